@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# One entry point for setting up, building, testing and running the game on Debian 12.
+#   ./build.sh run     install what is missing, build, start the game
+#   ./build.sh test    install what is missing, build, run the whole test suite
+#   ./build.sh bench   install what is missing, build in Release, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Everything the build, the tests and the benchmarks need, as Debian 12 packages.
+packages=(
+    cmake make g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libbenchmark-dev
+    fonts-liberation2
+    xvfb xdotool x11-apps imagemagick
+)
+
+install_missing() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" "$@" > /dev/null
+    cmake --build "$dir" --parallel "$jobs"
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build build
+        exec ./build/shell/marvolet
+        ;;
+    test)
+        install_missing
+        build build
+        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+        ;;
+    bench)
+        install_missing
+        build build-release -DCMAKE_BUILD_TYPE=Release -DMARVOLET_BENCH=ON
+        for b in build-release/bench/*/bench_*; do
+            [ -x "$b" ] && "$b"
+        done
+        ;;
+    *)
+        echo "usage: $0 run|test|bench" >&2
+        exit 2
+        ;;
+esac

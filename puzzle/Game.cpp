@@ -1,0 +1,202 @@
+#include "Game.h"
+
+#include "GameWindow.h"
+#include "Levels.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The seconds count as the counter holds it: signed 32-bit decimal text.
+std::int32_t ReadCount(const std::string& text)
+{
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+// Shows the wait cursor for as long as it lives, so that a failing step
+// cannot leave the hourglass behind.
+class TWaitCursor {
+public:
+    explicit TWaitCursor(IGameWindow& window) : FWindow(window) { FWindow.SetWaitCursor(true); }
+    ~TWaitCursor() { FWindow.SetWaitCursor(false); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+private:
+    IGameWindow& FWindow;
+};
+
+}  // namespace
+
+TGame::TGame(IGameWindow& window) : FWindow(window) {}
+
+void TGame::SetFieldSize(int width, int height)
+{
+    if (width < MinFieldSide || width > MaxFieldSide || height < MinFieldSide
+        || height > MaxFieldSide)
+        throw std::out_of_range("field size " + std::to_string(width) + " x "
+                                + std::to_string(height) + " is outside 3 x 3 … 20 x 20");
+    FFieldWidth = width;
+    FFieldHeight = height;
+}
+
+void TGame::SetLevel(int level)
+{
+    (void)LevelInfo(level);
+    FLevel = static_cast<std::uint8_t>(level);
+}
+
+int TGame::BoardMode() const
+{
+    return FWindow.TimerTag();
+}
+
+void TGame::RequireInPlay(int x, int y) const
+{
+    if (x < 1 || x > FFieldWidth || y < 1 || y > FFieldHeight)
+        throw std::out_of_range("cell (" + std::to_string(x) + ", " + std::to_string(y)
+                                + ") is not on the board");
+}
+
+void TGame::Flip(int x, int y)
+{
+    std::uint8_t& cell = FCells.at(x, y);
+    cell = cell == 0 ? 1 : 0;
+}
+
+void TGame::MoveAt(int x, int y)
+{
+    if (BoardMode() <= bmFrozen)
+        return;
+    RequireInPlay(x, y);
+    for (int r = 1; r <= FFieldHeight; ++r)
+        Flip(x, r);
+    for (int c = 1; c <= FFieldWidth; ++c)
+        Flip(c, y);
+    Flip(x, y);
+
+    // Each cell of the cross changed exactly once, so each gets its picture
+    // once, after the flips. The scramble's moves are never painted one by
+    // one: it shows the whole board when it ends.
+    if (!FScrambling) {
+        for (int r = 1; r <= FFieldHeight; ++r)
+            FWindow.SetCellPicture(x, r, FCells.at(x, r) == 1);
+        for (int c = 1; c <= FFieldWidth; ++c)
+            if (c != x)
+                FWindow.SetCellPicture(c, y, FCells.at(c, y) == 1);
+    }
+
+    if (BoardMode() == bmPlaying)
+        CheckWin();
+}
+
+bool TGame::IsSolved() const
+{
+    int count = 0;
+    for (int x = 1; x <= FFieldWidth; ++x)
+        for (int y = 1; y <= FFieldHeight; ++y)
+            if (FCells.at(x, y) == 1)
+                ++count;
+    return count == FFieldWidth * FFieldHeight;
+}
+
+void TGame::ResetBoard()
+{
+    for (int x = 1; x <= FFieldWidth; ++x)
+        for (int y = 1; y <= FFieldHeight; ++y) {
+            FCells.at(x, y) = 0;
+            FWindow.SetCellPicture(x, y, false);
+        }
+}
+
+// Starting from the all-clear board and making only moves keeps every
+// scrambled board solvable: moves commute and each undoes itself, and on
+// every size from 3 × 3 to 20 × 20 the all-set board is reachable by moves.
+void TGame::Scramble()
+{
+    FRandom.SetSeed(SeedSource());
+    FScrambling = true;
+    const int moves = 2 * FFieldWidth * FFieldHeight;
+    for (int i = 0; i < moves; ++i) {
+        const int x = static_cast<int>(FRandom.Random(static_cast<std::uint32_t>(FFieldWidth))) + 1;
+        const int y = static_cast<int>(FRandom.Random(static_cast<std::uint32_t>(FFieldHeight))) + 1;
+        MoveAt(x, y);
+    }
+    FScrambling = false;
+    for (int x = 1; x <= FFieldWidth; ++x)
+        for (int y = 1; y <= FFieldHeight; ++y)
+            FWindow.SetCellPicture(x, y, FCells.at(x, y) == 1);
+}
+
+void TGame::ChooseLevel(int level)
+{
+    const TLevelInfo& info = LevelInfo(level);
+    if (level > RankedLevels)
+        throw std::out_of_range("the custom level takes its size from the field size dialog");
+    SetLevel(level);
+    SetFieldSize(info.Columns, info.Rows);
+    SetDifficulty();
+}
+
+void TGame::SetDifficulty()
+{
+    for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level)
+        FWindow.SetLevelChecked(level, false);
+    FWindow.SetLevelChecked(FLevel, true);
+    NewGame1Click();
+}
+
+void TGame::NewGame1Click()
+{
+    const TWaitCursor waitCursor(FWindow);
+    const bool refused = (FWindow.ScreenWidth() == 640 && FFieldWidth > 18)
+                         || (FWindow.ScreenHeight() == 480 && FFieldHeight > 11);
+    if (refused) {
+        FWindow.ShowMessage("Please increase your display resolution to play with this field size!");
+    } else {
+        FWindow.SetTimerTag(bmScrambling);
+        FWindow.SetTimerEnabled(false);
+        FWindow.LayoutBoard(FFieldWidth, FFieldHeight);
+        ResetBoard();
+        Scramble();
+    }
+    // Clicks handled here act as moves, but the count is reset only after
+    // them, so a tick handled here never carries into the new game.
+    FWindow.ProcessMessages();
+    FWindow.SetCounterValue("0");
+    FWindow.SetTimerEnabled(true);
+    FWindow.SetTimerTag(bmPlaying);
+}
+
+void TGame::Timer1Timer()
+{
+    std::int32_t seconds = ReadCount(FWindow.CounterValue());
+    // 68 years of play would overflow the count: it stops at the largest value.
+    if (seconds < std::numeric_limits<std::int32_t>::max())
+        ++seconds;
+    FWindow.SetCounterValue(std::to_string(seconds));
+}
+
+void TGame::CheckWin()
+{
+    if (!IsSolved())
+        return;
+    FWindow.SetTimerEnabled(false);
+    FWindow.SetTimerTag(bmFrozen);
+    if (FLevel < 1 || FLevel > RankedLevels)
+        return;
+    FWindow.RankGame(ReadCount(FWindow.CounterValue()));
+}
+
+void TGame::StartUp()
+{
+    ChooseLevel(2);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr std::uint8_t RankedLevels = 9;
+inline constexpr std::uint8_t CustomLevel = 10;
+
+struct TLevelInfo {
+    std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand
+    int Columns;               // 0 for the custom level: the size comes from the field size dialog
+    int Rows;
+};
+
+// Levels 1 … 10 at indices 0 … 9.
+inline constexpr std::array<TLevelInfo, 10> LevelTable{{
+    {"&Super Easy  (3X3)", 3, 3},
+    {"&Easy   (4X4)", 4, 4},
+    {"&Medium   (5X5)", 5, 5},
+    {"&Hard  (6X6)", 6, 6},
+    {"&Very Hard   (7X7)", 7, 7},
+    {"S&uper HUMAN   (8X8)", 8, 8},
+    {"&Genius  (9X9)", 9, 9},
+    {"&Phenomen  (10X10)", 10, 10},
+    {"&Impossible  (18X11)", 18, 11},
+    {"&Custom", 0, 0},
+}};
+
+// The entry of a level 1 … 10; throws std::out_of_range for any other.
+[[nodiscard]] const TLevelInfo& LevelInfo(int level);
+
+// The caption without its "&" mnemonic, as the hall of fame shows it.
+[[nodiscard]] std::string LevelTitle(int level);

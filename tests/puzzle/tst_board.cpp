@@ -1,0 +1,405 @@
+#include "FakeGameWindow.h"
+#include "Game.h"
+#include "Random.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <bitset>
+#include <set>
+
+namespace {
+
+// Rows top to bottom separated by '/', 'X' set and '.' clear.
+std::string BoardText(const TGame& game)
+{
+    std::string text;
+    for (int y = 1; y <= game.FieldHeight(); ++y) {
+        if (y > 1)
+            text += '/';
+        for (int x = 1; x <= game.FieldWidth(); ++x)
+            text += game.Cells().at(x, y) == 1 ? 'X' : '.';
+    }
+    return text;
+}
+
+bool PicturesMatchCells(const TGame& game, const TFakeGameWindow& window)
+{
+    for (int x = 1; x <= game.FieldWidth(); ++x)
+        for (int y = 1; y <= game.FieldHeight(); ++y)
+            if (window.Pictures.at(x, y) != game.Cells().at(x, y))
+                return false;
+    return true;
+}
+
+using TBits = std::bitset<MaxFieldSide * MaxFieldSide>;
+
+// The cells one move changes, as a vector over GF(2).
+TBits MoveVector(int width, int height, int x, int y)
+{
+    TBits v;
+    for (int r = 1; r <= height; ++r)
+        v.flip(static_cast<std::size_t>((x - 1) * height + (r - 1)));
+    for (int c = 1; c <= width; ++c)
+        if (c != x)
+            v.flip(static_cast<std::size_t>((c - 1) * height + (y - 1)));
+    return v;
+}
+
+// Reduced basis of the span of all moves: solving a board means reaching
+// the all-set pattern, which is possible exactly when the difference lies
+// in this span.
+class TMoveSpan {
+public:
+    TMoveSpan(int width, int height) : FBasis(static_cast<std::size_t>(width * height))
+    {
+        for (int x = 1; x <= width; ++x)
+            for (int y = 1; y <= height; ++y)
+                Add(MoveVector(width, height, x, y));
+    }
+    [[nodiscard]] bool Contains(TBits v) const
+    {
+        for (std::size_t bit = FBasis.size(); bit-- > 0;)
+            if (v.test(bit) && FBasis[bit].any())
+                v ^= FBasis[bit];
+        return v.none();
+    }
+
+private:
+    void Add(TBits v)
+    {
+        for (std::size_t bit = FBasis.size(); bit-- > 0;) {
+            if (!v.test(bit))
+                continue;
+            if (FBasis[bit].none()) {
+                FBasis[bit] = v;
+                return;
+            }
+            v ^= FBasis[bit];
+        }
+    }
+    std::vector<TBits> FBasis;  // FBasis[b] has b as its highest bit, or is empty
+};
+
+TBits BoardVector(const TGame& game)
+{
+    TBits v;
+    for (int x = 1; x <= game.FieldWidth(); ++x)
+        for (int y = 1; y <= game.FieldHeight(); ++y)
+            if (game.Cells().at(x, y) == 1)
+                v.set(static_cast<std::size_t>((x - 1) * game.FieldHeight() + (y - 1)));
+    return v;
+}
+
+}  // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void moveFlipsCross_data();
+    void moveFlipsCross();
+    void frozenBoardIgnoresMoves();
+    void scramblingMovesSkipWinCheck();
+    void scrambleMakesTwiceTheCellCount_data();
+    void scrambleMakesTwiceTheCellCount();
+    void generatorSequence_data();
+    void generatorSequence();
+    void clockSeedIsMillisecondsOfTheDay();
+    void everyScrambleIsSolvable();
+    void threeByThreeReachesThirtyTwoPatterns();
+    void cellsOutsideTheFieldNeverCount();
+    void findCellScansTheFieldOnly();
+    void boundsAreGuarded_data();
+    void boundsAreGuarded();
+};
+
+void TestBoard::moveFlipsCross_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("3x3 centre flips five") << 3 << 3 << QList<QPoint>{{2, 2}} << ".X./XXX/.X.";
+    QTest::newRow("4x4 corner flips seven")
+        << 4 << 4 << QList<QPoint>{{1, 1}} << "XXXX/X.../X.../X...";
+    QTest::newRow("same cell twice undoes itself")
+        << 4 << 4 << QList<QPoint>{{3, 2}, {3, 2}} << "..../..../..../....";
+    QTest::newRow("crossing moves cancel where they meet")
+        << 3 << 5 << QList<QPoint>{{1, 1}, {3, 5}} << "XX./X.X/X.X/X.X/.XX";
+    QTest::newRow("moves commute")
+        << 3 << 5 << QList<QPoint>{{3, 5}, {1, 1}} << "XX./X.X/X.X/X.X/.XX";
+    QTest::newRow("20x20 far corner")
+        << 20 << 3 << QList<QPoint>{{20, 3}}
+        << "...................X/...................X/XXXXXXXXXXXXXXXXXXXX";
+}
+
+void TestBoard::moveFlipsCross()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QString, expected);
+
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetFieldSize(width, height);
+    game.ResetBoard();
+    for (const QPoint& m : moves)
+        game.MoveAt(m.x(), m.y());
+
+    QCOMPARE(QString::fromStdString(BoardText(game)), expected);
+    QVERIFY(PicturesMatchCells(game, window));
+}
+
+void TestBoard::frozenBoardIgnoresMoves()
+{
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetFieldSize(3, 3);
+    game.ResetBoard();
+    window.Tag = bmFrozen;
+    const int writes = window.PictureWrites;
+
+    game.MoveAt(2, 2);
+
+    QCOMPARE(QString::fromStdString(BoardText(game)), QString(".../.../..."));
+    QCOMPARE(window.PictureWrites, writes);
+}
+
+void TestBoard::scramblingMovesSkipWinCheck()
+{
+    // On 3 × 3 every cell lies on five crosses, so pressing all nine sets all.
+    for (int mode : {int(bmScrambling), int(bmPlaying)}) {
+        TFakeGameWindow window;
+        TGame game(window);
+        game.SetLevel(1);
+        game.SetFieldSize(3, 3);
+        game.ResetBoard();
+        window.Tag = mode;
+        window.Enabled = true;
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y)
+                game.MoveAt(x, y);
+        QVERIFY(game.IsSolved());
+        if (mode == bmScrambling) {
+            QVERIFY(window.Enabled);
+            QCOMPARE(window.Tag, int(bmScrambling));
+            QVERIFY(window.Rankings.empty());
+        } else {
+            QVERIFY(!window.Enabled);
+            QCOMPARE(window.Tag, int(bmFrozen));
+            QCOMPARE(window.Rankings, std::vector<int>{0});
+        }
+    }
+}
+
+void TestBoard::scrambleMakesTwiceTheCellCount_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("moves");
+    QTest::newRow("18x11") << 18 << 11 << 396;
+    QTest::newRow("16x16") << 16 << 16 << 512;
+    QTest::newRow("3x3") << 3 << 3 << 18;
+    QTest::newRow("20x20") << 20 << 20 << 800;
+}
+
+void TestBoard::scrambleMakesTwiceTheCellCount()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, moves);
+    const std::uint32_t seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SeedSource = [seed] { return seed; };
+    game.SetFieldSize(width, height);
+    game.ResetBoard();
+    window.Tag = bmScrambling;
+    game.Scramble();
+
+    // Every move changes the board, so only exactly `moves` draws match it.
+    TRandom random;
+    random.SetSeed(seed);
+    TBits expected;
+    for (int i = 0; i < moves; ++i) {
+        const int x = static_cast<int>(random.Random(static_cast<std::uint32_t>(width))) + 1;
+        const int y = static_cast<int>(random.Random(static_cast<std::uint32_t>(height))) + 1;
+        expected ^= MoveVector(width, height, x, y);
+    }
+    QCOMPARE(BoardVector(game), expected);
+    QVERIFY(PicturesMatchCells(game, window));
+}
+
+void TestBoard::generatorSequence_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<quint32>("range");
+    QTest::addColumn<QList<quint32>>("values");
+    QTest::addColumn<quint32>("finalSeed");
+    QTest::newRow("seed 0") << 0u << 100u << QList<quint32>{0, 3, 86, 20, 27, 67} << 2884733762u;
+    QTest::newRow("seed 12345") << 12345u << 20u << QList<quint32>{7, 5, 1, 11, 12, 6}
+                                << 1467157059u;
+    QTest::newRow("last millisecond of a day")
+        << 86399999u << 18u << QList<quint32>{13, 17, 6, 4} << 994124331u;
+    QTest::newRow("wraps modulo 2^32")
+        << 0xFFFFFFFFu << 0xFFFFFFFFu << QList<quint32>{4160191483u, 866343916u, 2231304097u}
+        << 2231304098u;
+}
+
+void TestBoard::generatorSequence()
+{
+    QFETCH(quint32, seed);
+    QFETCH(quint32, range);
+    QFETCH(QList<quint32>, values);
+    QFETCH(quint32, finalSeed);
+
+    TRandom random;
+    random.SetSeed(seed);
+    QList<quint32> drawn;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        drawn.append(random.Random(range));
+    QCOMPARE(drawn, values);
+    QCOMPARE(random.Seed(), finalSeed);
+}
+
+void TestBoard::clockSeedIsMillisecondsOfTheDay()
+{
+    const QTime before = QDateTime::currentDateTimeUtc().time();
+    const std::uint32_t seed = TRandom::ClockSeed();
+    const QTime after = QDateTime::currentDateTimeUtc().time();
+    QVERIFY(seed < 86'400'000u);
+    const auto ms = [](QTime t) { return static_cast<std::uint32_t>(t.msecsSinceStartOfDay()); };
+    if (ms(before) <= ms(after))  // not across midnight
+        QVERIFY(seed >= ms(before) && seed <= ms(after));
+}
+
+void TestBoard::everyScrambleIsSolvable()
+{
+    const std::uint32_t seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SeedSource = [seed] { return seed; };
+    window.Tag = bmScrambling;
+    for (int width = MinFieldSide; width <= MaxFieldSide; ++width)
+        for (int height = MinFieldSide; height <= MaxFieldSide; ++height) {
+            const TMoveSpan span(width, height);
+            TBits allSet;
+            for (int i = 0; i < width * height; ++i)
+                allSet.set(static_cast<std::size_t>(i));
+            QVERIFY2(span.Contains(allSet), qPrintable(QString("%1x%2").arg(width).arg(height)));
+
+            game.SetFieldSize(width, height);
+            game.ResetBoard();
+            game.Scramble();
+            QVERIFY2(span.Contains(BoardVector(game) ^ allSet),
+                     qPrintable(QString("%1x%2").arg(width).arg(height)));
+        }
+}
+
+void TestBoard::threeByThreeReachesThirtyTwoPatterns()
+{
+    // Moves commute and undo themselves, so the reachable boards are the
+    // sums of the 512 subsets of the nine moves.
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetFieldSize(3, 3);
+    window.Tag = bmScrambling;
+    std::set<std::string> patterns;
+    for (int subset = 0; subset < 512; ++subset) {
+        game.ResetBoard();
+        for (int i = 0; i < 9; ++i)
+            if (subset & (1 << i))
+                game.MoveAt(i / 3 + 1, i % 3 + 1);
+        patterns.insert(BoardText(game));
+    }
+    QCOMPARE(patterns.size(), std::size_t{32});
+    QVERIFY(patterns.count("XXX/XXX/XXX") == 1);
+
+    for (std::uint32_t seed : {0u, 1u, 4711u, 86399999u}) {
+        game.SeedSource = [seed] { return seed; };
+        game.ResetBoard();
+        game.Scramble();
+        QVERIFY(patterns.count(BoardText(game)) == 1);
+    }
+}
+
+void TestBoard::cellsOutsideTheFieldNeverCount()
+{
+    TFakeGameWindow window;
+    TGame game(window);
+    window.Tag = bmScrambling;
+    game.SetFieldSize(8, 8);
+    game.ResetBoard();
+    game.MoveAt(5, 5);  // sets cells in column 5 and row 5 only
+    game.SetFieldSize(3, 3);
+    QVERIFY(!game.IsSolved());
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            game.MoveAt(x, y);
+    QVERIFY(game.IsSolved());
+    QCOMPARE(game.Cells().at(5, 1), std::uint8_t{1});
+    QCOMPARE(game.Cells().at(4, 4), std::uint8_t{0});
+}
+
+void TestBoard::findCellScansTheFieldOnly()
+{
+    TCellGrid<const int*> buttons;
+    static int items[MaxFieldSide][MaxFieldSide];
+    for (int x = 1; x <= MaxFieldSide; ++x)
+        for (int y = 1; y <= MaxFieldSide; ++y)
+            buttons.at(x, y) = &items[x - 1][y - 1];
+
+    QCOMPARE(FindCell(buttons, &items[3][1], 5, 5), std::optional<TCellPos>(TCellPos{4, 2}));
+    QCOMPARE(FindCell(buttons, &items[5][0], 5, 5), std::nullopt);
+    QCOMPARE(FindCell(buttons, &items[19][19], 20, 20),
+             std::optional<TCellPos>(TCellPos{20, 20}));
+}
+
+void TestBoard::boundsAreGuarded_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("smallest") << 3 << 3 << true;
+    QTest::newRow("largest") << 20 << 20 << true;
+    QTest::newRow("too narrow") << 2 << 5 << false;
+    QTest::newRow("too wide") << 21 << 5 << false;
+    QTest::newRow("too low") << 5 << 0 << false;
+    QTest::newRow("too high") << 5 << 21 << false;
+}
+
+void TestBoard::boundsAreGuarded()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, accepted);
+
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetFieldSize(4, 4);
+    if (accepted) {
+        game.SetFieldSize(width, height);
+        QCOMPARE(game.FieldWidth(), width);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(width + 1, 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(1, height + 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(0, 1));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.SetFieldSize(width, height));
+        QCOMPARE(game.FieldWidth(), 4);
+        QCOMPARE(game.FieldHeight(), 4);
+    }
+    TCellGrid<int> grid;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)grid.at(0, 1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)grid.at(1, 21));
+}
+
+QTEST_GUILESS_MAIN(TestBoard)
+#include "tst_board.moc"

@@ -14,7 +14,7 @@ std::uint8_t FindRankPlace(const THallLevel& level, std::int32_t seconds)
 void InsertEntry(THallLevel& level, int place, std::int32_t seconds, std::string name)
 {
     if (place < 1 || place > HallPlaceCount)
-        throw std::out_of_range("hall of fame place " + std::to_string(place) + " is outside 1 … 5");
+        throw std::out_of_range("hall of fame place " + std::to_string(place) + " is outside 1 to 5");
     const auto at = static_cast<std::size_t>(place - 1);
     for (std::size_t i = HallPlaceCount - 1; i > at; --i) {
         level.Times[i] = level.Times[i - 1];

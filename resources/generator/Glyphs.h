@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+// Fonts come from fixed files rather than from the system's font matching, and
+// text is turned into unhinted outlines, so that every run paints the same
+// pixels on any machine that has the same font packages.
+class TGlyphs {
+public:
+    // Loads the font file; throws std::runtime_error when it is missing or unreadable.
+    TGlyphs(const QString& fontFile, int weight);
+
+    // The outline of text, scaled uniformly to fit box and centred in it.
+    [[nodiscard]] QPainterPath Fitted(const QString& text, const QRectF& box) const;
+
+    // The outline of one digit. All ten digits share one scale and one baseline,
+    // chosen so that the tallest fills the height of box; each is centred
+    // horizontally, squeezed across by squeeze.
+    [[nodiscard]] QPainterPath Digit(int digit, const QRectF& box, double squeeze = 1.0) const;
+
+private:
+    [[nodiscard]] QPainterPath Outline(const QString& text) const;
+
+    QFont FFont;
+};

@@ -1,0 +1,143 @@
+#include "Catalogue.h"
+#include "Fonts.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPen>
+#include <QRadialGradient>
+#include <QRectF>
+
+namespace {
+
+const QColor SetGround(40, 96, 216);
+const QColor SetGroundDark(18, 50, 150);
+const QColor ClearGround(255, 196, 212);
+const QColor ClearGroundDark(240, 150, 176);
+
+void PaintGround(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark)
+{
+    QLinearGradient ground(r.topLeft(), r.bottomRight());
+    ground.setColorAt(0.0, light);
+    ground.setColorAt(1.0, dark);
+    p.fillRect(r, ground);
+}
+
+// A cross of two strokes inside r, dark-edged so that it reads on any ground.
+void PaintCross(QPainter& p, const QRectF& r, double width)
+{
+    QPainterPath cross;
+    cross.moveTo(r.topLeft());
+    cross.lineTo(r.bottomRight());
+    cross.moveTo(r.topRight());
+    cross.lineTo(r.bottomLeft());
+    p.strokePath(cross, QPen(QColor(8, 70, 20), width * 1.55, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(cross, QPen(QColor(60, 220, 70), width, Qt::SolidLine, Qt::RoundCap));
+    p.strokePath(cross.translated(-width * 0.12, -width * 0.12),
+                 QPen(QColor(170, 255, 170, 150), width * 0.3, Qt::SolidLine, Qt::RoundCap));
+}
+
+void PaintRing(QPainter& p, const QRectF& r, double width)
+{
+    QPainterPath ring;
+    ring.addEllipse(r);
+    p.strokePath(ring, QPen(QColor(110, 0, 16), width * 1.5));
+    p.strokePath(ring, QPen(QColor(226, 30, 44), width));
+    QPainterPath shine;
+    shine.arcMoveTo(r, 100);
+    shine.arcTo(r, 100, 70);
+    p.strokePath(shine.translated(-width * 0.1, -width * 0.1),
+                 QPen(QColor(255, 170, 170, 170), width * 0.3, Qt::SolidLine, Qt::RoundCap));
+}
+
+void PaintCellSet(QPainter& p)
+{
+    PaintGround(p, QRectF(0, 0, 30, 30), SetGround, SetGroundDark);
+    PaintCross(p, QRectF(8.5, 8.5, 13, 13), 3.6);
+}
+
+void PaintCellClear(QPainter& p)
+{
+    PaintGround(p, QRectF(0, 0, 30, 30), ClearGround, ClearGroundDark);
+    PaintRing(p, QRectF(8.5, 8.5, 13, 13), 3.2);
+}
+
+// A word in yellow letters outlined in blue on a light grey ground.
+TArtPicture Word(const char* name, QSize size)
+{
+    const QString text = QString::fromLatin1(name);
+    return {text, size, [text, size](QPainter& p) {
+                p.fillRect(QRectF(QPointF(0, 0), size), QColor(212, 212, 212));
+                const QPainterPath letters =
+                    SansBold().Fitted(text, QRectF(2.2, 4.6, size.width() - 4.4, size.height() - 9.2));
+                p.strokePath(letters, QPen(QColor(24, 52, 190), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.fillPath(letters, QColor(255, 232, 0));
+            }};
+}
+
+// A board of three by three cells just after one move at its centre: the
+// middle row and column set, the corners clear.
+void PaintIcon(QPainter& p, double side)
+{
+    const double unit = side / 32.0;
+    const QRectF board(unit, unit, side - 2 * unit, side - 2 * unit);
+    QPainterPath frame;
+    frame.addRoundedRect(board, 3.5 * unit, 3.5 * unit);
+    QLinearGradient rim(board.topLeft(), board.bottomRight());
+    rim.setColorAt(0.0, QColor(70, 90, 130));
+    rim.setColorAt(1.0, QColor(20, 28, 52));
+    p.fillPath(frame, rim);
+    const double margin = 2.5 * unit, gap = 0.8 * unit;
+    const double cell = (board.width() - 2 * margin - 2 * gap) / 3;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const QRectF r(board.left() + margin + x * (cell + gap), board.top() + margin + y * (cell + gap), cell,
+                           cell);
+            const bool set = x == 1 || y == 1;
+            PaintGround(p, r, set ? SetGround : ClearGround, set ? SetGroundDark : ClearGroundDark);
+            const QRectF mark = r.adjusted(cell * 0.26, cell * 0.26, -cell * 0.26, -cell * 0.26);
+            if (set)
+                PaintCross(p, mark, cell * 0.16);
+            else
+                PaintRing(p, mark, cell * 0.14);
+        }
+}
+
+TArtPicture Icon(const char* name, int side)
+{
+    return {QString::fromLatin1(name), QSize(side, side), [side](QPainter& p) { PaintIcon(p, side); }};
+}
+
+// A small red heart on a transparent ground.
+void PaintMaker(QPainter& p)
+{
+    QPainterPath heart;
+    heart.moveTo(4, 6.6);
+    heart.cubicTo(0.2, 4.2, -0.2, 0.4, 2.2, 0.4);
+    heart.cubicTo(3.2, 0.4, 3.8, 1.1, 4, 1.9);
+    heart.cubicTo(4.2, 1.1, 4.8, 0.4, 5.8, 0.4);
+    heart.cubicTo(8.2, 0.4, 7.8, 4.2, 4, 6.6);
+    QRadialGradient fill(QPointF(3, 2.2), 5);
+    fill.setColorAt(0.0, QColor(255, 120, 130));
+    fill.setColorAt(1.0, QColor(200, 0, 24));
+    p.fillPath(heart, fill);
+}
+
+} // namespace
+
+std::vector<TArtPicture> Pictures()
+{
+    return {
+        {QStringLiteral("CellSet"), {30, 30}, PaintCellSet},
+        {QStringLiteral("CellClear"), {30, 30}, PaintCellClear},
+        Word("Play", {32, 22}),
+        Word("Ok", {26, 22}),
+        Word("Clear", {55, 22}),
+        Icon("Icon", 32),
+        Icon("Icon48", 48),
+        Icon("Icon64", 64),
+        Icon("Icon128", 128),
+        Icon("Icon256", 256),
+        {QStringLiteral("Maker"), {8, 7}, PaintMaker},
+    };
+}

@@ -1,0 +1,526 @@
+#include "Form4.h"
+#include "Halls.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Calls answer with the modal widget of type TWidget as soon as it is up, so
+// that a test can drive an exec() it has just started. Gives up after about
+// five seconds and closes whatever is modal, so a missing window fails the
+// test instead of hanging it.
+template <class TWidget>
+void WhenModal(std::function<void(TWidget*)> answer, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [answer, triesLeft] {
+        if (auto* widget = qobject_cast<TWidget*>(QApplication::activeModalWidget())) {
+            answer(widget);
+            return;
+        }
+        if (triesLeft > 0)
+            WhenModal<TWidget>(answer, triesLeft - 1);
+        else if (QWidget* stuck = QApplication::activeModalWidget())
+            stuck->close();
+    });
+}
+
+QByteArray DefaultFile()
+{
+    QByteArray text = "Halls of fame\r\n";
+    for (int i = 0; i < HallLevelCount * HallPlaceCount; ++i)
+        text += "Unknown\r\n9999\r\n";
+    return text;
+}
+
+QByteArray FileBytes(const fs::path& file)
+{
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// The labels of one box in place order, the name before the time.
+QList<QLabel*> BoxLabels(const QWidget& viewer, int level)
+{
+    const auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
+    if (!box)
+        return {};
+    QList<QLabel*> labels = box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return labels;
+}
+
+qsizetype LabelCount(const QWidget& viewer)
+{
+    return viewer.findChildren<QLabel*>().size();
+}
+
+// What the confirmation box looked like when it was answered.
+struct TBoxSeen {
+    QString Title, Text, OkText, CancelText;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    bool OkIsDefault = false, CancelIsEscape = false, Centred = false;
+    int Buttons = 0;
+};
+
+enum TAnswer { aOkClicked, aReturn, aCancelClicked, aEscape, aCloseBox };
+
+void Answer(QMessageBox* box, TAnswer answer, TBoxSeen* seen)
+{
+    seen->Title = box->windowTitle();
+    seen->Text = box->text();
+    seen->Icon = box->icon();
+    seen->Buttons = static_cast<int>(box->buttons().size());
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        seen->OkText = ok->text();
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
+        seen->CancelText = cancel->text();
+    seen->OkIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+    seen->CancelIsEscape = box->escapeButton() == box->button(QMessageBox::Cancel);
+    const QPoint offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
+    seen->Centred = offCentre.manhattanLength() <= 2;
+    switch (answer) {
+    case aOkClicked:
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        break;
+    case aReturn:
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    case aCancelClicked:
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        break;
+    case aEscape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case aCloseBox:
+        box->close();
+        break;
+    }
+}
+
+}  // namespace
+
+class TestForm4 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void boxes_data();
+    void boxes();
+    void buttons_data();
+    void buttons();
+    void freshTableInEveryBox_data();
+    void freshTableInEveryBox();
+    void entryShownAtItsPlace_data();
+    void entryShownAtItsPlace();
+    void textFitsItsColumn_data();
+    void textFitsItsColumn();
+    void everyShowingHasFreshLabels_data();
+    void everyShowingHasFreshLabels();
+    void clear_data();
+    void clear();
+    void failedClear_data();
+    void failedClear();
+
+private:
+    // A table with one entry that differs from the defaults, in its file.
+    void WriteMarkedTable();
+
+    std::optional<QTemporaryDir> FDir;
+    std::optional<THalls> FHalls;
+    fs::path FFile;
+};
+
+void TestForm4::init()
+{
+    FDir.emplace();
+    QVERIFY(FDir->isValid());
+    FFile = fs::path(FDir->path().toStdString()) / "Halls.dat";
+    FHalls.emplace(FFile);
+    FHalls->CreateFame();
+}
+
+void TestForm4::cleanup()
+{
+    FHalls.reset();
+    FDir.reset();
+}
+
+void TestForm4::WriteMarkedTable()
+{
+    (*FHalls)[4].Names[1] = "Marked";
+    (*FHalls)[4].Times[1] = 77;
+    FHalls->WriteHall();
+}
+
+void TestForm4::window()
+{
+    TForm4 viewer(*FHalls);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Hall Of Fame"));
+    QCOMPARE(viewer.size(), QSize(632, 433));
+    QCOMPARE(viewer.minimumSize(), QSize(632, 433));
+    QCOMPARE(viewer.maximumSize(), QSize(632, 433));
+
+    const Qt::WindowFlags flags = viewer.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(-2, -3);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QCOMPARE(viewer.frameGeometry().topLeft(), corner);
+
+    // A window the player has moved keeps its place at the next showing.
+    viewer.hide();
+    viewer.move(40, 50);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QCOMPARE(viewer.frameGeometry().topLeft(), QPoint(40, 50));
+
+    const auto* panel = viewer.findChild<QFrame*>(QStringLiteral("Panel1"));
+    QVERIFY(panel);
+    QCOMPARE(panel->geometry(), QRect(0, 0, 632, 433));
+}
+
+void TestForm4::boxes_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1") << 1 << QRect(8, 8, 201, 129) << "Super Easy  (3X3)";
+    QTest::newRow("2") << 2 << QRect(218, 8, 201, 129) << "Easy   (4X4)";
+    QTest::newRow("3") << 3 << QRect(426, 8, 201, 129) << "Medium   (5X5)";
+    QTest::newRow("4") << 4 << QRect(8, 144, 201, 129) << "Hard  (6X6)";
+    QTest::newRow("5") << 5 << QRect(218, 144, 201, 129) << "Very Hard   (7X7)";
+    QTest::newRow("6") << 6 << QRect(426, 144, 201, 129) << "Super HUMAN   (8X8)";
+    QTest::newRow("7") << 7 << QRect(8, 280, 201, 129) << "Genius  (9X9)";
+    QTest::newRow("8") << 8 << QRect(218, 280, 201, 129) << "Phenomen  (10X10)";
+    QTest::newRow("9") << 9 << QRect(426, 280, 201, 129) << "Impossible  (18X11)";
+}
+
+void TestForm4::boxes()
+{
+    QFETCH(int, level);
+    QFETCH(QRect, place);
+    QFETCH(QString, title);
+    TForm4 viewer(*FHalls);
+    const auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
+    QVERIFY(box);
+    QCOMPARE(box->parent()->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(box->geometry(), place);
+    QCOMPARE(box->title(), title);
+}
+
+void TestForm4::buttons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("Ok") << "SoftButt1" << QRect(218, 408, 97, 25) << QSize(26, 22);
+    QTest::newRow("Clear") << "SoftButt2" << QRect(314, 408, 105, 25) << QSize(55, 22);
+}
+
+void TestForm4::buttons()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QSize, picture);
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const auto* button = viewer.findChild<QToolButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->parent()->objectName(), QStringLiteral("Panel1"));
+    QCOMPARE(button->geometry(), place);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->iconSize(), picture);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void TestForm4::freshTableInEveryBox_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 1; level <= HallLevelCount; ++level)
+        QTest::addRow("level %d", level) << level;
+}
+
+void TestForm4::freshTableInEveryBox()
+{
+    QFETCH(int, level);
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    QCOMPARE(LabelCount(viewer), 90);
+    const QList<QLabel*> labels = BoxLabels(viewer, level);
+    QCOMPARE(labels.size(), 10);
+    for (int p = 1; p <= HallPlaceCount; ++p) {
+        const QLabel* name = labels[2 * (p - 1)];
+        const QLabel* time = labels[2 * (p - 1) + 1];
+        QCOMPARE(name->text(), QStringLiteral("%1) Unknown").arg(p));
+        QCOMPARE(time->text(), QStringLiteral("9999"));
+        QCOMPARE(name->pos(), QPoint(10, 20 * p));
+        QCOMPARE(name->width(), 160);
+        QCOMPARE(time->pos(), QPoint(170, 20 * p));
+        QCOMPARE(time->width(), 24);
+        // Each entry keeps to its own line.
+        QVERIFY(name->height() > 0 && name->height() <= 20);
+        QCOMPARE(time->height(), name->height());
+        QVERIFY(name->isVisible() && time->isVisible());
+    }
+}
+
+void TestForm4::entryShownAtItsPlace_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first of level 1") << 1 << 1 << QByteArray("Ann") << 3 << "1) Ann";
+    QTest::newRow("last of level 9") << 9 << 5 << QByteArray("Zed") << 12345 << "5) Zed";
+    QTest::newRow("UTF-8") << 5 << 3 << QByteArray("J\xc3\xbcrgen \xe2\x82\xac") << 40 << QStringLiteral("3) Jürgen €");
+    QTest::newRow("markup as typed") << 2 << 2 << QByteArray("<b>Bo</b>") << 0 << "2) <b>Bo</b>";
+    QTest::newRow("ampersand as typed") << 3 << 4 << QByteArray("Tom & Jerry") << 8 << "4) Tom & Jerry";
+    QTest::newRow("empty name") << 6 << 1 << QByteArray() << 1 << "1) ";
+    QTest::newRow("negative time") << 7 << 2 << QByteArray("Odd") << -5 << "2) Odd";
+    QTest::newRow("longest name") << 8 << 3 << QByteArray(255, 'x') << 9 << "3) " + QString(255, u'x');
+}
+
+void TestForm4::entryShownAtItsPlace()
+{
+    QFETCH(int, level);
+    QFETCH(int, place);
+    QFETCH(QByteArray, name);
+    QFETCH(int, time);
+    QFETCH(QString, shown);
+    (*FHalls)[level].Names[place - 1] = name.toStdString();
+    (*FHalls)[level].Times[place - 1] = time;
+
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    QCOMPARE(LabelCount(viewer), 90);
+    for (int l = 1; l <= HallLevelCount; ++l) {
+        const QList<QLabel*> labels = BoxLabels(viewer, l);
+        QCOMPARE(labels.size(), 10);
+        for (int p = 1; p <= HallPlaceCount; ++p) {
+            const QLabel* nameLabel = labels[2 * (p - 1)];
+            const QLabel* timeLabel = labels[2 * (p - 1) + 1];
+            QCOMPARE(nameLabel->textFormat(), Qt::PlainText);
+            QCOMPARE(nameLabel->geometry().topLeft(), QPoint(10, 20 * p));
+            QCOMPARE(nameLabel->width(), 160);
+            QCOMPARE(timeLabel->geometry().topLeft(), QPoint(170, 20 * p));
+            QCOMPARE(timeLabel->width(), 24);
+            if (l == level && p == place) {
+                QCOMPARE(nameLabel->text(), shown);
+                QCOMPARE(timeLabel->text(), QString::number(time));
+            } else {
+                QCOMPARE(nameLabel->text(), QStringLiteral("%1) Unknown").arg(p));
+                QCOMPARE(timeLabel->text(), QStringLiteral("9999"));
+            }
+        }
+    }
+}
+
+void TestForm4::textFitsItsColumn_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("time");
+    // The name field takes at most 13 characters; the times that earn a
+    // place are at most 9999.
+    QTest::newRow("13 wide letters") << QByteArray(13, 'W') << 9999;
+    QTest::newRow("13 capitals") << QByteArray("MMMMMMMMMMMMM") << 8888;
+    QTest::newRow("13 digits") << QByteArray("0000000000000") << 4444;
+}
+
+void TestForm4::textFitsItsColumn()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, time);
+    (*FHalls)[1].Names[4] = name.toStdString();
+    (*FHalls)[1].Times[4] = time;
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    const QList<QLabel*> labels = BoxLabels(viewer, 1);
+    QCOMPARE(labels.size(), 10);
+    const QLabel* nameLabel = labels[8];
+    const QLabel* timeLabel = labels[9];
+    const QFontMetrics metrics = nameLabel->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(nameLabel->text()) <= nameLabel->width(),
+             qPrintable(QStringLiteral("%1 needs %2 pixels").arg(nameLabel->text()).arg(metrics.horizontalAdvance(nameLabel->text()))));
+    QVERIFY2(metrics.horizontalAdvance(timeLabel->text()) <= timeLabel->width(),
+             qPrintable(QStringLiteral("%1 needs %2 pixels").arg(timeLabel->text()).arg(metrics.horizontalAdvance(timeLabel->text()))));
+    QVERIFY(metrics.height() <= nameLabel->height());
+    QVERIFY(nameLabel->geometry().right() < timeLabel->geometry().left());
+}
+
+void TestForm4::everyShowingHasFreshLabels_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Ok") << "ok" << 1;
+    QTest::newRow("close box") << "close" << 2;
+    QTest::newRow("Escape") << "escape" << 2;
+    QTest::newRow("Clear confirmed") << "clear" << 1;
+}
+
+void TestForm4::everyShowingHasFreshLabels()
+{
+    QFETCH(QString, way);
+    QFETCH(int, result);
+    TForm4 viewer(*FHalls);
+    for (int showing = 1; showing <= 3; ++showing) {
+        (*FHalls)[2].Names[0] = "Showing " + std::to_string(showing);
+        qsizetype seen = -1;
+        QString firstName;
+        WhenModal<TForm4>([&](TForm4* shown) {
+            seen = LabelCount(*shown);
+            firstName = BoxLabels(*shown, 2).value(0) ? BoxLabels(*shown, 2)[0]->text() : QString();
+            if (way == "ok") {
+                QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("SoftButt1")), Qt::LeftButton);
+            } else if (way == "close") {
+                shown->close();
+            } else if (way == "escape") {
+                QTest::keyClick(shown, Qt::Key_Escape);
+            } else {
+                WhenModal<QMessageBox>([](QMessageBox* box) {
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                });
+                QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("SoftButt2")), Qt::LeftButton);
+            }
+        });
+        QCOMPARE(viewer.exec(), result);
+        QCOMPARE(seen, 90);
+        if (way != "clear")
+            QCOMPARE(firstName, QStringLiteral("1) Showing %1").arg(showing));
+        QVERIFY(!viewer.isVisible());
+        QCOMPARE(LabelCount(viewer), 0);
+    }
+}
+
+void TestForm4::clear_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("OK clicked") << int(aOkClicked) << true;
+    QTest::newRow("Return takes the default") << int(aReturn) << true;
+    QTest::newRow("Cancel clicked") << int(aCancelClicked) << false;
+    QTest::newRow("Escape") << int(aEscape) << false;
+    QTest::newRow("close box") << int(aCloseBox) << false;
+}
+
+void TestForm4::clear()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    WriteMarkedTable();
+    const QByteArray before = FileBytes(FFile);
+
+    TForm4 viewer(*FHalls);
+    QSignalSpy finished(&viewer, &QDialog::finished);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    TBoxSeen seen;
+    bool answered = false;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        answered = true;
+        Answer(box, TAnswer(answer), &seen);
+    });
+    QTest::mouseClick(viewer.findChild<QToolButton*>(QStringLiteral("SoftButt2")), Qt::LeftButton);
+    QVERIFY(answered);
+
+    QCOMPARE(seen.Title, QStringLiteral("Confirm"));
+    QCOMPARE(seen.Text, QStringLiteral("Do you really want to clear Hall of fame?"));
+    QCOMPARE(seen.Icon, QMessageBox::Question);
+    QCOMPARE(seen.Buttons, 2);
+    QCOMPARE(seen.OkText, QStringLiteral("OK"));
+    QCOMPARE(seen.CancelText, QStringLiteral("Cancel"));
+    QVERIFY(seen.OkIsDefault);
+    QVERIFY(seen.CancelIsEscape);
+    QVERIFY(seen.Centred);
+
+    if (cleared) {
+        QCOMPARE(FileBytes(FFile), DefaultFile());
+        QCOMPARE((*FHalls)[4].Names[1], std::string("Unknown"));
+        QCOMPARE((*FHalls)[4].Times[1], 9999);
+        QVERIFY(!viewer.isVisible());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].toInt(), 1);
+        QCOMPARE(LabelCount(viewer), 0);
+        // The next showing shows the cleared table.
+        viewer.show();
+        QCOMPARE(BoxLabels(viewer, 4)[2]->text(), QStringLiteral("2) Unknown"));
+        QCOMPARE(BoxLabels(viewer, 4)[3]->text(), QStringLiteral("9999"));
+    } else {
+        QCOMPARE(FileBytes(FFile), before);
+        QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
+        QCOMPARE((*FHalls)[4].Times[1], 77);
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(LabelCount(viewer), 90);
+        QCOMPARE(BoxLabels(viewer, 4)[2]->text(), QStringLiteral("2) Marked"));
+    }
+}
+
+void TestForm4::failedClear_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("file replaced by a folder") << "folder";
+    QTest::newRow("folder removed") << "removed";
+}
+
+void TestForm4::failedClear()
+{
+    QFETCH(QString, damage);
+    WriteMarkedTable();
+    if (damage == "folder") {
+        fs::remove(FFile);
+        fs::create_directory(FFile);
+    } else {
+        fs::remove_all(FFile.parent_path());
+    }
+
+    TForm4 viewer(*FHalls);
+    QSignalSpy finished(&viewer, &QDialog::finished);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    WhenModal<QMessageBox>([](QMessageBox* box) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QVERIFY_THROWS_EXCEPTION(THallsError, viewer.SoftButt2Click());
+
+    QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
+    QCOMPARE((*FHalls)[4].Times[1], 77);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(LabelCount(viewer), 90);
+    if (damage == "folder")
+        QVERIFY(fs::is_directory(FFile) && fs::is_empty(FFile));
+    else
+        QVERIFY(!fs::exists(FFile.parent_path()));
+}
+
+QTEST_MAIN(TestForm4)
+#include "tst_form4.moc"

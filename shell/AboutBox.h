@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class TSoftButt;
+
+// The about box: the program's name, version and maker's notice.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    void SoftButt1Click();
+
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    // The maker's notice: one line with the small picture set into it.
+    QLabel* Copyright = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Comments = nullptr;
+    TSoftButt* SoftButt1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool FShownOnce = false;
+};

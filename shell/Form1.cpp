@@ -1,0 +1,359 @@
+#include "Form1.h"
+
+#include "AboutBox.h"
+#include "Application.h"
+#include "BoardLayout.h"
+#include "HelpWindow.h"
+#include "Levels.h"
+
+#include "Art.h"
+#include "Counter.h"
+#include "SoftButt.h"
+#include "SoftPann.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The board mode lives in this property of the timer.
+const char* const TagProperty = "Tag";
+
+const QColor BoardColor(0, 128, 192);
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
+    : QMainWindow(parent), FGame(*this), FHalls(std::move(hallsFile))
+{
+    FShownPictures.fill(-1);
+    CreateComponents();
+    CreateMenu();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Marvolet"));
+    // Fixed border, and of the title-bar buttons only the close button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Image1 = ArtPixmap(QStringLiteral("CellSet"));
+    Image2 = ArtPixmap(QStringLiteral("CellClear"));
+    FSetIcon = QIcon(Image1);
+    FClearIcon = QIcon(Image2);
+
+    FClientArea = new QWidget(this);
+    setCentralWidget(FClientArea);
+
+    SoftPann2 = new TSoftPann(FClientArea);
+    SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
+    SoftPann2->setGeometry(0, 0, 290, TopBarHeight);
+
+    Counter1 = new TCounter(SoftPann2);
+    Counter1->setObjectName(QStringLiteral("Counter1"));
+    Counter1->SetCounterType(ctLed);
+    Counter1->SetNumDigits(4);
+    Counter1->SetValue(QStringLiteral("0"));
+    Counter1->setGeometry(2, 0, 72, 24);
+
+    SoftButt1 = new TSoftButt(SoftPann2);
+    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
+    SoftButt1->setGeometry(72, 0, 35, 25);
+    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Play")));
+    connect(SoftButt1, &TSoftButt::clicked, this, &TForm1::SoftButt1Click);
+
+    SoftPann1 = new TSoftPann(FClientArea);
+    SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
+    SoftPann1->setGeometry(0, TopBarHeight, 290, 121 - TopBarHeight);
+    QPalette board = SoftPann1->palette();
+    board.setColor(QPalette::Window, BoardColor);
+    SoftPann1->setPalette(board);
+    SoftPann1->setAutoFillBackground(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setProperty(TagProperty, int(bmPlaying));
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    FClientArea->setFixedSize(290, 121);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // The window's height is the menu's and the board's: a menu moved to
+    // the desktop's own bar would break the sizes.
+    MainMenu1->setNativeMenuBar(false);
+
+    auto named = [](auto* object, const char* name) {
+        object->setObjectName(QString::fromLatin1(name));
+        return object;
+    };
+
+    Game1 = named(MainMenu1->addMenu(QStringLiteral("&Game")), "Game1");
+    Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
+    NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
+    NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(NewGame1, &QAction::triggered, this, &TForm1::NewGame1Click);
+    N1 = named(Game1->addSeparator(), "N1");
+
+    DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
+    DifficultyLevel1->menuAction()->setObjectName(QStringLiteral("DifficultyLevel1"));
+    for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level) {
+        const std::string_view caption = LevelInfo(level).Caption;
+        QAction* item = DifficultyLevel1->addAction(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        item->setObjectName(QStringLiteral("D%1").arg(level));
+        item->setCheckable(true);
+        // Qt flips a checkable item before its handler runs; the marks are
+        // the game's to set, so the flip is taken back first. That keeps
+        // the mark where it was when the custom size is not accepted.
+        connect(item, &QAction::triggered, this, [this, item, level] {
+            item->setChecked(!item->isChecked());
+            if (level == CustomLevel)
+                D10Click();
+            else
+                LevelItemClick(level);
+        });
+        FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
+    }
+
+    Halloffame1 = named(Game1->addAction(QStringLiteral("&Hall Of Fame")), "Halloffame1");
+    connect(Halloffame1, &QAction::triggered, this, &TForm1::Halloffame1Click);
+    N2 = named(Game1->addSeparator(), "N2");
+    Exit1 = named(Game1->addAction(QStringLiteral("&Exit")), "Exit1");
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    N3 = named(MainMenu1->addMenu(QStringLiteral("&?")), "N3");
+    N3->menuAction()->setObjectName(QStringLiteral("N3"));
+    About1 = named(N3->addAction(QStringLiteral("&About")), "About1");
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    GameRures1 = named(N3->addAction(QStringLiteral("Game &Rules")), "GameRures1");
+    connect(GameRures1, &QAction::triggered, this, &TForm1::GameRures1Click);
+    Index1 = named(N3->addAction(QStringLiteral("&Contents")), "Index1");
+    connect(Index1, &QAction::triggered, this, &TForm1::Index1Click);
+}
+
+void TForm1::FormCreate()
+{
+    // A hall of fame that cannot be read or made is told like any other run-time
+    // error, and the game starts anyway: the board does not need the file.
+    try {
+        FHalls.Load([this](const std::string& message) { ShowMessage(message); });
+    } catch (const std::exception& error) {
+        TApplication::ShowError(QString::fromUtf8(error.what()));
+    }
+    FGame.StartUp();
+}
+
+THelpWindow& TForm1::HelpWindow()
+{
+    return OwnedWindow<THelpWindow>();
+}
+
+QAction* TForm1::LevelItem(int level) const
+{
+    return FLevelItems.at(static_cast<std::size_t>(level - 1));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!FShownOnce && !event->spontaneous()) {
+        FShownOnce = true;
+        const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
+        move(FirstShowWindowPos(desktop->virtualGeometry(),
+                                BoardWindowSize(FGame.FieldWidth(), FGame.FieldHeight())));
+    }
+    QMainWindow::showEvent(event);
+}
+
+int TForm1::ScreenWidth() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown->geometry().width();
+}
+
+int TForm1::ScreenHeight() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown->geometry().height();
+}
+
+void TForm1::ShowMessage(std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+QToolButton* TForm1::MakeCellButton(int x, int y)
+{
+    auto* button = new QToolButton(SoftPann1);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(CellButtonSide, CellButtonSide);
+    button->setIconSize(QSize(30, 30));
+    button->move(CellButtonPos(x, y));
+    connect(button, &QToolButton::clicked, this, [this, button] { AClick(button); });
+    return button;
+}
+
+void TForm1::LayoutBoard(int width, int height)
+{
+    const QSize panel = BoardPanelSize(width, height);
+    SoftPann2->setFixedSize(panel.width(), TopBarHeight);
+    SoftPann1->setFixedSize(panel);
+    FClientArea->setFixedSize(panel.width(), TopBarHeight + panel.height());
+    layout()->activate();
+    move(NewGameWindowPos(QSize(ScreenWidth(), ScreenHeight()), BoardWindowSize(width, height)));
+
+    for (int x = 1; x <= MaxFieldSide; ++x)
+        for (int y = 1; y <= MaxFieldSide; ++y) {
+            QToolButton*& button = CellButtons.at(x, y);
+            const bool needed = x <= width && y <= height;
+            if (!button && needed)
+                button = MakeCellButton(x, y);
+            if (button)
+                button->setVisible(needed);
+        }
+}
+
+void TForm1::ProcessMessages()
+{
+    // A new game asked for while the events are handled here runs at once and
+    // would come back here; handling them in the outer call alone keeps the
+    // nesting one deep however fast new games are asked for.
+    if (FProcessingMessages)
+        return;
+    FProcessingMessages = true;
+    const auto done = qScopeGuard([this] { FProcessingMessages = false; });
+    QCoreApplication::processEvents();
+}
+
+void TForm1::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+std::string TForm1::CounterValue() const
+{
+    return Counter1->Value().toStdString();
+}
+
+void TForm1::SetCounterValue(std::string_view value)
+{
+    Counter1->SetValue(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+}
+
+bool TForm1::TimerEnabled() const
+{
+    return Timer1->isActive();
+}
+
+void TForm1::SetTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+int TForm1::TimerTag() const
+{
+    return Timer1->property(TagProperty).toInt();
+}
+
+void TForm1::SetTimerTag(int tag)
+{
+    Timer1->setProperty(TagProperty, tag);
+}
+
+void TForm1::SetCellPicture(int x, int y, bool set)
+{
+    QToolButton* button = CellButtons.at(x, y);
+    std::int8_t& shown = FShownPictures.at(x, y);
+    const std::int8_t wanted = set ? 1 : 0;
+    if (!button || shown == wanted)
+        return;
+    button->setIcon(set ? FSetIcon : FClearIcon);
+    shown = wanted;
+}
+
+void TForm1::SetLevelChecked(int level, bool checked)
+{
+    LevelItem(level)->setChecked(checked);
+}
+
+void TForm1::AClick(QToolButton* button)
+{
+    if (const auto cell = FindCell(CellButtons, button, FGame.FieldWidth(), FGame.FieldHeight()))
+        FGame.MoveAt(cell->x, cell->y);
+}
+
+void TForm1::NewGame1Click()
+{
+    FGame.NewGame1Click();
+}
+
+void TForm1::SoftButt1Click()
+{
+    FGame.NewGame1Click();
+}
+
+void TForm1::Timer1Timer()
+{
+    FGame.Timer1Timer();
+}
+
+void TForm1::LevelItemClick(int level)
+{
+    FGame.ChooseLevel(level);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::About1Click()
+{
+    OwnedWindow<TAboutBox>().exec();
+}
+
+void TForm1::GameRures1Click()
+{
+    HelpWindow().ShowContext(hcRules);
+}
+
+void TForm1::Index1Click()
+{
+    HelpWindow().ShowContents();
+}
+
+void TForm1::D10Click() {}
+
+void TForm1::Halloffame1Click() {}
+
+void TForm1::RankGame(int /*seconds*/) {}

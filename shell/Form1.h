@@ -1,0 +1,135 @@
+#pragma once
+
+#include "CellGrid.h"
+#include "Game.h"
+#include "GameWindow.h"
+#include "Halls.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QIcon>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TCounter;
+class THelpWindow;
+class TSoftButt;
+class TSoftPann;
+
+// The main window: the menu, the top bar with the seconds counter and the Play
+// button, and the board of cell buttons. It owns the program-wide game and hall
+// of fame, turns clicks into calls on the game and shows what the game reports.
+class TForm1 : public QMainWindow, public IGameWindow {
+    Q_OBJECT
+
+public:
+    // Runs the creation handler: loads the hall of fame from hallsFile, then
+    // chooses level 2 and starts the first game, all before the first showing.
+    explicit TForm1(std::filesystem::path hallsFile = "Halls.dat", QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    [[nodiscard]] TGame& Game() { return FGame; }
+    [[nodiscard]] THalls& Halls() { return FHalls; }
+
+    // Every other window is made the first time it is needed, with the main
+    // window as its parent, and kept until the program ends. It is built from
+    // args followed by the main window.
+    template <typename TWindow, typename... TArgs>
+    TWindow& OwnedWindow(TArgs&&... args)
+    {
+        if (auto* window = findChild<TWindow*>(QString(), Qt::FindDirectChildrenOnly))
+            return *window;
+        return *new TWindow(std::forward<TArgs>(args)..., this);
+    }
+
+    [[nodiscard]] THelpWindow& HelpWindow();
+
+    // The menu item of a level 1 … 10.
+    [[nodiscard]] QAction* LevelItem(int level) const;
+
+    // The window's side of the game.
+    [[nodiscard]] int ScreenWidth() const override;
+    [[nodiscard]] int ScreenHeight() const override;
+    void ShowMessage(std::string_view text) override;
+    void LayoutBoard(int width, int height) override;
+    void ProcessMessages() override;
+    void SetWaitCursor(bool on) override;
+    [[nodiscard]] std::string CounterValue() const override;
+    void SetCounterValue(std::string_view value) override;
+    [[nodiscard]] bool TimerEnabled() const override;
+    void SetTimerEnabled(bool enabled) override;
+    [[nodiscard]] int TimerTag() const override;
+    void SetTimerTag(int tag) override;
+    void SetCellPicture(int x, int y, bool set) override;
+    void SetLevelChecked(int level, bool checked) override;
+    void RankGame(int seconds) override;
+
+    // The handlers of the menu and the Play button.
+    void NewGame1Click();
+    void LevelItemClick(int level);
+    void D10Click();
+    void Halloffame1Click();
+    void Exit1Click();
+    void About1Click();
+    void GameRures1Click();
+    void Index1Click();
+    void SoftButt1Click();
+    void Timer1Timer();
+    // A click on a cell button: the move at its cell.
+    void AClick(QToolButton* button);
+
+    // The hidden cell pictures: Image1 for a set cell, Image2 for a clear one.
+    QPixmap Image1;
+    QPixmap Image2;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Game1 = nullptr;
+    QAction* NewGame1 = nullptr;
+    QAction* N1 = nullptr;
+    QMenu* DifficultyLevel1 = nullptr;
+    QAction* Halloffame1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* N3 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* GameRures1 = nullptr;
+    QAction* Index1 = nullptr;
+
+    TSoftPann* SoftPann2 = nullptr;
+    TCounter* Counter1 = nullptr;
+    TSoftButt* SoftButt1 = nullptr;
+    TSoftPann* SoftPann1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The buttons of the cells, made when a board first needs them.
+    TCellGrid<QToolButton*> CellButtons;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void FormCreate();
+    [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
+
+    TGame FGame;
+    THalls FHalls;
+    std::array<QAction*, 10> FLevelItems{};
+    QWidget* FClientArea = nullptr;
+    QIcon FSetIcon;
+    QIcon FClearIcon;
+    // What each button shows: -1 nothing yet, 0 clear, 1 set.
+    TCellGrid<std::int8_t> FShownPictures;
+    bool FShownOnce = false;
+    bool FProcessingMessages = false;
+};

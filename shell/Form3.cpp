@@ -1,0 +1,180 @@
+#include "Form3.h"
+
+#include "Art.h"
+#include "BoardLayout.h"
+#include "CellGrid.h"
+#include "Game.h"
+#include "SoftButt.h"
+#include "SoftPann.h"
+#include "SpinEdit.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+const char* const RefusalText = "Please increase your display resolution to play with this field size!";
+
+// Sizes a screen of the given size cannot show, tested in this order: the
+// smallest screens first, each side on its own.
+bool ScreenRefuses(QSize screen, int width, int height)
+{
+    return (screen.width() == 640 && width > 18) || (screen.height() == 480 && height > 11)
+           || (screen.width() == 800 && width > 20) || (screen.height() == 600 && height > 15);
+}
+
+TSpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* edit = new TSpinEdit(parent);
+    edit->setObjectName(name);
+    edit->setRange(MinFieldSide, MaxFieldSide);
+    edit->setValue(MinFieldSide);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+// The side an edit gives: below the smallest board it reads as the smallest
+// and shows so at once; above the largest it is left as typed for the
+// screen tests to judge.
+int ReadSide(TSpinEdit& edit)
+{
+    const int side = std::max(edit.TypedValue(), MinFieldSide);
+    if (side <= MaxFieldSide)
+        edit.setValue(side);
+    return side;
+}
+
+}  // namespace
+
+TForm3::TForm3(TGame& game, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint),
+      FGame(game)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Choose Field Size"));
+
+    SoftPann1 = new TSoftPann(this);
+    SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Field Size"), SoftPann1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(8, 8, 113, 121);
+
+    Label1 = MakeLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Field Width"), {8, 16});
+    SpinEdit1 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit1"), {8, 32, 89, 22});
+
+    Bevel1 = new QFrame(GroupBox2);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(0, 64, 113, 2);
+
+    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Field Height"), {8, 72});
+    SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
+
+    SoftButt1 = new TSoftButt(SoftPann1);
+    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
+    SoftButt1->setGeometry(24, 136, 81, 33);
+    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
+    connect(SoftButt1, &TSoftButt::clicked, this, &TForm3::SoftButt1Click);
+
+    resize(ClientSize);
+    SpinEdit1->setFocus();
+}
+
+void TForm3::reject()
+{
+    close();
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window coming back from the task bar, not a
+    // new showing.
+    if (!event->spontaneous()) {
+        if (!FPlaced) {
+            move(FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), OuterSize));
+            FPlaced = true;
+        }
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    if (isVisible())
+        done(result());
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog has neither a default nor a cancel button: Enter and Escape
+    // do nothing here, and only the close box or Ok end a showing.
+    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape
+        || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SoftPann1->setGeometry(rect());
+}
+
+void TForm3::FormShow()
+{
+    FTag = 0;
+}
+
+void TForm3::FormClose()
+{
+    if (FTag != 1)
+        setResult(ResultCancel);
+}
+
+void TForm3::SoftButt1Click()
+{
+    const int width = ReadSide(*SpinEdit1);
+    const int height = ReadSide(*SpinEdit2);
+    if (ScreenRefuses(QGuiApplication::primaryScreen()->geometry().size(), width, height)) {
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                        QString::fromLatin1(RefusalText), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    // A side above the largest board can only be one still being typed in
+    // the edit that holds the focus; the board takes the largest instead.
+    const int storedWidth = std::min(width, MaxFieldSide);
+    const int storedHeight = std::min(height, MaxFieldSide);
+    SpinEdit1->setValue(storedWidth);
+    SpinEdit2->setValue(storedHeight);
+    FGame.SetFieldSize(storedWidth, storedHeight);
+    FTag = 1;
+    done(ResultOk);
+}

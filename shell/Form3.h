@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QCloseEvent;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QResizeEvent;
+class QShowEvent;
+class TGame;
+class TSoftButt;
+class TSoftPann;
+class TSpinEdit;
+
+// The field size dialog of the custom level. Its edits keep their values
+// between showings. Ok takes the size into the game, when the screen can show
+// it, and ends the showing with modal result 1; the close box is the only
+// other way out and ends it with modal result 2, leaving the game alone.
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    // The window's size, frame and caption included, on the desktop the
+    // layout was made for: a 4-pixel sizeable border and a 19-pixel caption.
+    // The client gets the size that frame leaves, and every desktop draws its
+    // own frame around it; the first placement centres the outer size.
+    static constexpr QSize OuterSize{137, 203};
+    static constexpr QSize ClientSize{129, 176};
+    static constexpr int ResultOk = 1;
+    static constexpr int ResultCancel = 2;
+
+    explicit TForm3(TGame& game, QWidget* owner = nullptr);
+
+    // 1 once the last showing has accepted a size, 0 from the start of a showing.
+    [[nodiscard]] int Tag() const { return FTag; }
+
+    // Whatever asks the dialog to give up closes it as the close box does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void SoftButt1Click();
+
+    TGame& FGame;
+    int FTag = 0;
+    bool FPlaced = false;
+    TSoftPann* SoftPann1;
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    TSpinEdit* SpinEdit1;
+    QFrame* Bevel1;
+    QLabel* Label2;
+    TSpinEdit* SpinEdit2;
+    TSoftButt* SoftButt1;
+};

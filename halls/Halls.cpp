@@ -88,11 +88,19 @@ void Save(const fs::path& file, const std::string& text)
     QSaveFile out(QtPath(file));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail("write", file, out.errorString().toStdString());
+    // A short write hides its cause; writing the rest again brings it out.
     const auto size = static_cast<qint64>(text.size());
-    if (out.write(text.data(), size) != size || !out.flush()) {
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 step = out.write(text.data() + written, size - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    if (written < size || !out.flush()) {
         const std::string reason = out.errorString().toStdString();
         out.cancelWriting();
-        Fail("write", file, reason.empty() ? "the text was not written in full" : reason);
+        Fail("write", file, reason);
     }
     if (!out.commit())
         Fail("write", file, out.errorString().toStdString());
@@ -152,8 +160,12 @@ void THalls::Load(const std::function<void(const std::string&)>& showMessage)
         CreateFame();
         return;
     }
+    // Only a regular file has an end: a device or a pipe could feed the first
+    // line for ever.
     if (fs::is_directory(status))
         Fail("read", FFile, "it is a folder");
+    if (!error && !fs::is_regular_file(status))
+        Fail("read", FFile, "it is not a regular file");
 
     QFile in(QtPath(FFile));
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "Halls.h"
 #include "HallsFixture.h"
 #include "Ranking.h"
@@ -15,11 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-#if __has_include("Application.h")
-#include "Application.h"
-#define MARVOLET_HAS_PROGRAM_LOOK 1
-#endif
 
 namespace {
 
@@ -111,9 +107,7 @@ private slots:
 
 void TestWinForm::initTestCase()
 {
-#ifdef MARVOLET_HAS_PROGRAM_LOOK
     ApplyProgramLook();
-#endif
 }
 
 void TestWinForm::layout_data()

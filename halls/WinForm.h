@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QMargins>
+
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class THalls;
+class TSoftButt;
+
+// The congratulations dialog: tells the place a won game earned, asks for the
+// player's name and enters the result into the hall of fame. Made once, with
+// the main window as owner, and shown again for every ranked win.
+class TWinForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Modal results of a showing.
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    // The window's outer size, frame and caption included.
+    static constexpr int OuterWidth = 266;
+    static constexpr int OuterHeight = 204;
+
+    TWinForm(THalls& halls, QWidget* owner);
+
+    // Shows the dialog modally for a game of level 1 … 9 won in the given
+    // seconds and returns the modal result. A time that earns no place shows
+    // nothing and gives mrCancel.
+    int ShowModalFor(int level, std::int32_t seconds);
+
+    // The place the game of the current or last showing earned, 0 for none.
+    [[nodiscard]] std::uint8_t RankPlace() const { return FRankPlace; }
+
+    // Closing by any means but the Ok button enters nothing.
+    void reject() override;
+
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QFrame* const Panel1;
+    QLabel* const Label3;
+    QLineEdit* const Edit1;
+    TSoftButt* const SoftButt1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void FormShow();
+    void SoftButt1Click();
+    // Sizes the window so that its outer size, with the frame the platform
+    // reports now, is OuterWidth × OuterHeight, and centres it on its screen.
+    void PlaceOnScreen();
+    [[nodiscard]] QMargins CurrentFrame() const;
+
+    THalls& FHalls;
+    int FLevel = 0;
+    std::int32_t FSeconds = 0;
+    // The place lives with the dialog because only its showing reads it: the
+    // label tells it and the Ok button enters the result there. Each showing
+    // works it out again from the table and the time it was given.
+    std::uint8_t FRankPlace = 0;
+    // Set once this showing's result is in the table, so that an Ok after a
+    // failed write only writes the file again instead of entering it twice.
+    bool FEntered = false;
+    bool FPlaced = false;
+    // True during the first showing, while a window manager may still add its
+    // frame; the size is then fitted again to keep the outer size.
+    bool FFirstShowing = false;
+    QMargins FFittedFrame;
+};

@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "Form4.h"
 #include "Halls.h"
 
@@ -121,6 +122,7 @@ class TestForm4 : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -150,6 +152,11 @@ private:
     std::optional<THalls> FHalls;
     fs::path FFile;
 };
+
+void TestForm4::initTestCase()
+{
+    ApplyProgramLook();
+}
 
 void TestForm4::init()
 {

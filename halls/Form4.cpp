@@ -1,0 +1,157 @@
+#include "Form4.h"
+
+#include "Art.h"
+#include "Halls.h"
+#include "Levels.h"
+#include "SoftButt.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ClientWidth = 632, ClientHeight = 433;
+constexpr QPoint DesignPosition(-2, -3);
+
+constexpr int BoxWidth = 201, BoxHeight = 129;
+// The boxes of levels 1 … 9, three to a row in reading order.
+constexpr std::array<QPoint, 9> BoxPlaces{{
+    {8, 8}, {218, 8}, {426, 8},
+    {8, 144}, {218, 144}, {426, 144},
+    {8, 280}, {218, 280}, {426, 280},
+}};
+
+// Inside its box, place p of a level sits on the line at PlaceStep × p.
+constexpr int PlaceStep = 20;
+constexpr int NameLeft = 10, NameWidth = 160;
+constexpr int TimeLeft = 170, TimeWidth = 24;
+
+// Names come from the player or from the file: plain text only, so that
+// markup in a name is shown as typed. A label clips what does not fit it, so
+// a long name ends before the time column.
+QLabel* MakeLabel(QGroupBox* box, const QRect& place, const QString& text)
+{
+    auto* label = new QLabel(box);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    label->setGeometry(place);
+    label->show();
+    return label;
+}
+
+}  // namespace
+
+TForm4::TForm4(THalls& halls, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      FHalls(halls)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Hall Of Fame"));
+    setFixedSize(ClientWidth, ClientHeight);
+    // The frame's corner goes to the design position once; later showings
+    // keep wherever the player has moved the window since.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move((screen ? screen->geometry().topLeft() : QPoint()) + DesignPosition);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
+
+    for (int level = 1; level <= HallLevelCount; ++level) {
+        auto* box = new QGroupBox(QString::fromStdString(LevelTitle(level)), Panel1);
+        box->setObjectName(QStringLiteral("GroupBox%1").arg(level));
+        box->setGeometry(QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
+        FGroupBoxes[level - 1] = box;
+    }
+
+    SoftButt1 = new TSoftButt(Panel1);
+    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
+    SoftButt1->setFixedSize(97, 25);
+    SoftButt1->move(218, 408);
+    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
+    connect(SoftButt1, &TSoftButt::clicked, this, &TForm4::SoftButt1Click);
+
+    SoftButt2 = new TSoftButt(Panel1);
+    SoftButt2->setObjectName(QStringLiteral("SoftButt2"));
+    SoftButt2->setFixedSize(105, 25);
+    SoftButt2->move(314, 408);
+    SoftButt2->SetGlyph(ArtPixmap(QStringLiteral("Clear")));
+    connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
+}
+
+void TForm4::SoftButt1Click()
+{
+    done(1);
+}
+
+void TForm4::SoftButt2Click()
+{
+    // Without an owner the box centres itself on the screen, not on the viewer.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Do you really want to clear Hall of fame?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Ok)
+        return;
+    FHalls.CreateFame();
+    done(1);
+}
+
+void TForm4::reject()
+{
+    done(2);
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    // A spontaneous show is the window coming back from the task bar: the
+    // labels of this showing are still there.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TForm4::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        ReleaseLabels();
+    QDialog::hideEvent(event);
+}
+
+void TForm4::FormShow()
+{
+    ReleaseLabels();
+    const int height = std::min(fontMetrics().height(), PlaceStep);
+    FLabels.reserve(2 * HallLevelCount * HallPlaceCount);
+    for (int level = 1; level <= HallLevelCount; ++level) {
+        QGroupBox* box = FGroupBoxes[level - 1];
+        const THallLevel& entries = FHalls[level];
+        for (int p = 1; p <= HallPlaceCount; ++p) {
+            const std::string& name = entries.Names[p - 1];
+            const QString nameText = QString::number(p) + QStringLiteral(") ")
+                                     + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            FLabels.push_back(MakeLabel(box, QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
+            FLabels.push_back(MakeLabel(box, QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
+                                        QString::number(entries.Times[p - 1])));
+        }
+    }
+}
+
+void TForm4::ReleaseLabels()
+{
+    for (QLabel* label : FLabels)
+        delete label;
+    FLabels.clear();
+}

@@ -3,6 +3,7 @@
 #   ./build.sh run     install what is missing, build, start the game
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
+#   ./build.sh package install what is missing, build in Release, make a Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ packages=(
     libbenchmark-dev
     fonts-liberation2
     xvfb xdotool x11-apps imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {
@@ -50,12 +52,16 @@ case "${1:-}" in
     bench)
         install_missing
         build build-release -DCMAKE_BUILD_TYPE=Release -DMARVOLET_BENCH=ON
-        for b in build-release/bench/*/bench_*; do
-            [ -x "$b" ] && "$b"
-        done
+        bench/run.sh build-release
+        ;;
+    package)
+        install_missing
+        build build-release -DCMAKE_BUILD_TYPE=Release
+        (cd build-release && cpack -G DEB)
+        ls build-release/*.deb
         ;;
     *)
-        echo "usage: $0 run|test|bench" >&2
+        echo "usage: $0 run|test|bench|package" >&2
         exit 2
         ;;
 esac

@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libbenchmark-dev
+    libbenchmark-dev libx11-dev
     fonts-liberation2
     xvfb xdotool x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal window: polls every few milliseconds until one is
+// up, then hands it to answer. Polling, rather than one zero-time shot, copes
+// with handlers that do work before their modal showing starts.
+inline void AnswerModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000)
+{
+    auto* poll = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, answer, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && clock->elapsed() < timeoutMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (modal)
+            answer(modal);
+    });
+    poll->start();
+}

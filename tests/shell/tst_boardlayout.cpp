@@ -1,0 +1,158 @@
+#include "BoardLayout.h"
+
+#include <QtTest>
+
+class TestBoardLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowSize_data();
+    void windowSize();
+    void panelSize_data();
+    void panelSize();
+    void cellButtonPos_data();
+    void cellButtonPos();
+    void newGamePos_data();
+    void newGamePos();
+    void firstShowPos_data();
+    void firstShowPos();
+    void halfToEven_data();
+    void halfToEven();
+};
+
+void TestBoardLayout::windowSize_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("3x3") << 3 << 3 << QSize(113, 176);
+    QTest::newRow("4x4") << 4 << 4 << QSize(147, 210);
+    QTest::newRow("18x11") << 18 << 11 << QSize(623, 448);
+    QTest::newRow("20x20") << 20 << 20 << QSize(691, 754);
+    QTest::newRow("3x20 columns and rows apart") << 3 << 20 << QSize(113, 754);
+}
+
+void TestBoardLayout::windowSize()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSize, size);
+    QCOMPARE(BoardWindowSize(columns, rows), size);
+}
+
+void TestBoardLayout::panelSize_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("3x3") << 3 << 3 << QSize(107, 106);
+    QTest::newRow("4x4") << 4 << 4 << QSize(141, 140);
+    QTest::newRow("18x11") << 18 << 11 << QSize(617, 378);
+    QTest::newRow("20x20") << 20 << 20 << QSize(685, 684);
+}
+
+void TestBoardLayout::panelSize()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QSize, size);
+    QCOMPARE(BoardPanelSize(columns, rows), size);
+    // The last button's right and bottom edges leave a 3 and a 2 pixel margin.
+    const QPoint last = CellButtonPos(columns, rows);
+    QCOMPARE(size.width() - (last.x() + CellButtonSide), 3);
+    QCOMPARE(size.height() - (last.y() + CellButtonSide), 2);
+}
+
+void TestBoardLayout::cellButtonPos_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("first") << 1 << 1 << QPoint(2, 2);
+    QTest::newRow("next column, no gap") << 2 << 1 << QPoint(36, 2);
+    QTest::newRow("next row, no gap") << 1 << 2 << QPoint(2, 36);
+    QTest::newRow("last of 20x20") << 20 << 20 << QPoint(648, 648);
+}
+
+void TestBoardLayout::cellButtonPos()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QPoint, pos);
+    QCOMPARE(CellButtonPos(x, y), pos);
+}
+
+void TestBoardLayout::newGamePos_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("4x4 on 1024x768") << QSize(1024, 768) << 4 << 4 << QPoint(438, 266);
+    QTest::newRow("20x20: 166.5 to even 166, top negative")
+        << QSize(1024, 768) << 20 << 20 << QPoint(166, -6);
+    QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << 3 << 3 << QPoint(456, 283);
+    QTest::newRow("18x11 on 640x480") << QSize(640, 480) << 18 << 11 << QPoint(8, 3);
+    QTest::newRow("20x20 wider than 640x480, not kept on the screen")
+        << QSize(640, 480) << 20 << 20 << QPoint(-26, -150);
+    QTest::newRow("3x3 on 640x480: 263.5 to even 264, 152 - 13") << QSize(640, 480) << 3 << 3 << QPoint(264, 139);
+}
+
+void TestBoardLayout::newGamePos()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QPoint, pos);
+    QCOMPARE(NewGameWindowPos(screen, BoardWindowSize(columns, rows)), pos);
+}
+
+void TestBoardLayout::firstShowPos_data()
+{
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("pos");
+    QTest::newRow("4x4 on 1024x768: half dropped, no lift")
+        << QRect(0, 0, 1024, 768) << QSize(147, 210) << QPoint(438, 279);
+    QTest::newRow("3x3: 455.5 dropped to 455") << QRect(0, 0, 1024, 768) << QSize(113, 176) << QPoint(455, 296);
+    QTest::newRow("larger than the desktop stays at 0")
+        << QRect(0, 0, 640, 480) << QSize(691, 754) << QPoint(0, 0);
+    QTest::newRow("two screens side by side")
+        << QRect(0, 0, 2304, 1024) << QSize(147, 210) << QPoint(1078, 407);
+    QTest::newRow("desktop starting left of the primary screen")
+        << QRect(-1280, 0, 2304, 1024) << QSize(147, 210) << QPoint(-202, 407);
+}
+
+void TestBoardLayout::firstShowPos()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, pos);
+    QCOMPARE(FirstShowWindowPos(desktop, window), pos);
+}
+
+void TestBoardLayout::halfToEven_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("half");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1: 0.5 to 0") << 1 << 0;
+    QTest::newRow("3: 1.5 to 2") << 3 << 2;
+    QTest::newRow("5: 2.5 to 2") << 5 << 2;
+    QTest::newRow("8") << 8 << 4;
+    QTest::newRow("-1: -0.5 to 0") << -1 << 0;
+    QTest::newRow("-3: -1.5 to -2") << -3 << -2;
+    QTest::newRow("-5: -2.5 to -2") << -5 << -2;
+    QTest::newRow("-6") << -6 << -3;
+    QTest::newRow("-7: -3.5 to -4") << -7 << -4;
+}
+
+void TestBoardLayout::halfToEven()
+{
+    QFETCH(int, value);
+    QFETCH(int, half);
+    QCOMPARE(HalfToEven(value), half);
+}
+
+QTEST_APPLESS_MAIN(TestBoardLayout)
+#include "tst_boardlayout.moc"

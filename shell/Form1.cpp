@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "BoardLayout.h"
+#include "Form3.h"
 #include "HelpWindow.h"
 #include "Levels.h"
 
@@ -352,7 +353,14 @@ void TForm1::Index1Click()
     HelpWindow().ShowContents();
 }
 
-void TForm1::D10Click() {}
+void TForm1::D10Click()
+{
+    // The dialog has already stored an accepted size in the game.
+    if (OwnedWindow<TForm3>(FGame).exec() != TForm3::ResultOk)
+        return;
+    FGame.SetLevel(CustomLevel);
+    FGame.SetDifficulty();
+}
 
 void TForm1::Halloffame1Click() {}
 

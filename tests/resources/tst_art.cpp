@@ -1,0 +1,153 @@
+#include "Art.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace {
+
+QImage File(const QString& name, bool doubleSize)
+{
+    return QImage(QStringLiteral(":/art/%1%2.png").arg(name, doubleSize ? QStringLiteral("@2x") : QString()));
+}
+
+bool Opaque(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+qreal ExpectedDevicePixelRatio()
+{
+    return qEnvironmentVariableIsSet("MARVOLET_TEST_DPR") ? qEnvironmentVariable("MARVOLET_TEST_DPR").toDouble() : 1.0;
+}
+
+} // namespace
+
+class TestArt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictures_data();
+    void pictures();
+    void stripCellsDiffer_data();
+    void stripCellsDiffer();
+    void iconHoldsBothSizes();
+    void unknownNameIsNull();
+};
+
+void TestArt::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), ExpectedDevicePixelRatio());
+}
+
+void TestArt::pictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("ground");
+
+    const QColor black(0, 0, 0), white(255, 255, 255), lightGrey(212, 212, 212);
+    QTest::newRow("SMALL") << "SMALL" << QSize(110, 30) << true << QPoint(0, 0) << white;
+    QTest::newRow("TRAD") << "TRAD" << QSize(180, 24) << true << QPoint(9, 2) << QColor(70, 66, 62);
+    QTest::newRow("TYPO") << "TYPO" << QSize(210, 27) << true << QPoint(0, 0) << white;
+    QTest::newRow("LED") << "LED" << QSize(180, 24) << true << QPoint(0, 0) << black;
+    QTest::newRow("GOLD") << "GOLD" << QSize(180, 30) << true << QPoint(0, 0) << black;
+    QTest::newRow("CellSet") << "CellSet" << QSize(30, 30) << true << QPoint(2, 2) << QColor(40, 96, 216);
+    QTest::newRow("CellClear") << "CellClear" << QSize(30, 30) << true << QPoint(2, 2) << QColor(255, 196, 212);
+    QTest::newRow("Play") << "Play" << QSize(32, 22) << true << QPoint(0, 0) << lightGrey;
+    QTest::newRow("Ok") << "Ok" << QSize(26, 22) << true << QPoint(0, 0) << lightGrey;
+    QTest::newRow("Clear") << "Clear" << QSize(55, 22) << true << QPoint(0, 0) << lightGrey;
+    QTest::newRow("Maker") << "Maker" << QSize(8, 7) << false << QPoint(0, 0) << QColor();
+    for (const int side : {32, 48, 64, 128, 256}) {
+        const QString name = side == 32 ? QStringLiteral("Icon") : QStringLiteral("Icon%1").arg(side);
+        QTest::newRow(qPrintable(name)) << name << QSize(side, side) << false << QPoint(0, 0) << QColor();
+    }
+}
+
+void TestArt::pictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, opaque);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, ground);
+
+    const QImage single = File(name, false);
+    const QImage twice = File(name, true);
+    QCOMPARE(single.size(), size);
+    QCOMPARE(twice.size(), size * 2);
+    if (opaque) {
+        QVERIFY(Opaque(single));
+        QVERIFY(Opaque(twice));
+    }
+    if (ground.isValid()) {
+        QVERIFY2(Near(single.pixelColor(probe), ground, 24), qPrintable(single.pixelColor(probe).name()));
+        QVERIFY2(Near(twice.pixelColor(probe * 2), ground, 24), qPrintable(twice.pixelColor(probe * 2).name()));
+    }
+
+    const QPixmap loaded = ArtPixmap(name);
+    QCOMPARE(loaded.deviceIndependentSize().toSize(), size);
+    QCOMPARE(loaded.devicePixelRatio(), ExpectedDevicePixelRatio());
+    QCOMPARE(loaded.size(), size * ExpectedDevicePixelRatio());
+}
+
+void TestArt::stripCellsDiffer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleSize");
+
+    for (const char* name : {"SMALL", "TRAD", "TYPO", "LED", "GOLD"})
+        for (const bool doubleSize : {false, true})
+            QTest::addRow("%s%s", name, doubleSize ? "@2x" : "") << QString::fromLatin1(name) << doubleSize;
+}
+
+void TestArt::stripCellsDiffer()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, doubleSize);
+
+    const QImage strip = File(name, doubleSize);
+    QCOMPARE(strip.width() % 10, 0);
+    const int w = strip.width() / 10;
+    QList<QImage> cells;
+    for (int d = 0; d < 10; ++d)
+        cells << strip.copy(d * w, 0, w, strip.height());
+    for (int a = 0; a < 10; ++a)
+        for (int b = a + 1; b < 10; ++b)
+            QVERIFY2(cells[a] != cells[b], qPrintable(QStringLiteral("cells %1 and %2 are alike").arg(a).arg(b)));
+}
+
+void TestArt::iconHoldsBothSizes()
+{
+    const QIcon icon = ArtIcon("Play");
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 22)));
+    QVERIFY(sizes.contains(QSize(64, 44)));
+}
+
+void TestArt::unknownNameIsNull()
+{
+    QVERIFY(ArtPixmap("NoSuchPicture").isNull());
+    QVERIFY(ArtIcon("NoSuchPicture").isNull());
+}
+
+QTEST_MAIN(TestArt)
+#include "tst_art.moc"

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BoardLayout.h"
 #include "Form3.h"
+#include "Form4.h"
 #include "HelpWindow.h"
 #include "Levels.h"
 
@@ -362,6 +363,9 @@ void TForm1::D10Click()
     FGame.SetDifficulty();
 }
 
-void TForm1::Halloffame1Click() {}
+void TForm1::Halloffame1Click()
+{
+    OwnedWindow<TForm4>(FHalls).exec();
+}
 
 void TForm1::RankGame(int /*seconds*/) {}

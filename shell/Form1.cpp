@@ -7,6 +7,8 @@
 #include "Form4.h"
 #include "HelpWindow.h"
 #include "Levels.h"
+#include "Ranking.h"
+#include "WinForm.h"
 
 #include "Art.h"
 #include "Counter.h"
@@ -368,4 +370,10 @@ void TForm1::Halloffame1Click()
     OwnedWindow<TForm4>(FHalls).exec();
 }
 
-void TForm1::RankGame(int /*seconds*/) {}
+void TForm1::RankGame(int seconds)
+{
+    const int level = FGame.Level();
+    if (FindRankPlace(FHalls[level], seconds) == 0)
+        return;
+    OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds);
+}

@@ -1,0 +1,135 @@
+#include "AboutBox.h"
+#include "Application.h"
+
+#include "SoftButt.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+class TestAboutBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window();
+    void components_data();
+    void components();
+    void textsFit();
+    void makersPicture();
+    void centredFirstThenLeftInPlace();
+    void okClosesWithResultOne();
+};
+
+void TestAboutBox::window()
+{
+    TAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(box.size(), QSize(219, 120));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    QVERIFY(!box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void TestAboutBox::components_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Panel1") << "Panel1" << QPoint(8, 8) << QSize(201, 73) << QString();
+    QTest::newRow("ProgramIcon") << "ProgramIcon" << QPoint(8, 8) << QSize(41, 41) << QString();
+    QTest::newRow("ProductName") << "ProductName" << QPoint(56, 8) << QSize() << "Quenby Marvolet";
+    QTest::newRow("Version") << "Version" << QPoint(56, 32) << QSize() << "Version 1.0";
+    QTest::newRow("notice") << "Copyright" << QPoint(8, 56) << QSize() << "Built with";
+    QTest::newRow("notice picture") << "Image1" << QPoint(56, 56) << QSize(8, 7) << QString();
+    QTest::newRow("SoftButt1") << "SoftButt1" << QPoint(72, 88) << QSize(73, 25) << QString();
+}
+
+void TestAboutBox::components()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, pos);
+    QFETCH(QSize, size);
+    QFETCH(QString, text);
+    TAboutBox box;
+    auto* widget = box.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->pos(), pos);
+    if (size.isValid())
+        QCOMPARE(widget->size(), size);
+    if (!text.isEmpty())
+        QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
+    const bool inPanel = name != QLatin1String("Panel1") && name != QLatin1String("SoftButt1");
+    QCOMPARE(widget->parentWidget(), inPanel ? static_cast<QWidget*>(box.Panel1) : &box);
+}
+
+void TestAboutBox::textsFit()
+{
+    TAboutBox box;
+    const QRect inside = box.Panel1->contentsRect();
+    const QList<QWidget*> parts = box.Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* part : parts) {
+        QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
+        if (auto* label = qobject_cast<QLabel*>(part); label && !label->text().isEmpty()) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
+        }
+        for (QWidget* other : parts)
+            if (other != part)
+                QVERIFY2(!part->geometry().intersects(other->geometry()),
+                         qPrintable(part->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+    }
+}
+
+void TestAboutBox::makersPicture()
+{
+    TAboutBox box;
+    const QPixmap picture = box.Image1->pixmap();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(8, 7));
+    QVERIFY(picture.hasAlpha());
+    // Transparent around the heart: the panel shows through its corners.
+    const QImage image = picture.toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 6)), 0);
+    QCOMPARE(qAlpha(image.pixel(7, 6)), 0);
+    QVERIFY(!box.ProgramIcon->pixmap().isNull());
+    QVERIFY(box.ProgramIcon->hasScaledContents());
+    QCOMPARE(box.SoftButt1->iconSize(), QSize(26, 22));
+}
+
+void TestAboutBox::centredFirstThenLeftInPlace()
+{
+    QWidget owner;
+    owner.setGeometry(5, 5, 100, 100);
+    owner.show();
+    auto* box = new TAboutBox(&owner);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QRect screen = box->screen()->geometry();
+    const QPoint offset = box->frameGeometry().center() - screen.center();
+    QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3, "centred on the screen, not on its owner");
+    box->move(40, 50);
+    box->hide();
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->pos(), QPoint(40, 50));
+}
+
+void TestAboutBox::okClosesWithResultOne()
+{
+    TAboutBox box;
+    QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.SoftButt1, Qt::LeftButton); });
+    QCOMPARE(box.exec(), 1);
+    QVERIFY(!box.isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ApplyProgramLook();
+    TestAboutBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_aboutbox.moc"

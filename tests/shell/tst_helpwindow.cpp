@@ -1,0 +1,173 @@
+#include "Application.h"
+#include "HelpWindow.h"
+#include "ModalAnswer.h"
+
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+// The links of the page on display, as written in it.
+std::set<QString> Links(const QTextBrowser& browser)
+{
+    std::set<QString> links;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QString href = it.fragment().charFormat().anchorHref(); !href.isEmpty())
+                links.insert(href);
+    return links;
+}
+
+// Expects the message that tells a missing topic, answering it.
+void ExpectMissingTopic(QString& caption, QString& text)
+{
+    AnswerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+}
+
+}  // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contexts_data();
+    void contexts();
+    void unknownContext_data();
+    void unknownContext();
+    void contentsLinksEveryTopic();
+    void linksOfEveryPageLead_data();
+    void linksOfEveryPageLead();
+    void missingLinkIsTold();
+    void backReturns();
+};
+
+void TestHelpWindow::contexts_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("contents") << int(hcContents) << "contents.html" << "Marvolet Help";
+    QTest::newRow("rules") << int(hcRules) << "rules.html" << "Game Rules";
+    QTest::newRow("playing") << int(hcPlaying) << "playing.html" << "How to Play";
+    QTest::newRow("levels") << int(hcLevels) << "levels.html" << "Difficulty Levels";
+    QTest::newRow("hall of fame") << int(hcHallOfFame) << "halloffame.html" << "Hall Of Fame";
+    QTest::newRow("keyboard") << int(hcKeyboard) << "keyboard.html" << "Keyboard";
+}
+
+void TestHelpWindow::contexts()
+{
+    QFETCH(int, context);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    THelpWindow help;
+    QVERIFY(help.ShowContext(context));
+    QVERIFY(help.isVisible());
+    QVERIFY(!help.isModal());
+    QCOMPARE(help.CurrentPage(), page);
+    QCOMPARE(help.Browser()->documentTitle(), title);
+    QVERIFY(help.Browser()->toPlainText().size() > 100);
+}
+
+void TestHelpWindow::unknownContext_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::newRow("0") << 0;
+    QTest::newRow("7") << 7;
+    QTest::newRow("-2") << -2;
+}
+
+void TestHelpWindow::unknownContext()
+{
+    QFETCH(int, context);
+    THelpWindow help;
+    QString caption, text;
+    ExpectMissingTopic(caption, text);
+    QVERIFY(!help.ShowContext(context));
+    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QVERIFY(!help.isVisible());
+    QVERIFY(help.CurrentPage().isEmpty());
+}
+
+void TestHelpWindow::contentsLinksEveryTopic()
+{
+    THelpWindow help;
+    help.ShowContents();
+    const std::set<QString> expected{"rules.html", "playing.html", "levels.html", "halloffame.html",
+                                     "keyboard.html"};
+    QCOMPARE(Links(*help.Browser()), expected);
+}
+
+void TestHelpWindow::linksOfEveryPageLead_data()
+{
+    QTest::addColumn<int>("context");
+    for (int context = hcContents; context <= hcKeyboard; ++context)
+        QTest::newRow(qPrintable(QString::number(context))) << context;
+}
+
+void TestHelpWindow::linksOfEveryPageLead()
+{
+    QFETCH(int, context);
+    THelpWindow help;
+    QVERIFY(help.ShowContext(context));
+    const QString from = help.CurrentPage();
+    const std::set<QString> links = Links(*help.Browser());
+    if (context != hcContents)
+        QVERIFY2(links.count(QStringLiteral("contents.html")) == 1, "every topic leads back to the contents");
+    for (const QString& link : links) {
+        QVERIFY(help.ShowPage(from));
+        emit help.Browser()->anchorClicked(QUrl(link));
+        QCOMPARE(help.CurrentPage(), link);
+    }
+}
+
+void TestHelpWindow::missingLinkIsTold()
+{
+    THelpWindow help;
+    QVERIFY(help.ShowContext(hcRules));
+    QString caption, text;
+    ExpectMissingTopic(caption, text);
+    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("scoring.html")));
+    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
+    QVERIFY(!help.Browser()->toPlainText().isEmpty());
+
+    ExpectMissingTopic(caption, text);
+    text.clear();
+    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
+}
+
+void TestHelpWindow::backReturns()
+{
+    THelpWindow help;
+    help.ShowContents();
+    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("levels.html")));
+    QCOMPARE(help.CurrentPage(), QStringLiteral("levels.html"));
+    QVERIFY(help.Browser()->isBackwardAvailable());
+    help.Browser()->backward();
+    QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
+    ApplyProgramLook();
+    TestHelpWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_helpwindow.moc"

@@ -15,6 +15,7 @@ packages=(
     fonts-liberation2
     xvfb xdotool x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -48,6 +49,13 @@ case "${1:-}" in
         install_missing
         build build
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+        # The same suite under the address and undefined-behaviour sanitizers, then the
+        # hall of fame reader fuzzed for a minute.
+        CC=clang CXX=clang++ build build-asan \
+            -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan-qt.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+            QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+        tests/halls/fuzz/run-fuzz.sh build-fuzz 60
         ;;
     bench)
         install_missing

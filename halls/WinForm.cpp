@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
@@ -95,7 +96,10 @@ void TWinForm::showEvent(QShowEvent* event)
     if (!FPlaced) {
         FPlaced = true;
         FFirstShowing = true;
-        PlaceOnScreen();
+        FitFrame();
+        CentreOnScreen();
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
     }
     FormShow();
 }
@@ -103,15 +107,23 @@ void TWinForm::showEvent(QShowEvent* event)
 void TWinForm::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FFirstShowing = false;
+    if (event->spontaneous() || !FFirstShowing)
+        return;
+    FFirstShowing = false;
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
 }
 
-void TWinForm::moveEvent(QMoveEvent* event)
+bool TWinForm::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::moveEvent(event);
-    if (FFirstShowing && CurrentFrame() != FFittedFrame)
-        PlaceOnScreen();
+    if (FFirstShowing && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+        && CurrentFrame() != FFittedFrame) {
+        const bool unmoved = geometry().topLeft() == FCentredAt;
+        FitFrame();
+        if (unmoved)
+            CentreOnScreen();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TWinForm::FormShow()
@@ -142,11 +154,15 @@ QMargins TWinForm::CurrentFrame() const
                     outer.bottom() - inner.bottom());
 }
 
-void TWinForm::PlaceOnScreen()
+void TWinForm::FitFrame()
 {
     FFittedFrame = CurrentFrame();
     resize(OuterWidth - FFittedFrame.left() - FFittedFrame.right(),
            OuterHeight - FFittedFrame.top() - FFittedFrame.bottom());
+}
+
+void TWinForm::CentreOnScreen()
+{
     const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
     if (!where)
         where = QGuiApplication::primaryScreen();
@@ -154,4 +170,5 @@ void TWinForm::PlaceOnScreen()
         return;
     const QRect area = where->geometry();
     move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
+    FCentredAt = geometry().topLeft();
 }

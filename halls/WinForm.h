@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMargins>
+#include <QPoint>
 
 #include <cstdint>
 
@@ -22,7 +23,9 @@ public:
     static constexpr int mrOk = 1;
     static constexpr int mrCancel = 2;
 
-    // The window's outer size, frame and caption included.
+    // The window's outer size, frame and caption included: the frame the
+    // platform reports is taken out of the client area, so that without one
+    // (offscreen, a bare X server) the client area is the whole of it.
     static constexpr int OuterWidth = 266;
     static constexpr int OuterHeight = 204;
 
@@ -49,14 +52,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void SoftButt1Click();
     // Sizes the window so that its outer size, with the frame the platform
-    // reports now, is OuterWidth × OuterHeight, and centres it on its screen.
-    void PlaceOnScreen();
+    // reports now, is OuterWidth × OuterHeight.
+    void FitFrame();
+    void CentreOnScreen();
     [[nodiscard]] QMargins CurrentFrame() const;
 
     THalls& FHalls;
@@ -70,8 +74,10 @@ private:
     // failed write only writes the file again instead of entering it twice.
     bool FEntered = false;
     bool FPlaced = false;
-    // True during the first showing, while a window manager may still add its
-    // frame; the size is then fitted again to keep the outer size.
+    // A window manager adds its frame only once the window is mapped, so
+    // during the first showing the size is fitted again when the frame turns
+    // up, and the window centred again unless the user has moved it since.
     bool FFirstShowing = false;
     QMargins FFittedFrame;
+    QPoint FCentredAt;
 };

@@ -341,7 +341,8 @@ void TestCounter::userDefinedNeedsABitmap()
     QCOMPARE(counter.CounterType(), ctLed);
     counter.SetUserBitmap(QPixmap());
     QCOMPARE(counter.CounterType(), ctLed);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, counter.SetCounterType(static_cast<TCounterType>(17)));
+    // 6 lies within the enumeration's range of values but names no strip.
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, counter.SetCounterType(static_cast<TCounterType>(6)));
     QCOMPARE(counter.CounterType(), ctLed);
 }
 

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "BoardLayout.h"
+#include "CellButton.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "HelpWindow.h"
@@ -212,10 +213,7 @@ void TForm1::ShowMessage(std::string_view text)
 
 QToolButton* TForm1::MakeCellButton(int x, int y)
 {
-    auto* button = new QToolButton(SoftPann1);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(CellButtonSide, CellButtonSide);
-    button->setIconSize(QSize(30, 30));
+    auto* button = new TCellButton(SoftPann1);
     button->move(CellButtonPos(x, y));
     connect(button, &QToolButton::clicked, this, [this, button] { AClick(button); });
     return button;

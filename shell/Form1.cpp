@@ -48,7 +48,15 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The other windows may refer to the game and the hall of fame, which are
+    // gone by the time the base class deletes its children.
+    Timer1->stop();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            delete child;
+}
 
 void TForm1::CreateComponents()
 {

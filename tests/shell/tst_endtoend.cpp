@@ -224,7 +224,27 @@ void TestEndToEnd::playAndExit()
     QVERIFY2(WaitFor([&] { return complete(before = readBoard(ScreenShot())); }, 5000),
              "the board does not show the cell pictures");
 
-    const int clickX = 2, clickY = 3;
+    // The cell to click: any whose move does not solve the board, which
+    // would lead on to the congratulations dialog.
+    auto afterMove = [&before](int cx, int cy) {
+        TBoardShot board = before;
+        for (int x = 1; x <= 4; ++x)
+            for (int y = 1; y <= 4; ++y)
+                if (x == cx || y == cy)
+                    board[x - 1][y - 1] = 1 - before[x - 1][y - 1];
+        return board;
+    };
+    auto solved = [](const TBoardShot& board) {
+        for (const auto& column : board)
+            for (int cell : column)
+                if (cell != 1)
+                    return false;
+        return true;
+    };
+    int clickX = 2, clickY = 3;
+    if (solved(afterMove(clickX, clickY)))
+        clickX = 1;
+    const TBoardShot expected = afterMove(clickX, clickY);
     const QPoint target = panel + QPoint(34 * clickX - 32 + 17, 34 * clickY - 32 + 17);
     QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y()),
                       QStringLiteral("click"), QStringLiteral("1")})
@@ -232,11 +252,6 @@ void TestEndToEnd::playAndExit()
              0);
     QCOMPARE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}).ExitCode, 0);
 
-    TBoardShot expected = before;
-    for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 4; ++y)
-            if (x == clickX || y == clickY)
-                expected[x - 1][y - 1] = 1 - before[x - 1][y - 1];
     TBoardShot after{};
     QVERIFY2(WaitFor([&] { return (after = readBoard(ScreenShot())) == expected; }, 5000),
              "the click did not flip the cross on the screen");

@@ -711,6 +711,7 @@ void TestForm1::helpWindowKeptAndNotBlocking()
 {
     TFormFixture form;
     ShowActive(*form);
+    PlayCustom(*form, 4, 4);
     form->GameRures1->trigger();
     THelpWindow& help = form->HelpWindow();
     QVERIFY(help.isVisible());

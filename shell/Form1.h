@@ -5,9 +5,9 @@
 #include "GameWindow.h"
 #include "Halls.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QIcon>
 
 #include <array>
 #include <cstdint>
@@ -19,7 +19,6 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolButton;
-class QWidget;
 class TCounter;
 class THelpWindow;
 class TSoftButt;

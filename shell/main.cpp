@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "SessionEnd.h"
 
 #include "Art.h"
 
@@ -15,7 +16,10 @@ int main(int argc, char** argv)
         icon.addPixmap(ArtPixmap(QString::fromLatin1(name)));
     QApplication::setWindowIcon(icon);
 
+    const TSessionEnd sessionEnd;
     TForm1 form1;
+    if (sessionEnd.Asked())
+        return 0;
     form1.show();
     return QApplication::exec();
 }

@@ -1,11 +1,13 @@
-// The real program on an X server of its own: started as a player starts it,
+// The real program as a player starts it. On an X server of its own it is
 // played with the mouse through the server and closed from its menu with the
-// keyboard. Needs Xvfb and xdotool; skips only when Xvfb is not installed.
+// keyboard; that needs Xvfb and xdotool and skips only when Xvfb is not
+// installed. Ending with the session needs no display.
 
 #include "Art.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,8 +20,11 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 #include <optional>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -149,6 +154,8 @@ class TestEndToEnd : public QObject {
 
 private slots:
     void playAndExit();
+    void endsCleanlyWhenTheSessionEnds_data();
+    void endsCleanlyWhenTheSessionEnds();
 };
 
 void TestEndToEnd::playAndExit()
@@ -265,6 +272,55 @@ void TestEndToEnd::playAndExit()
              "Alt+G did not open the Game menu");
     QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("e")}).ExitCode, 0);
     QVERIFY2(game.waitForFinished(10000), "the program did not end after Exit");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+void TestEndToEnd::endsCleanlyWhenTheSessionEnds_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGTERM while start-up tells a damaged hall of fame") << int(SIGTERM) << true;
+}
+
+void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, damaged);
+    QTemporaryDir work;
+    const QString halls = QDir(work.path()).filePath(QStringLiteral("Halls.dat"));
+    if (damaged) {
+        QFile file(halls);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Hall of fame\r\n");
+    }
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(work.path());
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QStringLiteral(MARVOLET_BINARY), {});
+    QVERIFY(game.waitForStarted(5000));
+    const auto stopGame = qScopeGuard([&game] {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished(5000);
+        }
+    });
+    if (damaged) {
+        // The message about the damaged file waits for an answer, which never
+        // comes; the program's start is well past its first steps by now.
+        QThread::msleep(1000);
+    } else {
+        // The hall of fame is made just before the window first shows.
+        QVERIFY(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000));
+    }
+    QCOMPARE(::kill(pid_t(game.processId()), signal), 0);
+    QVERIFY2(game.waitForFinished(10000), "the program did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
 }

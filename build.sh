@@ -4,6 +4,7 @@
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
 #   ./build.sh package install what is missing, build in Release, make a Debian package
+#   ./build.sh art     install what is missing, redraw the pictures in resources/art
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +13,7 @@ packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev libx11-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core fonts-urw-base35
     xvfb xdotool x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev
@@ -68,8 +69,13 @@ case "${1:-}" in
         (cd build-release && cpack -G DEB)
         ls build-release/*.deb
         ;;
+    art)
+        install_missing
+        build build
+        QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art
+        ;;
     *)
-        echo "usage: $0 run|test|bench|package" >&2
+        echo "usage: $0 run|test|bench|package|art" >&2
         exit 2
         ;;
 esac

@@ -11,8 +11,12 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
 
+    // The title bar and the task switcher take small icons; the menus of the
+    // desktop find the large ones in the icon theme through the desktop entry.
+    // Decoding the large sizes here would cost an eighth of the start-up.
+    QGuiApplication::setDesktopFileName(QStringLiteral("marvolet"));
     QIcon icon;
-    for (const char* name : {"Icon", "Icon48", "Icon64", "Icon128", "Icon256"})
+    for (const char* name : {"Icon", "Icon48"})
         icon.addPixmap(ArtPixmap(QString::fromLatin1(name)));
     QApplication::setWindowIcon(icon);
 

@@ -77,6 +77,9 @@ struct TBoxLog {
 // its text is selected and overwritten.
 void Type(QSpinBox* edit, const QString& text)
 {
+    // Only the active window's widgets hold the focus; a modal dialog may be
+    // up a moment before the platform activates it, on a busy machine.
+    QVERIFY(QTest::qWaitForWindowActive(edit->window()));
     edit->setFocus(Qt::TabFocusReason);
     QVERIFY(edit->hasFocus());
     edit->selectAll();

@@ -81,6 +81,7 @@ void TCounter::SetNumDigits(int value)
     if (value == FNumDigits)
         return;
     FNumDigits = FAutoSize && value < FValue.size() ? static_cast<int>(FValue.size()) : value;
+    UpdateAccessibleName();
     updateGeometry();
     if (!FStretch)
         resize(DigitsWidth(), height());
@@ -114,7 +115,31 @@ void TCounter::SetValue(const QString& value)
     FValue = kept;
     if (FAutoSize && FNumDigits < FValue.size())
         SetNumDigits(static_cast<int>(FValue.size()));
+    UpdateAccessibleName();
     update();
+}
+
+void TCounter::SetValueUnit(const QString& one, const QString& many)
+{
+    FUnitOne = one;
+    FUnitMany = many;
+    UpdateAccessibleName();
+}
+
+void TCounter::UpdateAccessibleName()
+{
+    // The number the cells show: a value longer than the cells loses its
+    // first digits, and the leading zeros are not read out.
+    QStringView shown(FValue);
+    if (shown.size() > FNumDigits)
+        shown = shown.right(FNumDigits);
+    while (shown.size() > 1 && shown.front() == u'0')
+        shown = shown.mid(1);
+    QString name = shown.isEmpty() ? QStringLiteral("0") : shown.toString();
+    const QString& unit = name == QLatin1String("1") ? FUnitOne : FUnitMany;
+    if (!unit.isEmpty())
+        name += QLatin1Char(' ') + unit;
+    setAccessibleName(name);
 }
 
 void TCounter::SetShowHint(bool value)

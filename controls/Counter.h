@@ -54,6 +54,11 @@ public:
     [[nodiscard]] const QString& Value() const { return FValue; }
     void SetValue(const QString& value);
 
+    // What the value counts, for a screen reader: the accessible name is the
+    // number shown followed by one (for 1) or many ("12 seconds", "1 second");
+    // with both empty, the number alone.
+    void SetValueUnit(const QString& one, const QString& many);
+
     // Whether the control's tool tip is shown.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value);
@@ -77,6 +82,7 @@ private:
     void PaintBackground(QPainter& p);
     void PaintDigits(QPainter& p);
     void CopyCell(QPainter& p, int digit, int cell);
+    void UpdateAccessibleName();
     [[nodiscard]] QColor BackgroundColor() const;
     [[nodiscard]] int CellWidth() const { return FDigitRect.width(); }
     [[nodiscard]] int CellHeight() const { return FDigitRect.height(); }
@@ -88,6 +94,8 @@ private:
     QPixmap FDigitBitmap;
     QRect FDigitRect;
     QString FValue;
+    QString FUnitOne;
+    QString FUnitMany;
     TCounterType FCounterType = ctSmall;
     int FNumDigits = 0;
     bool FAutoSize = false;

@@ -80,6 +80,8 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     SoftButt1->setFixedSize(97, 25);
     SoftButt1->move(218, 408);
     SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
+    SoftButt1->setAccessibleName(QStringLiteral("OK"));
+    SoftButt1->setAccessibleDescription(QStringLiteral("Close the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm4::SoftButt1Click);
 
     SoftButt2 = new TSoftButt(Panel1);
@@ -87,6 +89,8 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     SoftButt2->setFixedSize(105, 25);
     SoftButt2->move(314, 408);
     SoftButt2->SetGlyph(ArtPixmap(QStringLiteral("Clear")));
+    SoftButt2->setAccessibleName(QStringLiteral("Clear"));
+    SoftButt2->setAccessibleDescription(QStringLiteral("Clear the whole hall of fame"));
     connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
 }
 

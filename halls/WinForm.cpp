@@ -71,6 +71,8 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     SoftButt1->setGeometry(72, 64, 65, 25);
     SoftButt1->setIcon(ArtIcon(QStringLiteral("Ok")));
     SoftButt1->setIconSize(ArtPixmap(QStringLiteral("Ok")).deviceIndependentSize().toSize());
+    SoftButt1->setAccessibleName(QStringLiteral("OK"));
+    SoftButt1->setAccessibleDescription(QStringLiteral("Enter your name in the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
 }
 

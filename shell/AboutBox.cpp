@@ -57,6 +57,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     SoftButt1 = new TSoftButt(this);
     SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
     SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
+    SoftButt1->setAccessibleName(QStringLiteral("OK"));
+    SoftButt1->setAccessibleDescription(QStringLiteral("Close the about box"));
     SoftButt1->setGeometry(72, 88, 73, 25);
     connect(SoftButt1, &TSoftButt::clicked, this, &TAboutBox::SoftButt1Click);
 }

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BoardLayout.h"
 #include "CellButton.h"
+#include "CellCursor.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "HelpWindow.h"
@@ -16,10 +17,12 @@
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,12 +33,26 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The board mode lives in this property of the timer.
 const char* const TagProperty = "Tag";
 
 const QColor BoardColor(0, 128, 192);
+
+// What a screen reader tells of a cell, so that the board can be followed
+// without its pictures.
+QString SetCellText()
+{
+    return QStringLiteral("green X, set");
+}
+
+QString ClearCellText()
+{
+    return QStringLiteral("red O, clear");
+}
 
 }  // namespace
 
@@ -83,11 +100,15 @@ void TForm1::CreateComponents()
     Counter1->SetNumDigits(4);
     Counter1->SetValue(QStringLiteral("0"));
     Counter1->setGeometry(2, 0, 72, 24);
+    Counter1->SetValueUnit(QStringLiteral("second"), QStringLiteral("seconds"));
+    Counter1->setAccessibleDescription(QStringLiteral("Time of this game"));
 
     SoftButt1 = new TSoftButt(SoftPann2);
     SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
     SoftButt1->setGeometry(72, 0, 35, 25);
     SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Play")));
+    SoftButt1->setAccessibleName(QStringLiteral("Play"));
+    SoftButt1->setAccessibleDescription(QStringLiteral("Start a new game"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm1::SoftButt1Click);
 
     SoftPann1 = new TSoftPann(FClientArea);
@@ -97,6 +118,11 @@ void TForm1::CreateComponents()
     board.setColor(QPalette::Window, BoardColor);
     SoftPann1->setPalette(board);
     SoftPann1->setAutoFillBackground(true);
+    SoftPann1->setAccessibleName(QStringLiteral("Board"));
+
+    CellCursor = new TCellCursor(SoftPann1);
+    CellCursor->setObjectName(QStringLiteral("CellCursor"));
+    CellCursor->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -223,7 +249,12 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
 {
     auto* button = new TCellButton(SoftPann1);
     button->move(CellButtonPos(x, y));
-    connect(button, &QToolButton::clicked, this, [this, button] { AClick(button); });
+    button->setAccessibleName(QStringLiteral("Cell %1, %2").arg(x).arg(y));
+    // Only the mouse clicks a cell button: the keyboard calls AClick itself.
+    connect(button, &QToolButton::clicked, this, [this, button] {
+        ShowCellCursor(false);
+        AClick(button);
+    });
     return button;
 }
 
@@ -245,6 +276,11 @@ void TForm1::LayoutBoard(int width, int height)
             if (button)
                 button->setVisible(needed);
         }
+
+    FBoardWidth = width;
+    FBoardHeight = height;
+    FCursorCell = {std::min(FCursorCell.x, width), std::min(FCursorCell.y, height)};
+    PlaceCellCursor();
 }
 
 void TForm1::ProcessMessages()
@@ -308,6 +344,8 @@ void TForm1::SetCellPicture(int x, int y, bool set)
     if (!button || shown == wanted)
         return;
     button->setIcon(set ? FSetIcon : FClearIcon);
+    // Tells a screen reader, when one listens, of the change.
+    button->setAccessibleDescription(set ? SetCellText() : ClearCellText());
     shown = wanted;
 }
 
@@ -320,6 +358,84 @@ void TForm1::AClick(QToolButton* button)
 {
     if (const auto cell = FindCell(CellButtons, button, FGame.FieldWidth(), FGame.FieldHeight()))
         FGame.MoveAt(cell->x, cell->y);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat()))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    // The arrows and Enter of the keypad carry the keypad modifier; a key
+    // held with Shift, Ctrl or Alt is somebody else's.
+    if ((modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        MoveCellCursor(-1, 0);
+        return true;
+    case Qt::Key_Right:
+        MoveCellCursor(1, 0);
+        return true;
+    case Qt::Key_Up:
+        MoveCellCursor(0, -1);
+        return true;
+    case Qt::Key_Down:
+        MoveCellCursor(0, 1);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // One move for each press, as with the mouse: a held key does not repeat it.
+        if (autoRepeat)
+            return true;
+        if (!FCursorShown)
+            ShowCellCursor(true);
+        else if (QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y))
+            AClick(button);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::MoveCellCursor(int dx, int dy)
+{
+    if (FBoardWidth < 1 || FBoardHeight < 1)
+        return;
+    if (FCursorShown)
+        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth),
+                       std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
+    ShowCellCursor(true);
+}
+
+void TForm1::ShowCellCursor(bool shown)
+{
+    if (!shown && !FCursorShown)
+        return;
+    FCursorShown = shown;
+    PlaceCellCursor();
+}
+
+void TForm1::PlaceCellCursor()
+{
+    if (!FCursorShown) {
+        CellCursor->hide();
+        return;
+    }
+    CellCursor->move(CellButtonPos(FCursorCell.x, FCursorCell.y));
+    // Buttons made for a larger board would otherwise lie above the ring.
+    CellCursor->raise();
+    CellCursor->show();
+    QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y);
+    if (button && QAccessible::isActive()) {
+        QAccessibleEvent event(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TForm1::NewGame1Click()

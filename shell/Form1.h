@@ -15,10 +15,12 @@
 #include <utility>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolButton;
+class TCellCursor;
 class TCounter;
 class THelpWindow;
 class TSoftButt;
@@ -85,6 +87,15 @@ public:
     void Timer1Timer();
     // A click on a cell button: the move at its cell.
     void AClick(QToolButton* button);
+    // The board's keys: the arrows move the cell cursor, Space and Enter make
+    // the move at it. A hidden cursor is only shown by the first of them.
+    // False for every other key.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+
+    // The cell the keyboard plays, within the board laid out last, and
+    // whether its ring is shown.
+    [[nodiscard]] TCellPos CursorCell() const { return FCursorCell; }
+    [[nodiscard]] bool CursorShown() const { return FCursorShown; }
 
     // The hidden cell pictures: Image1 for a set cell, Image2 for a clear one.
     QPixmap Image1;
@@ -108,18 +119,23 @@ public:
     TSoftButt* SoftButt1 = nullptr;
     TSoftPann* SoftPann1 = nullptr;
     QTimer* Timer1 = nullptr;
+    TCellCursor* CellCursor = nullptr;
 
     // The buttons of the cells, made when a board first needs them.
     TCellGrid<QToolButton*> CellButtons;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateComponents();
     void CreateMenu();
     void FormCreate();
     [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
+    void MoveCellCursor(int dx, int dy);
+    void ShowCellCursor(bool shown);
+    void PlaceCellCursor();
 
     TGame FGame;
     THalls FHalls;
@@ -131,4 +147,8 @@ private:
     TCellGrid<std::int8_t> FShownPictures;
     bool FShownOnce = false;
     bool FProcessingMessages = false;
+    int FBoardWidth = 0;
+    int FBoardHeight = 0;
+    TCellPos FCursorCell{1, 1};
+    bool FCursorShown = false;
 };

@@ -96,6 +96,8 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
     SoftButt1->setGeometry(24, 136, 81, 33);
     SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
+    SoftButt1->setAccessibleName(QStringLiteral("OK"));
+    SoftButt1->setAccessibleDescription(QStringLiteral("Play on a board of this size"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm3::SoftButt1Click);
 
     resize(ClientSize);

@@ -1,0 +1,438 @@
+#include "AboutBox.h"
+#include "Application.h"
+#include "BoardLayout.h"
+#include "CellCursor.h"
+#include "Form1.h"
+#include "ModalAnswer.h"
+
+#include "Counter.h"
+#include "SoftButt.h"
+#include "SoftPann.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TBoardMode)
+
+namespace {
+
+struct TFormFixture {
+    QTemporaryDir Dir;
+    std::unique_ptr<TForm1> Form;
+
+    TFormFixture() { Form = std::make_unique<TForm1>(Dir.filePath(QStringLiteral("Halls.dat")).toStdString()); }
+    TForm1& operator*() { return *Form; }
+    TForm1* operator->() { return Form.get(); }
+};
+
+bool ShowActive(TForm1& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// A new game on a custom board: never ranked, so a win opens nothing.
+void PlayCustom(TForm1& form, int columns, int rows)
+{
+    form.Game().SetLevel(10);
+    form.Game().SetFieldSize(columns, rows);
+    form.Game().SetDifficulty();
+}
+
+// A custom board with every cell clear.
+void ClearBoard(TForm1& form, int columns, int rows)
+{
+    PlayCustom(form, columns, rows);
+    form.SetTimerTag(bmScrambling);
+    form.Game().ResetBoard();
+    form.SetTimerTag(bmPlaying);
+}
+
+// Keys as the window system delivers them: to the active window, whichever
+// of its widgets, if any, holds the focus.
+void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+// One key per letter: L, R, U, D for the arrows, S for Space.
+void PressAll(TForm1& form, const QString& keys)
+{
+    for (const QChar key : keys)
+        switch (key.unicode()) {
+        case u'L':
+            Press(form, Qt::Key_Left);
+            break;
+        case u'R':
+            Press(form, Qt::Key_Right);
+            break;
+        case u'U':
+            Press(form, Qt::Key_Up);
+            break;
+        case u'D':
+            Press(form, Qt::Key_Down);
+            break;
+        case u'S':
+            Press(form, Qt::Key_Space);
+            break;
+        default:
+            QFAIL("unknown key letter");
+        }
+}
+
+// The cells that a move at (x, y) flips from the all-clear board.
+bool OnlyCrossSet(TForm1& form, int x, int y)
+{
+    for (int c = 1; c <= form.Game().FieldWidth(); ++c)
+        for (int r = 1; r <= form.Game().FieldHeight(); ++r)
+            if ((form.Game().Cells().at(c, r) == 1) != (c == x || r == y))
+                return false;
+    return true;
+}
+
+bool AllClear(TForm1& form)
+{
+    for (int c = 1; c <= form.Game().FieldWidth(); ++c)
+        for (int r = 1; r <= form.Game().FieldHeight(); ++r)
+            if (form.Game().Cells().at(c, r) != 0)
+                return false;
+    return true;
+}
+
+// Whether the ring is up and lies exactly over the button of (x, y).
+bool RingOver(TForm1& form, int x, int y)
+{
+    return form.CursorShown() && form.CursorCell() == TCellPos{x, y} && form.CellCursor->isVisible()
+           && form.CellCursor->geometry() == form.CellButtons.at(x, y)->geometry();
+}
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstKeyOnlyShowsTheRing_data();
+    void firstKeyOnlyShowsTheRing();
+    void arrowsMoveWithinTheBoard_data();
+    void arrowsMoveWithinTheBoard();
+    void ringShowsOnBothPictures();
+    void mouseClickHidesTheRing();
+    void moveKeysMakeTheMove_data();
+    void moveKeysMakeTheMove();
+    void heldMoveKeyMovesOnce();
+    void boardModes_data();
+    void boardModes();
+    void cursorStaysOnASmallerBoard_data();
+    void cursorStaysOnASmallerBoard();
+    void otherKeysAreLeftAlone();
+    void dialogKeepsItsKeys();
+};
+
+void TestKeyboard::firstKeyOnlyShowsTheRing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers();
+    QTest::newRow("Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers();
+    QTest::newRow("Up") << int(Qt::Key_Up) << Qt::KeyboardModifiers();
+    QTest::newRow("Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestKeyboard::firstKeyOnlyShowsTheRing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    QVERIFY(!form->CursorShown());
+    QVERIFY(form->CellCursor->isHidden());
+
+    Press(*form, Qt::Key(key), modifiers);
+    QVERIFY(RingOver(*form, 1, 1));
+    QVERIFY(AllClear(*form));
+    // The cells never take the focus, whatever the keys did.
+    QVERIFY(!qobject_cast<QToolButton*>(QApplication::focusWidget()));
+}
+
+void TestKeyboard::arrowsMoveWithinTheBoard_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("right once after showing") << 4 << 4 << "RR" << QPoint(2, 1);
+    QTest::newRow("down once after showing") << 4 << 4 << "DD" << QPoint(1, 2);
+    QTest::newRow("there and back") << 4 << 4 << "RRRDDLU" << QPoint(2, 2);
+    QTest::newRow("stops at the left and the top") << 4 << 4 << "LLLUUU" << QPoint(1, 1);
+    QTest::newRow("stops at the right") << 5 << 3 << "RRRRRRRRR" << QPoint(5, 1);
+    QTest::newRow("stops at the bottom") << 5 << 3 << "DDDDDDD" << QPoint(1, 3);
+    QTest::newRow("far corner of 20x20") << 20 << 20 << QString(25, u'R') + QString(25, u'D') << QPoint(20, 20);
+    QTest::newRow("back from the far corner") << 3 << 3 << "RRRRDDDDLU" << QPoint(2, 2);
+}
+
+void TestKeyboard::arrowsMoveWithinTheBoard()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, keys);
+    QFETCH(QPoint, cell);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, columns, rows);
+    PressAll(*form, keys);
+    QVERIFY(RingOver(*form, cell.x(), cell.y()));
+    // Moving the cursor makes no move.
+    QVERIFY(AllClear(*form));
+}
+
+void TestKeyboard::ringShowsOnBothPictures()
+{
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    form->SetTimerTag(bmScrambling);
+    form->Game().MoveAt(2, 2);
+    form->SetTimerTag(bmPlaying);
+    const qreal r = form->devicePixelRatio();
+    // (2, 1) is set, (3, 1) clear: the ring is yellow between dark lines on both.
+    for (const QPoint& cell : {QPoint(2, 1), QPoint(3, 1)}) {
+        PressAll(*form, QStringLiteral("U"));
+        while (form->CursorCell().x < cell.x())
+            PressAll(*form, QStringLiteral("R"));
+        QVERIFY(RingOver(*form, cell.x(), cell.y()));
+        const QImage window = form->grab().toImage();
+        const QPoint corner = form->CellButtons.at(cell.x(), cell.y())->mapTo(form.Form.get(), QPoint(0, 0));
+        const auto at = [&](int dx, int dy) {
+            return QColor(window.pixel(qRound((corner.x() + dx) * r), qRound((corner.y() + dy) * r)));
+        };
+        for (const int along : {5, 17, 30}) {
+            QCOMPARE(at(0, along), QColor(20, 20, 20));
+            QCOMPARE(at(1, along), QColor(255, 230, 0));
+            QCOMPARE(at(2, along), QColor(255, 230, 0));
+            QCOMPARE(at(3, along), QColor(20, 20, 20));
+            QCOMPARE(at(along, 33), QColor(20, 20, 20));
+            QCOMPARE(at(along, 31), QColor(255, 230, 0));
+        }
+        // Inside the ring the picture shows as before.
+        const QImage picture = (form->Game().Cells().at(cell.x(), cell.y()) == 1 ? form->Image1 : form->Image2).toImage();
+        QCOMPARE(at(17, 17), QColor(picture.pixel(qRound(15 * r), qRound(15 * r))));
+    }
+}
+
+void TestKeyboard::mouseClickHidesTheRing()
+{
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    PressAll(*form, QStringLiteral("RRD"));
+    QVERIFY(RingOver(*form, 2, 2));
+
+    QTest::mouseClick(form->CellButtons.at(4, 3), Qt::LeftButton);
+    QVERIFY(!form->CursorShown());
+    QVERIFY(form->CellCursor->isHidden());
+    QVERIFY(OnlyCrossSet(*form, 4, 3));
+
+    // The next arrow shows the ring where it was.
+    PressAll(*form, QStringLiteral("L"));
+    QVERIFY(RingOver(*form, 2, 2));
+}
+
+void TestKeyboard::moveKeysMakeTheMove_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestKeyboard::moveKeysMakeTheMove()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 5, 4);
+    PressAll(*form, QStringLiteral("DRRD"));
+    QVERIFY(RingOver(*form, 3, 2));
+
+    Press(*form, Qt::Key(key), modifiers);
+    QVERIFY(OnlyCrossSet(*form, 3, 2));
+    // The pictures follow, as after a click.
+    const auto shown = [&form](int x, int y) {
+        return form->CellButtons.at(x, y)->icon().pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown(3, 4), set);
+    QCOMPARE(shown(5, 2), set);
+    QVERIFY(shown(1, 1) != set);
+    QVERIFY(RingOver(*form, 3, 2));
+
+    // The same key again undoes it.
+    Press(*form, Qt::Key(key), modifiers);
+    QVERIFY(AllClear(*form));
+}
+
+void TestKeyboard::heldMoveKeyMovesOnce()
+{
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    PressAll(*form, QStringLiteral("RR"));
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
+    QApplication::sendEvent(form.Form.get(), &first);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(form.Form.get(), &repeated);
+    }
+    QVERIFY(OnlyCrossSet(*form, 2, 1));
+    // Held arrows do repeat.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form.Form.get(), &repeated);
+    }
+    QVERIFY(RingOver(*form, 2, 3));
+}
+
+void TestKeyboard::boardModes_data()
+{
+    QTest::addColumn<TBoardMode>("mode");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<TBoardMode>("after");
+    QTest::newRow("playing: the winning move freezes") << bmPlaying << true << bmFrozen;
+    QTest::newRow("scrambling: a move, no win check") << bmScrambling << true << bmScrambling;
+    QTest::newRow("frozen: nothing") << bmFrozen << false << bmFrozen;
+}
+
+void TestKeyboard::boardModes()
+{
+    QFETCH(TBoardMode, mode);
+    QFETCH(bool, moves);
+    QFETCH(TBoardMode, after);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 3, 3);
+    // One move at (3, 3) from solved.
+    form->SetTimerTag(bmScrambling);
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            if (x != 3 || y != 3)
+                form->Game().MoveAt(x, y);
+    PressAll(*form, QStringLiteral("RRRDDD"));
+    QVERIFY(RingOver(*form, 3, 3));
+    form->SetTimerTag(mode);
+
+    Press(*form, Qt::Key_Space);
+    QCOMPARE(form->Game().IsSolved(), moves);
+    QCOMPARE(form->TimerTag(), int(after));
+    // Only the win check stops the count.
+    QCOMPARE(!form->Timer1->isActive(), mode == bmPlaying);
+}
+
+void TestKeyboard::cursorStaysOnASmallerBoard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QPoint>("onEight");
+    QTest::addColumn<QPoint>("onThree");
+    QTest::newRow("far corner") << QString(9, u'R') + QString(9, u'D') << QPoint(8, 8) << QPoint(3, 3);
+    QTest::newRow("right edge") << "RRRRRRRRD" << QPoint(8, 2) << QPoint(3, 2);
+    QTest::newRow("bottom edge") << "RRDDDDDD" << QPoint(2, 7) << QPoint(2, 3);
+    QTest::newRow("inside both") << "RRD" << QPoint(2, 2) << QPoint(2, 2);
+}
+
+void TestKeyboard::cursorStaysOnASmallerBoard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QPoint, onEight);
+    QFETCH(QPoint, onThree);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    PlayCustom(*form, 8, 8);
+    PressAll(*form, keys);
+    QVERIFY(RingOver(*form, onEight.x(), onEight.y()));
+
+    ClearBoard(*form, 3, 3);
+    QVERIFY(RingOver(*form, onThree.x(), onThree.y()));
+    Press(*form, Qt::Key_Space);
+    QVERIFY(OnlyCrossSet(*form, onThree.x(), onThree.y()));
+
+    // A larger board again keeps the cursor where it is, above its new buttons.
+    PlayCustom(*form, 10, 10);
+    QVERIFY(RingOver(*form, onThree.x(), onThree.y()));
+    PressAll(*form, QString(12, u'R'));
+    QVERIFY(RingOver(*form, 10, onThree.y()));
+    QVERIFY(form->CellCursor->geometry().intersects(form->CellButtons.at(10, onThree.y())->geometry()));
+    const QList<QObject*> stacking = form->SoftPann1->children();
+    QVERIFY(stacking.indexOf(form->CellCursor) > stacking.indexOf(form->CellButtons.at(10, 10)));
+}
+
+void TestKeyboard::otherKeysAreLeftAlone()
+{
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    PressAll(*form, QStringLiteral("RR"));
+    QVERIFY(RingOver(*form, 2, 1));
+
+    // Arrows and Space with Shift, Ctrl or Alt are no board keys.
+    Press(*form, Qt::Key_Right, Qt::ControlModifier);
+    Press(*form, Qt::Key_Down, Qt::ShiftModifier);
+    Press(*form, Qt::Key_Space, Qt::AltModifier);
+    Press(*form, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(RingOver(*form, 2, 1));
+    QVERIFY(AllClear(*form));
+
+    // F2 starts a new game as before, and the cursor stays.
+    form->SetTimerEnabled(false);
+    form->Counter1->SetValue(QStringLiteral("57"));
+    Press(*form, Qt::Key_F2);
+    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY(RingOver(*form, 2, 1));
+}
+
+void TestKeyboard::dialogKeepsItsKeys()
+{
+    // The about box is a child of the main window, but a window of its own:
+    // its keys stay with it.
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    ClearBoard(*form, 4, 4);
+    PressAll(*form, QStringLiteral("R"));
+    AnswerModal([](QWidget* modal) {
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+            QTest::keyClick(modal, key);
+        if (auto* about = qobject_cast<TAboutBox*>(modal); about && about->isVisible())
+            QTest::mouseClick(about->SoftButt1, Qt::LeftButton);
+    });
+    form->About1->trigger();
+    QVERIFY(RingOver(*form, 1, 1));
+    QVERIFY(AllClear(*form));
+}
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyboard.moc"

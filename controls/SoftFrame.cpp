@@ -24,6 +24,17 @@ public:
     {
         const QPoint to(x, y);
         const int dx = to.x() - FAt.x(), dy = to.y() - FAt.y();
+        // A straight run is one rectangle: a large panel's frame costs a few
+        // fills, not one per pixel, however often its board repaints.
+        if (dx == 0 || dy == 0) {
+            if (dx != 0 || dy != 0) {
+                const int left = dx < 0 ? to.x() + 1 : FAt.x();
+                const int top = dy < 0 ? to.y() + 1 : FAt.y();
+                FPainter.fillRect(QRect(left, top, std::abs(dx) + (dx == 0), std::abs(dy) + (dy == 0)), FColor);
+            }
+            FAt = to;
+            return;
+        }
         const int steps = std::max(std::abs(dx), std::abs(dy));
         for (int i = 0; i < steps; ++i)
             FPainter.fillRect(QRect(FAt.x() + Step(dx, i, steps), FAt.y() + Step(dy, i, steps), 1, 1), FColor);

@@ -2,12 +2,16 @@
 
 #include <QToolButton>
 
+#include <cstdint>
+
+class QEvent;
 class QPaintEvent;
 
 // The toolkit's plain picture button for one cell: no focus, 34 × 34, its
 // 30 × 30 picture filling it but for the bevel. A board shows up to 400 of
-// them and a click repaints 39, so each look (picture and state) is drawn
-// by the style once, on the ground of the button's parent, and then copied.
+// them and a new game repaints them all, so each look (picture and state) is
+// drawn by the style once, on the ground of the button's parent, and then
+// copied.
 class TCellButton : public QToolButton {
     Q_OBJECT
 
@@ -16,4 +20,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A fingerprint of every colour of the palette, in all its groups; kept
+    // from one palette change to the next, since a paint must stay cheap.
+    std::uint64_t FPaletteKey = 0;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Rows top to bottom separated by '/', 'X' set and '.' clear.
+// Rows top to bottom separated by '/', each cell its value: 1 set, 0 clear.
 std::string BoardText(const TGame& game)
 {
     std::string text;
@@ -20,7 +20,7 @@ std::string BoardText(const TGame& game)
         if (y > 1)
             text += '/';
         for (int x = 1; x <= game.FieldWidth(); ++x)
-            text += game.Cells().at(x, y) == 1 ? 'X' : '.';
+            text += game.Cells().at(x, y) == 1 ? '1' : '0';
     }
     return text;
 }
@@ -123,18 +123,18 @@ void TestBoard::moveFlipsCross_data()
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("3x3 centre flips five") << 3 << 3 << QList<QPoint>{{2, 2}} << ".X./XXX/.X.";
+    QTest::newRow("3x3 centre flips five") << 3 << 3 << QList<QPoint>{{2, 2}} << "010/111/010";
     QTest::newRow("4x4 corner flips seven")
-        << 4 << 4 << QList<QPoint>{{1, 1}} << "XXXX/X.../X.../X...";
+        << 4 << 4 << QList<QPoint>{{1, 1}} << "1111/1000/1000/1000";
     QTest::newRow("same cell twice undoes itself")
-        << 4 << 4 << QList<QPoint>{{3, 2}, {3, 2}} << "..../..../..../....";
+        << 4 << 4 << QList<QPoint>{{3, 2}, {3, 2}} << "0000/0000/0000/0000";
     QTest::newRow("crossing moves cancel where they meet")
-        << 3 << 5 << QList<QPoint>{{1, 1}, {3, 5}} << "XX./X.X/X.X/X.X/.XX";
+        << 3 << 5 << QList<QPoint>{{1, 1}, {3, 5}} << "110/101/101/101/011";
     QTest::newRow("moves commute")
-        << 3 << 5 << QList<QPoint>{{3, 5}, {1, 1}} << "XX./X.X/X.X/X.X/.XX";
+        << 3 << 5 << QList<QPoint>{{3, 5}, {1, 1}} << "110/101/101/101/011";
     QTest::newRow("20x20 far corner")
         << 20 << 3 << QList<QPoint>{{20, 3}}
-        << "...................X/...................X/XXXXXXXXXXXXXXXXXXXX";
+        << "00000000000000000001/00000000000000000001/11111111111111111111";
 }
 
 void TestBoard::moveFlipsCross()
@@ -166,7 +166,7 @@ void TestBoard::frozenBoardIgnoresMoves()
 
     game.MoveAt(2, 2);
 
-    QCOMPARE(QString::fromStdString(BoardText(game)), QString(".../.../..."));
+    QCOMPARE(QString::fromStdString(BoardText(game)), QString("000/000/000"));
     QCOMPARE(window.PictureWrites, writes);
 }
 
@@ -321,7 +321,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
         patterns.insert(BoardText(game));
     }
     QCOMPARE(patterns.size(), std::size_t{32});
-    QVERIFY(patterns.count("XXX/XXX/XXX") == 1);
+    QVERIFY(patterns.count("111/111/111") == 1);
 
     for (std::uint32_t seed : {0u, 1u, 4711u, 86399999u}) {
         game.SeedSource = [seed] { return seed; };

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 #include "Form1.h"
+#include "FormFixture.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "WinForm.h"
@@ -21,15 +22,6 @@ Q_DECLARE_METATYPE(TClicks)
 
 namespace {
 
-struct TFormFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form;
-
-    TFormFixture() { Form = std::make_unique<TForm1>(Dir.filePath(QStringLiteral("Halls.dat")).toStdString()); }
-    TForm1& operator*() { return *Form; }
-    TForm1* operator->() { return Form.get(); }
-};
-
 // What a screen reader is told of the widget.
 QString Text(QWidget* widget, QAccessible::Text which)
 {
@@ -40,9 +32,7 @@ QString Text(QWidget* widget, QAccessible::Text which)
 // A custom board, never ranked, with every cell clear.
 void ClearBoard(TForm1& form, int columns, int rows)
 {
-    form.Game().SetLevel(10);
-    form.Game().SetFieldSize(columns, rows);
-    form.Game().SetDifficulty();
+    PlayCustom(form, columns, rows);
     form.SetTimerTag(bmScrambling);
     form.Game().ResetBoard();
     form.SetTimerTag(bmPlaying);

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BoardLayout.h"
 #include "Form1.h"
+#include "FormFixture.h"
 #include "HelpWindow.h"
 #include "AboutBox.h"
 #include "ModalAnswer.h"
@@ -25,28 +26,6 @@
 #include <set>
 
 namespace {
-
-// A main window whose hall of fame lives in a folder of its own.
-struct TFormFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form;
-
-    TFormFixture() { Form = std::make_unique<TForm1>(HallsPath()); }
-    [[nodiscard]] std::filesystem::path HallsPath() const
-    {
-        return std::filesystem::path(Dir.path().toStdString()) / "Halls.dat";
-    }
-    TForm1& operator*() { return *Form; }
-    TForm1* operator->() { return Form.get(); }
-};
-
-// Plays the custom level at the given size: never ranked, so a win opens nothing.
-void PlayCustom(TForm1& form, int width, int height)
-{
-    form.Game().SetLevel(10);
-    form.Game().SetFieldSize(width, height);
-    form.Game().SetDifficulty();
-}
 
 int VisibleButtons(TForm1& form)
 {
@@ -104,14 +83,6 @@ void PrepareOneMoveFromWin(TForm1& form)
             if (x != 3 || y != 3)
                 form.Game().MoveAt(x, y);
     form.SetTimerTag(bmPlaying);
-}
-
-void ShowActive(TForm1& form)
-{
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 }  // namespace
@@ -521,7 +492,7 @@ void TestForm1::newGameStarters()
 {
     QFETCH(QString, how);
     TFormFixture form;
-    ShowActive(*form);
+    QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
     PrepareOneMoveFromWin(*form);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
@@ -586,7 +557,7 @@ void TestForm1::clickFlipsCross()
 void TestForm1::buttonPaintsItsPicture()
 {
     TFormFixture form;
-    ShowActive(*form);
+    QVERIFY(ShowActive(*form));
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y) {
             QToolButton* button = form->CellButtons.at(x, y);
@@ -676,7 +647,7 @@ void TestForm1::countingGoesOnBehindWindows()
 {
     QFETCH(QString, window);
     TFormFixture form;
-    ShowActive(*form);
+    QVERIFY(ShowActive(*form));
     // The timer's interval is shortened to keep the test fast; what counts is
     // that ticks arrive while the window is up.
     form->Timer1->setInterval(20);
@@ -710,7 +681,7 @@ void TestForm1::countingGoesOnBehindWindows()
 void TestForm1::helpWindowKeptAndNotBlocking()
 {
     TFormFixture form;
-    ShowActive(*form);
+    QVERIFY(ShowActive(*form));
     PlayCustom(*form, 4, 4);
     form->GameRures1->trigger();
     THelpWindow& help = form->HelpWindow();
@@ -775,7 +746,7 @@ void TestForm1::messageBoxCaptionedWithTitle()
 void TestForm1::exitClosesTheWindow()
 {
     TFormFixture form;
-    ShowActive(*form);
+    QVERIFY(ShowActive(*form));
     form->Exit1->trigger();
     QVERIFY(!form->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "FormFixture.h"
 #include "Form4.h"
 #include "ModalAnswer.h"
 
@@ -18,15 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TFormFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form;
-
-    TFormFixture() { Form = std::make_unique<TForm1>(HallsPath()); }
-    [[nodiscard]] fs::path HallsPath() const { return fs::path(Dir.path().toStdString()) / "Halls.dat"; }
-    TForm1* operator->() { return Form.get(); }
-};
 
 QToolButton* Button(QWidget* viewer, const char* name)
 {

@@ -3,6 +3,7 @@
 #include "BoardLayout.h"
 #include "CellCursor.h"
 #include "Form1.h"
+#include "FormFixture.h"
 #include "ModalAnswer.h"
 
 #include "Counter.h"
@@ -22,32 +23,6 @@
 Q_DECLARE_METATYPE(TBoardMode)
 
 namespace {
-
-struct TFormFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form;
-
-    TFormFixture() { Form = std::make_unique<TForm1>(Dir.filePath(QStringLiteral("Halls.dat")).toStdString()); }
-    TForm1& operator*() { return *Form; }
-    TForm1* operator->() { return Form.get(); }
-};
-
-bool ShowActive(TForm1& form)
-{
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    form.activateWindow();
-    return QTest::qWaitForWindowActive(&form);
-}
-
-// A new game on a custom board: never ranked, so a win opens nothing.
-void PlayCustom(TForm1& form, int columns, int rows)
-{
-    form.Game().SetLevel(10);
-    form.Game().SetFieldSize(columns, rows);
-    form.Game().SetDifficulty();
-}
 
 // A custom board with every cell clear.
 void ClearBoard(TForm1& form, int columns, int rows)

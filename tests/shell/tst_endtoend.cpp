@@ -23,6 +23,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -147,6 +148,35 @@ QImage ScreenShot()
 // 4 × 4 board states read off the screen: 1 set, 0 clear, -1 neither picture.
 using TBoardShot = std::array<std::array<int, 4>, 4>;
 
+// The built game, started in a working folder of its own with some variables
+// of the environment set, and ended with the test that started it.
+class TGameProcess {
+public:
+    TGameProcess(const QString& folder, const QList<std::pair<QString, QString>>& variables)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : variables)
+            environment.insert(name, value);
+        Process.setProcessEnvironment(environment);
+        Process.setWorkingDirectory(folder);
+        Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Process.start(QStringLiteral(MARVOLET_BINARY), {});
+    }
+    ~TGameProcess()
+    {
+        if (Process.state() != QProcess::NotRunning) {
+            Process.kill();
+            Process.waitForFinished(5000);
+        }
+    }
+    TGameProcess(const TGameProcess&) = delete;
+    TGameProcess& operator=(const TGameProcess&) = delete;
+
+    [[nodiscard]] bool Started() { return Process.waitForStarted(5000); }
+
+    QProcess Process;
+};
+
 }  // namespace
 
 class TestEndToEnd : public QObject {
@@ -169,21 +199,10 @@ void TestEndToEnd::playAndExit()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), Server->Display());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    game.setProcessEnvironment(environment);
-    game.setWorkingDirectory(work.path());
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(MARVOLET_BINARY), {});
-    QVERIFY(game.waitForStarted(5000));
-    const auto stopGame = qScopeGuard([&game] {
-        if (game.state() != QProcess::NotRunning) {
-            game.kill();
-            game.waitForFinished(5000);
-        }
-    });
+    TGameProcess run(work.path(), {{QStringLiteral("DISPLAY"), Server->Display()},
+                                   {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    QVERIFY(run.Started());
+    QProcess& game = run.Process;
 
     QString window;
     QVERIFY2(WaitFor(
@@ -297,20 +316,9 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Hall of fame\r\n");
     }
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    game.setProcessEnvironment(environment);
-    game.setWorkingDirectory(work.path());
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(MARVOLET_BINARY), {});
-    QVERIFY(game.waitForStarted(5000));
-    const auto stopGame = qScopeGuard([&game] {
-        if (game.state() != QProcess::NotRunning) {
-            game.kill();
-            game.waitForFinished(5000);
-        }
-    });
+    TGameProcess run(work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    QVERIFY(run.Started());
+    QProcess& game = run.Process;
     if (damaged) {
         // The message about the damaged file waits for an answer, which never
         // comes; the program's start is well past its first steps by now.

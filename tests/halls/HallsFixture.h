@@ -101,6 +101,21 @@ inline QString TableText(const THalls& halls)
     return levels.join(" | ");
 }
 
+// Saves the table, as a reset (CreateFame) or as a write (WriteHall); the
+// error's message, or an empty text when the save went through.
+inline QString SaveFailure(THalls& halls, bool reset)
+{
+    try {
+        if (reset)
+            halls.CreateFame();
+        else
+            halls.WriteHall();
+    } catch (const THallsError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 // The files of a folder other than the hall of fame itself: a save that failed
 // must leave no temporary file behind.
 inline QStringList StrayFiles(const QString& folder)

@@ -102,15 +102,7 @@ void TestHallsFullDisk::save()
     const QString table = TableText(halls);
 
     FArm(FDir->path().toLocal8Bit().constData(), budget);
-    QString failure;
-    try {
-        if (reset)
-            halls.CreateFame();
-        else
-            halls.WriteHall();
-    } catch (const THallsError& error) {
-        failure = QString::fromUtf8(error.what());
-    }
+    const QString failure = SaveFailure(halls, reset);
     FArm("", -1);
 
     QCOMPARE(StrayFiles(FDir->path()), QStringList());

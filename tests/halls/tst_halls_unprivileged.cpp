@@ -78,15 +78,7 @@ void TestHallsUnprivileged::save()
     halls[1].Times[0] = 1;
     const QString table = TableText(halls);
     for (const bool reset : {false, true}) {
-        QString failure;
-        try {
-            if (reset)
-                halls.CreateFame();
-            else
-                halls.WriteHall();
-        } catch (const THallsError& error) {
-            failure = QString::fromUtf8(error.what());
-        }
+        const QString failure = SaveFailure(halls, reset);
         QCOMPARE(ReadBytes(File()), SampleFile());
         QCOMPARE(TableText(halls), table);
         QVERIFY2(failure.contains(FDir->filePath("Halls.dat")), qPrintable(failure));

@@ -16,7 +16,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
     xvfb xdotool x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm
 )
 
 install_missing() {

@@ -78,10 +78,10 @@ struct TBoxLog {
 void Type(QSpinBox* edit, const QString& text)
 {
     // Only the active window's widgets hold the focus; a modal dialog may be
-    // up a moment before the platform activates it, on a busy machine.
-    QVERIFY(QTest::qWaitForWindowActive(edit->window()));
+    // up a moment before the platform activates it, on a busy machine, and the
+    // edit takes the focus it was given once it is.
     edit->setFocus(Qt::TabFocusReason);
-    QVERIFY(edit->hasFocus());
+    QTRY_VERIFY(edit->hasFocus());
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);

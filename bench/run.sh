@@ -9,7 +9,7 @@ trap 'rm -rf "$out"' EXIT
 
 summary=()
 for b in "$build"/bench/*/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     name=$(basename "$b")
     QT_QPA_PLATFORM=offscreen "$b" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
         --benchmark_out="$out/$name.csv" --benchmark_out_format=csv

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
@@ -18,10 +19,15 @@ int SignalSockets[2] = {-1, -1};
 
 constexpr std::array<int, 3> EndSignals{SIGTERM, SIGHUP, SIGINT};
 
+// The handler may interrupt code between a failing call and its read of
+// errno, and its own write fails once the socket is full of unread signals,
+// so it puts errno back as it found it.
 extern "C" void WriteSignal(int /*signal*/)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(SignalSockets[0], &byte, 1);
+    errno = savedErrno;
 }
 
 }  // namespace

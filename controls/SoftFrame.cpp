@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace SoftFrame {

@@ -1,9 +1,9 @@
 #include "WinForm.h"
 
+#include "Art.h"
 #include "Halls.h"
 #include "Ranking.h"
 #include "SoftButt.h"
-#include "Art.h"
 
 #include <QFrame>
 #include <QGuiApplication>

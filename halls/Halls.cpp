@@ -106,6 +106,13 @@ void Save(const fs::path& file, const std::string& text)
         Fail("write", file, out.errorString().toStdString());
 }
 
+std::size_t LevelIndex(int level)
+{
+    if (level < 1 || level > HallLevelCount)
+        throw std::out_of_range("hall of fame level " + std::to_string(level));
+    return static_cast<std::size_t>(level - 1);
+}
+
 }  // namespace
 
 std::string CutName(std::string name)
@@ -135,16 +142,12 @@ THalls::THalls(fs::path file) : FFile(std::move(file)), FLevels(DefaultTable())
 
 THallLevel& THalls::operator[](int level)
 {
-    if (level < 1 || level > HallLevelCount)
-        throw std::out_of_range("hall of fame level " + std::to_string(level));
-    return FLevels[static_cast<std::size_t>(level - 1)];
+    return FLevels[LevelIndex(level)];
 }
 
 const THallLevel& THalls::operator[](int level) const
 {
-    if (level < 1 || level > HallLevelCount)
-        throw std::out_of_range("hall of fame level " + std::to_string(level));
-    return FLevels[static_cast<std::size_t>(level - 1)];
+    return FLevels[LevelIndex(level)];
 }
 
 const fs::path& THalls::File() const

@@ -9,9 +9,9 @@
 
 inline constexpr int HallLevelCount = 9, HallPlaceCount = 5;
 
-struct THallLevel {                       // place p is at index p - 1
-    std::array<std::string, 5> Names;     // UTF-8 bytes as typed, at most 255 bytes
-    std::array<std::int32_t, 5> Times;    // seconds
+struct THallLevel {                                 // place p is at index p - 1
+    std::array<std::string, HallPlaceCount> Names;  // UTF-8 bytes as typed, at most 255 bytes
+    std::array<std::int32_t, HallPlaceCount> Times; // seconds
 };
 
 class THallsError : public std::runtime_error {

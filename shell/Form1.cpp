@@ -54,6 +54,12 @@ QString ClearCellText()
     return QStringLiteral("red O, clear");
 }
 
+// The screen the window is on, or the primary one before it has a screen.
+const QScreen* ShownScreen(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
@@ -218,8 +224,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!FShownOnce && !event->spontaneous()) {
         FShownOnce = true;
-        const QScreen* desktop = screen() ? screen() : QGuiApplication::primaryScreen();
-        move(FirstShowWindowPos(desktop->virtualGeometry(),
+        move(FirstShowWindowPos(ShownScreen(*this)->virtualGeometry(),
                                 BoardWindowSize(FGame.FieldWidth(), FGame.FieldHeight())));
     }
     QMainWindow::showEvent(event);
@@ -227,14 +232,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 int TForm1::ScreenWidth() const
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown->geometry().width();
+    return ShownScreen(*this)->geometry().width();
 }
 
 int TForm1::ScreenHeight() const
 {
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shown->geometry().height();
+    return ShownScreen(*this)->geometry().height();
 }
 
 void TForm1::ShowMessage(std::string_view text)

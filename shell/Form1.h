@@ -18,6 +18,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
+class QShowEvent;
 class QTimer;
 class QToolButton;
 class TCellCursor;

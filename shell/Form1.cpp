@@ -498,6 +498,8 @@ void TForm1::Halloffame1Click()
 void TForm1::RankGame(int seconds)
 {
     const int level = FGame.Level();
+    // The dialog is made on its first use; a time that earns no place must
+    // not make it.
     if (FindRankPlace(FHalls[level], seconds) == 0)
         return;
     OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,4 +30,17 @@ inline void AnswerModal(std::function<void(QWidget*)> answer, int timeoutMs = 50
             answer(modal);
     });
     poll->start();
+}
+
+// Answers the next modal window, which must be a message box, by accepting
+// it, and notes its caption and text.
+inline void AcceptMessageBox(QString& caption, QString& text)
+{
+    AnswerModal([&caption, &text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
 }

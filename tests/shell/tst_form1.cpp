@@ -156,13 +156,7 @@ void TestForm1::startUpWithDamagedHallOfFame()
         file.write("halls of fame\r\n");
     }
     QString caption, text;
-    AnswerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
+    AcceptMessageBox(caption, text);
     TForm1 form(path.toStdString());
     QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
     QCOMPARE(text, QStringLiteral("Halls of fame file is corrupted. New file will be created right now!"));

@@ -23,18 +23,6 @@ std::set<QString> Links(const QTextBrowser& browser)
     return links;
 }
 
-// Expects the message that tells a missing topic, answering it.
-void ExpectMissingTopic(QString& caption, QString& text)
-{
-    AnswerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
-}
-
 }  // namespace
 
 class TestHelpWindow : public QObject {
@@ -92,7 +80,7 @@ void TestHelpWindow::unknownContext()
     QFETCH(int, context);
     THelpWindow help;
     QString caption, text;
-    ExpectMissingTopic(caption, text);
+    AcceptMessageBox(caption, text);
     QVERIFY(!help.ShowContext(context));
     QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
     QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
@@ -137,13 +125,13 @@ void TestHelpWindow::missingLinkIsTold()
     THelpWindow help;
     QVERIFY(help.ShowContext(hcRules));
     QString caption, text;
-    ExpectMissingTopic(caption, text);
+    AcceptMessageBox(caption, text);
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("scoring.html")));
     QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
     QVERIFY(!help.Browser()->toPlainText().isEmpty());
 
-    ExpectMissingTopic(caption, text);
+    AcceptMessageBox(caption, text);
     text.clear();
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
     QCOMPARE(text, QStringLiteral("This help topic cannot be found."));

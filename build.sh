@@ -34,9 +34,17 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Configures quietly, but shows everything cmake said when configuring fails.
 build() {
     local dir=$1; shift
-    cmake -S . -B "$dir" "$@" > /dev/null
+    local log
+    log=$(mktemp)
+    if ! cmake -S . -B "$dir" "$@" > "$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
     cmake --build "$dir" --parallel "$jobs"
 }
 
@@ -44,7 +52,10 @@ case "${1:-}" in
     run)
         install_missing
         build build
-        exec ./build/shell/marvolet
+        # The game keeps Halls.dat in its working folder; this one keeps it out of the sources.
+        mkdir -p build/play
+        cd build/play
+        exec ../shell/marvolet
         ;;
     test)
         install_missing

@@ -6,7 +6,16 @@ set -euo pipefail
 build=$1
 root=$(mktemp -d)
 work=$(mktemp -d)
-trap 'rm -rf "$root" "$work"' EXIT
+pid=
+# Whatever ends the script, the game it started does not outlive it.
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill -9 "$pid" 2> /dev/null || true
+        wait "$pid" 2> /dev/null || true
+    fi
+    rm -rf "$root" "$work"
+}
+trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -45,11 +54,12 @@ for _ in $(seq 1 200); do
     [ -f Halls.dat ] && break
     sleep 0.05
 done
-[ -f Halls.dat ] || { kill -9 "$pid" 2> /dev/null; fail "the installed program did not create Halls.dat"; }
+[ -f Halls.dat ] || fail "the installed program did not create Halls.dat"
 [ "$(stat -c %s Halls.dat)" = 690 ] || fail "Halls.dat is not the fresh 690-byte table"
 sleep 0.3
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
+pid=
 [ "$status" = 0 ] || fail "the installed program ended with status $status"
 echo "install: all files in place, metadata valid, program started and ended cleanly"

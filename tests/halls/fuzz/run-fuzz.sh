@@ -9,9 +9,12 @@ dir=${1:-build-fuzz}
 seconds=${2:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# Quiet unless configuring fails; then everything cmake said is shown.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DMARVOLET_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    > /dev/null
+    > "$log" 2>&1 || { cat "$log" >&2; exit 1; }
 cmake --build "$dir" --parallel "$jobs" --target fuzz_halls_load halls_fuzz_seeds
 
 fuzz="$dir/tests/halls/fuzz"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Levels.h"
+
 #include <QDialog>
 
 #include <array>
@@ -41,7 +43,7 @@ private:
 
     THalls& FHalls;
     QFrame* Panel1;
-    std::array<QGroupBox*, 9> FGroupBoxes{};
+    std::array<QGroupBox*, HallLevelCount> FGroupBoxes{};
     TSoftButt* SoftButt1;
     TSoftButt* SoftButt2;
     std::vector<QLabel*> FLabels;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Levels.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -7,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-inline constexpr int HallLevelCount = 9, HallPlaceCount = 5;
+inline constexpr int HallPlaceCount = 5;
 
 struct THallLevel {                                 // place p is at index p - 1
     std::array<std::string, HallPlaceCount> Names;  // UTF-8 bytes as typed, at most 255 bytes

@@ -139,7 +139,7 @@ void TGame::Scramble()
 void TGame::ChooseLevel(int level)
 {
     const TLevelInfo& info = LevelInfo(level);
-    if (level > RankedLevels)
+    if (level > HallLevelCount)
         throw std::out_of_range("the custom level takes its size from the field size dialog");
     SetLevel(level);
     SetFieldSize(info.Columns, info.Rows);
@@ -191,7 +191,7 @@ void TGame::CheckWin()
         return;
     FWindow.SetTimerEnabled(false);
     FWindow.SetTimerTag(bmFrozen);
-    if (FLevel < 1 || FLevel > RankedLevels)
+    if (FLevel < 1 || FLevel > HallLevelCount)
         return;
     FWindow.RankGame(ReadCount(FWindow.CounterValue()));
 }

@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::uint8_t RankedLevels = 9;
-inline constexpr std::uint8_t CustomLevel = 10;
+// Levels 1 … HallLevelCount are ranked, each with its own table in the hall of
+// fame; the custom level after them never is. The count lives with the levels,
+// which decide what is ranked, so that the hall of fame sizes itself from them
+// and the game needs nothing of the hall of fame to know when to rank.
+inline constexpr int HallLevelCount = 9;
+inline constexpr std::uint8_t CustomLevel = HallLevelCount + 1;
 
 struct TLevelInfo {
     std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand
@@ -15,7 +19,7 @@ struct TLevelInfo {
 };
 
 // Levels 1 … 10 at indices 0 … 9.
-inline constexpr std::array<TLevelInfo, 10> LevelTable{{
+inline constexpr std::array<TLevelInfo, CustomLevel> LevelTable{{
     {"&Super Easy  (3X3)", 3, 3},
     {"&Easy   (4X4)", 4, 4},
     {"&Medium   (5X5)", 5, 5},

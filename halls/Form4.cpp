@@ -3,6 +3,7 @@
 #include "Art.h"
 #include "Halls.h"
 #include "Levels.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -96,7 +97,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
 
 void TForm4::SoftButt1Click()
 {
-    done(1);
+    done(mrOk);
 }
 
 void TForm4::SoftButt2Click()
@@ -115,7 +116,7 @@ void TForm4::SoftButt2Click()
 
 void TForm4::reject()
 {
-    done(2);
+    done(mrCancel);
 }
 
 void TForm4::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Art.h"
 #include "Halls.h"
+#include "ModalResult.h"
 #include "Ranking.h"
 #include "SoftButt.h"
 

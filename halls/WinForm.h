@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModalResult.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
@@ -19,10 +21,6 @@ class TWinForm : public QDialog {
     Q_OBJECT
 
 public:
-    // Modal results of a showing.
-    static constexpr int mrOk = 1;
-    static constexpr int mrCancel = 2;
-
     // The window's outer size, frame and caption included: the frame the
     // platform reports is taken out of the client area, so that without one
     // (offscreen, a bare X server) the client area is the whole of it.

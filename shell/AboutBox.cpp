@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "Art.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -65,7 +66,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
 void TAboutBox::SoftButt1Click()
 {
-    done(1);
+    done(mrOk);
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

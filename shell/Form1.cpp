@@ -14,6 +14,7 @@
 
 #include "Art.h"
 #include "Counter.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -484,7 +485,7 @@ void TForm1::Index1Click()
 void TForm1::D10Click()
 {
     // The dialog has already stored an accepted size in the game.
-    if (OwnedWindow<TForm3>(FGame).exec() != TForm3::ResultOk)
+    if (OwnedWindow<TForm3>(FGame).exec() != mrOk)
         return;
     FGame.SetLevel(CustomLevel);
     FGame.SetDifficulty();

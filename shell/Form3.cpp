@@ -4,6 +4,7 @@
 #include "BoardLayout.h"
 #include "CellGrid.h"
 #include "Game.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -157,7 +158,7 @@ void TForm3::FormShow()
 void TForm3::FormClose()
 {
     if (FTag != 1)
-        setResult(ResultCancel);
+        setResult(mrCancel);
 }
 
 void TForm3::SoftButt1Click()
@@ -178,5 +179,5 @@ void TForm3::SoftButt1Click()
     SpinEdit2->setValue(storedHeight);
     FGame.SetFieldSize(storedWidth, storedHeight);
     FTag = 1;
-    done(ResultOk);
+    done(mrOk);
 }

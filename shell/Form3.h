@@ -29,8 +29,6 @@ public:
     // own frame around it; the first placement centres the outer size.
     static constexpr QSize OuterSize{137, 203};
     static constexpr QSize ClientSize{129, 176};
-    static constexpr int ResultOk = 1;
-    static constexpr int ResultCancel = 2;
 
     explicit TForm3(TGame& game, QWidget* owner = nullptr);
 

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Form4.h"
 #include "Halls.h"
+#include "ModalResult.h"
 
 #include <QApplication>
 #include <QFile>
@@ -387,10 +388,10 @@ void TestForm4::everyShowingHasFreshLabels_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("result");
-    QTest::newRow("Ok") << "ok" << 1;
-    QTest::newRow("close box") << "close" << 2;
-    QTest::newRow("Escape") << "escape" << 2;
-    QTest::newRow("Clear confirmed") << "clear" << 1;
+    QTest::newRow("Ok") << "ok" << int(mrOk);
+    QTest::newRow("close box") << "close" << int(mrCancel);
+    QTest::newRow("Escape") << "escape" << int(mrCancel);
+    QTest::newRow("Clear confirmed") << "clear" << int(mrOk);
 }
 
 void TestForm4::everyShowingHasFreshLabels()

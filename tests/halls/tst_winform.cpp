@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Halls.h"
 #include "HallsFixture.h"
+#include "ModalResult.h"
 #include "Ranking.h"
 #include "SoftButt.h"
 #include "WinForm.h"
@@ -146,7 +147,7 @@ void TestWinForm::textsFitTheirBoxes()
         rankText = shown.Label2->text();
         Escape(shown);
     });
-    QCOMPARE(form.ShowModalFor(Level, 10), int(TWinForm::mrCancel));
+    QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
 
     for (const QLabel* label : {form.Label1, form.Label2, form.Label3}) {
@@ -252,10 +253,10 @@ void TestWinForm::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");
 
-    QTest::newRow("Ok with a name") << "Ann" << 0 << false << 1 << "Ann=30";
-    QTest::newRow("Ok with blanks only") << "   " << 0 << false << 1 << "   =30";
-    QTest::newRow("Escape") << "Ann" << int(Qt::Key_Escape) << false << 2 << "";
-    QTest::newRow("window closed") << "Ann" << 0 << true << 2 << "";
+    QTest::newRow("Ok with a name") << "Ann" << 0 << false << int(mrOk) << "Ann=30";
+    QTest::newRow("Ok with blanks only") << "   " << 0 << false << int(mrOk) << "   =30";
+    QTest::newRow("Escape") << "Ann" << int(Qt::Key_Escape) << false << int(mrCancel) << "";
+    QTest::newRow("window closed") << "Ann" << 0 << true << int(mrCancel) << "";
 }
 
 void TestWinForm::answers()
@@ -307,7 +308,7 @@ void TestWinForm::emptyNameIsRefused()
         tableAfterOk = fixture.Table();
         Escape(shown);
     });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(TWinForm::mrCancel));
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrCancel));
     QVERIFY2(openAfterOk, "Ok with an empty name keeps the dialog open");
     QVERIFY2(openAfterEnter, "Enter in the name field does not accept it");
     QCOMPARE(tableAfterOk, QStringList({"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"}));
@@ -324,7 +325,7 @@ void TestWinForm::nameIsCutAtThirteenCharacters()
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
         Escape(shown);
     });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(TWinForm::mrOk));
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
     QCOMPARE(held, QString("ABCDEFGHIJKLM"));
     QCOMPARE(fixture.TableInFile().first(), QString("ABCDEFGHIJKLM=1"));
 }
@@ -339,13 +340,13 @@ void TestWinForm::nameIsKeptBetweenShowings()
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
         Escape(shown);
     });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(TWinForm::mrOk));
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     WhenModal([&](TWinForm& shown) {
         heldSecond = shown.Edit1->text();
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
         Escape(shown);
     });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(TWinForm::mrOk));
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
     QCOMPARE(heldSecond, QString("Cy"));
     QCOMPARE(fixture.TableInFile(), QStringList({"P1=10", "P2=20", "Cy=30", "Cy=30", "P3=30"}));
@@ -359,7 +360,7 @@ void TestWinForm::timeWithoutPlaceShowsNothing()
         shown = true;
         Escape(form);
     }, 0);
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 51), int(TWinForm::mrCancel));
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 51), int(mrCancel));
     QTest::qWait(20);
     QVERIFY(!shown);
     QCOMPARE(int(fixture.Form->RankPlace()), 0);

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "Application.h"
 
+#include "ModalResult.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -120,7 +121,7 @@ void TestAboutBox::okClosesWithResultOne()
 {
     TAboutBox box;
     QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.SoftButt1, Qt::LeftButton); });
-    QCOMPARE(box.exec(), 1);
+    QCOMPARE(box.exec(), int(mrOk));
     QVERIFY(!box.isVisible());
 }
 

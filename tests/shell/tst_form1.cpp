@@ -7,6 +7,7 @@
 #include "ModalAnswer.h"
 
 #include "Counter.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -710,7 +711,7 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
         });
         form->About1->trigger();
         QVERIFY(box);
-        QCOMPARE(box->result(), 1);
+        QCOMPARE(box->result(), int(mrOk));
         QVERIFY(!box->isVisible());
     }
     QCOMPARE(seen[0], seen[1]);

@@ -4,6 +4,7 @@
 #include "Form3.h"
 #include "Game.h"
 #include "Levels.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -421,7 +422,7 @@ void TestForm3::okOnThisScreen()
     if (accepted) {
         QVERIFY(boxes.Texts.isEmpty());
         QVERIFY(!f.Form.isVisible());
-        QCOMPARE(f.Form.result(), 1);
+        QCOMPARE(f.Form.result(), int(mrOk));
         QCOMPARE(f.Form.Tag(), 1);
     } else {
         QCOMPARE(boxes.Texts, QStringList{RefusalText});
@@ -512,7 +513,7 @@ void TestForm3::enterAndEscapeKeepItOpen()
     QVERIFY(stillOpen);
     QCOMPARE(typedShown, QStringLiteral("21"));
     QCOMPARE(beeped, beeps);
-    QCOMPARE(result, 2);
+    QCOMPARE(result, int(mrCancel));
     QCOMPARE(f.Game.FieldWidth(), 4);
     QCOMPARE(f.Game.FieldHeight(), 4);
 }
@@ -569,8 +570,8 @@ void TestForm3::closingOtherwiseCancels()
     const int result = f.Form.exec();
 
     QVERIFY(answerer.Done());
-    QCOMPARE(result, 2);
-    QCOMPARE(f.Form.result(), 2);
+    QCOMPARE(result, int(mrCancel));
+    QCOMPARE(f.Form.result(), int(mrCancel));
     QCOMPARE(f.Form.Tag(), 0);
     QVERIFY(!f.Form.isVisible());
     QCOMPARE(f.Game.FieldWidth(), 4);
@@ -593,7 +594,7 @@ void TestForm3::secondShowingKeepsTheValues()
         QTest::mouseClick(f.Ok, Qt::LeftButton);
         return true;
     });
-    QCOMPARE(f.Form.exec(), 1);
+    QCOMPARE(f.Form.exec(), int(mrOk));
     QCOMPARE(f.Form.Tag(), 1);
     QCOMPARE(f.Game.FieldWidth(), 7);
     QCOMPARE(f.Game.FieldHeight(), 9);
@@ -610,7 +611,7 @@ void TestForm3::secondShowingKeepsTheValues()
         f.Form.close();
         return true;
     });
-    QCOMPARE(f.Form.exec(), 2);
+    QCOMPARE(f.Form.exec(), int(mrCancel));
     QCOMPARE(tagWhileOpen, 0);
     QCOMPARE(shown, (QStringList{QStringLiteral("7"), QStringLiteral("9")}));
     QCOMPARE(f.Game.FieldWidth(), 5);

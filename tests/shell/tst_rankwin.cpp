@@ -4,6 +4,7 @@
 #include "WinForm.h"
 
 #include "Game.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 
 #include <QDir>
@@ -268,7 +269,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     QVERIFY2(error.contains(file), qPrintable(error));
     QCOMPARE(errorCaption, QCoreApplication::applicationName());
     QVERIFY(openAfterFailure);
-    QCOMPARE(result, int(TWinForm::mrOk));
+    QCOMPARE(result, int(mrOk));
     QCOMPARE(fixture.TableInFile(3), QStringList({"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"}));
     QCOMPARE(fixture.Form->Halls()[3].Names[2], std::string("Hal"));
     QCOMPARE(fixture.Form->Halls()[3].Names[3], std::string("L3P3"));

@@ -1,6 +1,6 @@
 #include "Form4.h"
 
-#include "Art.h"
+#include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"
 #include "ModalResult.h"
@@ -35,25 +35,10 @@ constexpr int PlaceStep = 20;
 constexpr int NameLeft = 10, NameWidth = 160;
 constexpr int TimeLeft = 170, TimeWidth = 24;
 
-// Names come from the player or from the file: plain text only, so that
-// markup in a name is shown as typed. A label clips what does not fit it, so
-// a long name ends before the time column.
-QLabel* MakeLabel(QGroupBox* box, const QRect& place, const QString& text)
-{
-    auto* label = new QLabel(box);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(text);
-    label->setGeometry(place);
-    label->show();
-    return label;
-}
-
 }  // namespace
 
 TForm4::TForm4(THalls& halls, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, CloseOnlyWindowFlags(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint),
       FHalls(halls)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -76,22 +61,12 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
         FGroupBoxes[level - 1] = box;
     }
 
-    SoftButt1 = new TSoftButt(Panel1);
-    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
-    SoftButt1->setFixedSize(97, 25);
-    SoftButt1->move(218, 408);
-    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
-    SoftButt1->setAccessibleName(QStringLiteral("OK"));
-    SoftButt1->setAccessibleDescription(QStringLiteral("Close the hall of fame"));
+    SoftButt1 = MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(218, 408, 97, 25),
+                             QStringLiteral("OK"), QStringLiteral("Close the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm4::SoftButt1Click);
 
-    SoftButt2 = new TSoftButt(Panel1);
-    SoftButt2->setObjectName(QStringLiteral("SoftButt2"));
-    SoftButt2->setFixedSize(105, 25);
-    SoftButt2->move(314, 408);
-    SoftButt2->SetGlyph(ArtPixmap(QStringLiteral("Clear")));
-    SoftButt2->setAccessibleName(QStringLiteral("Clear"));
-    SoftButt2->setAccessibleDescription(QStringLiteral("Clear the whole hall of fame"));
+    SoftButt2 = MakeSoftButt(Panel1, QStringLiteral("SoftButt2"), QStringLiteral("Clear"), QRect(314, 408, 105, 25),
+                             QStringLiteral("Clear"), QStringLiteral("Clear the whole hall of fame"));
     connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
 }
 
@@ -147,8 +122,9 @@ void TForm4::FormShow()
             const std::string& name = entries.Names[p - 1];
             const QString nameText = QString::number(p) + QStringLiteral(") ")
                                      + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            FLabels.push_back(MakeLabel(box, QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
-            FLabels.push_back(MakeLabel(box, QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
+            // A label clips what does not fit it, so a long name ends before the time column.
+            FLabels.push_back(MakeLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
+            FLabels.push_back(MakeLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
                                         QString::number(entries.Times[p - 1])));
         }
     }

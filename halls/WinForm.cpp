@@ -1,6 +1,6 @@
 #include "WinForm.h"
 
-#include "Art.h"
+#include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
 #include "Ranking.h"
@@ -22,25 +22,18 @@ constexpr int NameLength = 13;
 const char* const Caption = "Congratulations!!!";
 const char* const RankText = "You has been ranked as Number ";
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect box, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(box);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
 }  // namespace
 
 TWinForm::TWinForm(THalls& halls, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(MakeLabel(this, "Label1", QRect(51, 16, 164, 24), Qt::AlignLeft)),
-      Label2(MakeLabel(this, "Label2", QRect(0, 48, 258, 13), Qt::AlignHCenter)),
+      Label1(MakeLabel(this, QStringLiteral("Label1"), QRect(51, 16, 164, 24), QString())),
+      Label2(MakeLabel(this, QStringLiteral("Label2"), QRect(0, 48, 258, 13), QString(), Qt::AlignHCenter)),
       Panel1(new QFrame(this)),
-      Label3(MakeLabel(Panel1, "Label3", QRect(0, 8, 209, 13), Qt::AlignHCenter)),
+      Label3(MakeLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13),
+                       QStringLiteral("Please enter your name:"), Qt::AlignHCenter)),
       Edit1(new QLineEdit(Panel1)),
-      SoftButt1(new TSoftButt(Panel1)),
+      SoftButt1(MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 64, 65, 25),
+                             QStringLiteral("OK"), QStringLiteral("Enter your name in the hall of fame"))),
       FHalls(halls)
 {
     setObjectName(QStringLiteral("WinForm"));
@@ -62,18 +55,10 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
-    Label3->setText(QStringLiteral("Please enter your name:"));
-
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);
     Edit1->setMaxLength(NameLength);
 
-    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
-    SoftButt1->setGeometry(72, 64, 65, 25);
-    SoftButt1->setIcon(ArtIcon(QStringLiteral("Ok")));
-    SoftButt1->setIconSize(ArtPixmap(QStringLiteral("Ok")).deviceIndependentSize().toSize());
-    SoftButt1->setAccessibleName(QStringLiteral("OK"));
-    SoftButt1->setAccessibleDescription(QStringLiteral("Enter your name in the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
 }
 

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "Art.h"
+#include "FormKit.h"
 #include "ModalResult.h"
 #include "SoftButt.h"
 
@@ -10,24 +11,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint pos)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(pos);
-    label->adjustSize();
-    return label;
-}
-
-}  // namespace
-
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(CloseOnlyWindowFlags(Qt::Dialog));
     setFixedSize(219, 120);
 
     Panel1 = new QFrame(this);
@@ -44,23 +31,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setGeometry(8, 8, 41, 41);
 
-    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Quenby Marvolet"), {56, 8});
-    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 1.0"), {56, 32});
-    Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Built with"), {8, 56});
+    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
+    Version = MakeLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), QStringLiteral("Version 1.0"));
+    Copyright = MakeLabel(Panel1, QStringLiteral("Copyright"), QPoint(8, 56), QStringLiteral("Built with"));
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(ArtPixmap(QStringLiteral("Maker")));
     Image1->setGeometry(56, 56, 8, 7);
 
-    Comments = MakeLabel(Panel1, "Comments", QStringLiteral("by the Marvolet team"), {67, 56});
+    Comments = MakeLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), QStringLiteral("by the Marvolet team"));
 
-    SoftButt1 = new TSoftButt(this);
-    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
-    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
-    SoftButt1->setAccessibleName(QStringLiteral("OK"));
-    SoftButt1->setAccessibleDescription(QStringLiteral("Close the about box"));
-    SoftButt1->setGeometry(72, 88, 73, 25);
+    SoftButt1 = MakeSoftButt(this, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 88, 73, 25),
+                             QStringLiteral("OK"), QStringLiteral("Close the about box"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TAboutBox::SoftButt1Click);
 }
 

@@ -14,6 +14,7 @@
 
 #include "Art.h"
 #include "Counter.h"
+#include "FormKit.h"
 #include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
@@ -86,8 +87,7 @@ void TForm1::CreateComponents()
 {
     setWindowTitle(QStringLiteral("Marvolet"));
     // Fixed border, and of the title-bar buttons only the close button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(CloseOnlyWindowFlags(Qt::Window));
 
     Image1 = ArtPixmap(QStringLiteral("CellSet"));
     Image2 = ArtPixmap(QStringLiteral("CellClear"));
@@ -110,12 +110,8 @@ void TForm1::CreateComponents()
     Counter1->SetValueUnit(QStringLiteral("second"), QStringLiteral("seconds"));
     Counter1->setAccessibleDescription(QStringLiteral("Time of this game"));
 
-    SoftButt1 = new TSoftButt(SoftPann2);
-    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
-    SoftButt1->setGeometry(72, 0, 35, 25);
-    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Play")));
-    SoftButt1->setAccessibleName(QStringLiteral("Play"));
-    SoftButt1->setAccessibleDescription(QStringLiteral("Start a new game"));
+    SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
+                             QStringLiteral("Play"), QStringLiteral("Start a new game"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm1::SoftButt1Click);
 
     SoftPann1 = new TSoftPann(FClientArea);

@@ -1,8 +1,8 @@
 #include "Form3.h"
 
-#include "Art.h"
 #include "BoardLayout.h"
 #include "CellGrid.h"
+#include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
 #include "SoftButt.h"
@@ -45,15 +45,6 @@ TSpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, const QRect& place
     return edit;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
 // The side an edit gives: below the smallest board it reads as the smallest
 // and shows so at once; above the largest it is left as typed for the
 // screen tests to judge.
@@ -68,8 +59,7 @@ int ReadSide(TSpinEdit& edit)
 }  // namespace
 
 TForm3::TForm3(TGame& game, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
+    : QDialog(owner, CloseOnlyWindowFlags(Qt::Dialog)),
       FGame(game)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -82,7 +72,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(8, 8, 113, 121);
 
-    Label1 = MakeLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Field Width"), {8, 16});
+    Label1 = MakeLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), QStringLiteral("Field Width"));
     SpinEdit1 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit1"), {8, 32, 89, 22});
 
     Bevel1 = new QFrame(GroupBox2);
@@ -90,15 +80,11 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(0, 64, 113, 2);
 
-    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Field Height"), {8, 72});
+    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), QStringLiteral("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
 
-    SoftButt1 = new TSoftButt(SoftPann1);
-    SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
-    SoftButt1->setGeometry(24, 136, 81, 33);
-    SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Ok")));
-    SoftButt1->setAccessibleName(QStringLiteral("OK"));
-    SoftButt1->setAccessibleDescription(QStringLiteral("Play on a board of this size"));
+    SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),
+                             QStringLiteral("OK"), QStringLiteral("Play on a board of this size"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm3::SoftButt1Click);
 
     resize(ClientSize);

@@ -1,0 +1,59 @@
+#include "FormKit.h"
+
+#include "Art.h"
+#include "SoftButt.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace {
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+}  // namespace
+
+TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& picture, const QRect& place,
+                        const QString& accessibleName, const QString& accessibleDescription)
+{
+    auto* button = new TSoftButt(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    // The icon holds both sizes of the picture and paints the one that suits
+    // the screen the button is on at that moment.
+    button->setIcon(ArtIcon(picture));
+    button->setIconSize(ArtPixmap(picture).deviceIndependentSize().toSize());
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(accessibleDescription);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                  Qt::Alignment alignment)
+{
+    QLabel* label = NewLabel(parent, name, text);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(place);
+    label->show();
+    return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
+{
+    QLabel* label = NewLabel(parent, name, text);
+    label->move(place);
+    label->adjustSize();
+    label->show();
+    return label;
+}

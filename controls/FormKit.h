@@ -1,0 +1,37 @@
+#pragma once
+
+#include <Qt>
+
+class QLabel;
+class QPoint;
+class QRect;
+class QString;
+class QWidget;
+class TSoftButt;
+
+// The pieces every window of the program is built from, made the one way the
+// windows share.
+
+// A window whose title bar offers the close box and the system menu and no
+// other button.
+[[nodiscard]] constexpr Qt::WindowFlags CloseOnlyWindowFlags(Qt::WindowType kind)
+{
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint;
+}
+
+// A soft button at place showing the program's picture of that name at its own
+// size, sharp on a screen of any density. A screen reader tells it by
+// accessibleName and accessibleDescription, since it shows only a picture.
+[[nodiscard]] TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& picture, const QRect& place,
+                                      const QString& accessibleName, const QString& accessibleDescription);
+
+// Labels hold plain text, so that a name from the player or the file shows as
+// typed, and one made on a window that is already up shows at once.
+
+// A label in a fixed box with its text at the top; what does not fit is clipped.
+[[nodiscard]] QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                                Qt::Alignment alignment = Qt::AlignLeft);
+
+// A label sized to its text, its top-left corner at place.
+[[nodiscard]] QLabel* MakeLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text);

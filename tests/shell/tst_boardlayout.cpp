@@ -92,6 +92,8 @@ void TestBoardLayout::newGamePos_data()
     QTest::newRow("20x20: 166.5 to even 166, top negative")
         << QSize(1024, 768) << 20 << 20 << QPoint(166, -6);
     QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << 3 << 3 << QPoint(456, 283);
+    QTest::newRow("4x4 on 800x800") << QSize(800, 800) << 4 << 4 << QPoint(326, 282);
+    QTest::newRow("20x20 on 800x800") << QSize(800, 800) << 20 << 20 << QPoint(54, 10);
     QTest::newRow("18x11 on 640x480") << QSize(640, 480) << 18 << 11 << QPoint(8, 3);
     QTest::newRow("20x20 wider than 640x480, not kept on the screen")
         << QSize(640, 480) << 20 << 20 << QPoint(-26, -150);

@@ -2,6 +2,7 @@
 
 #include "GameWindow.h"
 #include "Levels.h"
+#include "ScreenRefusal.h"
 
 #include <charconv>
 #include <limits>
@@ -157,10 +158,8 @@ void TGame::SetDifficulty()
 void TGame::NewGame1Click()
 {
     const TWaitCursor waitCursor(FWindow);
-    const bool refused = (FWindow.ScreenWidth() == 640 && FFieldWidth > 18)
-                         || (FWindow.ScreenHeight() == 480 && FFieldHeight > 11);
-    if (refused) {
-        FWindow.ShowMessage("Please increase your display resolution to play with this field size!");
+    if (NewGameRefuses({FWindow.ScreenWidth(), FWindow.ScreenHeight()}, FFieldWidth, FFieldHeight)) {
+        FWindow.ShowMessage(ScreenRefusalText);
     } else {
         FWindow.SetTimerTag(bmScrambling);
         FWindow.SetTimerEnabled(false);

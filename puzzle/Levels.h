@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-inline constexpr std::uint8_t RankedLevels = 9;
-inline constexpr std::uint8_t CustomLevel = 10;
+inline constexpr int RankedLevels = 9;
+inline constexpr int CustomLevel = 10;
 
 struct TLevelInfo {
     std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand

@@ -230,14 +230,10 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-int TForm1::ScreenWidth() const
+TScreenSize TForm1::ScreenSize() const
 {
-    return ShownScreen(*this)->geometry().width();
-}
-
-int TForm1::ScreenHeight() const
-{
-    return ShownScreen(*this)->geometry().height();
+    const QSize size = ShownScreen(*this)->geometry().size();
+    return {size.width(), size.height()};
 }
 
 void TForm1::ShowMessage(std::string_view text)
@@ -268,7 +264,8 @@ void TForm1::LayoutBoard(int width, int height)
     SoftPann1->setFixedSize(panel);
     FClientArea->setFixedSize(panel.width(), TopBarHeight + panel.height());
     layout()->activate();
-    move(NewGameWindowPos(QSize(ScreenWidth(), ScreenHeight()), BoardWindowSize(width, height)));
+    const TScreenSize screen = ScreenSize();
+    move(NewGameWindowPos(QSize(screen.Width, screen.Height), BoardWindowSize(width, height)));
 
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y) {
@@ -306,19 +303,9 @@ void TForm1::SetWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-std::string TForm1::CounterValue() const
+void TForm1::ShowSeconds(std::int32_t seconds)
 {
-    return Counter1->Value().toStdString();
-}
-
-void TForm1::SetCounterValue(std::string_view value)
-{
-    Counter1->SetValue(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-}
-
-bool TForm1::TimerEnabled() const
-{
-    return Timer1->isActive();
+    Counter1->SetValue(QString::number(seconds));
 }
 
 void TForm1::SetTimerEnabled(bool enabled)
@@ -329,14 +316,9 @@ void TForm1::SetTimerEnabled(bool enabled)
         Timer1->start();
 }
 
-int TForm1::TimerTag() const
+void TForm1::ShowBoardMode(TBoardMode mode)
 {
-    return Timer1->property(TagProperty).toInt();
-}
-
-void TForm1::SetTimerTag(int tag)
-{
-    Timer1->setProperty(TagProperty, tag);
+    Timer1->setProperty(TagProperty, int(mode));
 }
 
 void TForm1::SetCellPicture(int x, int y, bool set)
@@ -352,9 +334,11 @@ void TForm1::SetCellPicture(int x, int y, bool set)
     shown = wanted;
 }
 
-void TForm1::SetLevelChecked(int level, bool checked)
+void TForm1::MarkLevel(int level)
 {
-    LevelItem(level)->setChecked(checked);
+    QAction* marked = LevelItem(level);
+    for (QAction* item : FLevelItems)
+        item->setChecked(item == marked);
 }
 
 void TForm1::AClick(QToolButton* button)
@@ -495,9 +479,8 @@ void TForm1::Halloffame1Click()
     OwnedWindow<TForm4>(FHalls).exec();
 }
 
-void TForm1::RankGame(int seconds)
+void TForm1::RankGame(int level, std::int32_t seconds)
 {
-    const int level = FGame.Level();
     // The dialog is made on its first use; a time that earns no place must
     // not make it.
     if (FindRankPlace(FHalls[level], seconds) == 0)

@@ -2,6 +2,7 @@
 #include "BoardLayout.h"
 #include "Form1.h"
 #include "FormFixture.h"
+#include "GameSetup.h"
 #include "HelpWindow.h"
 #include "AboutBox.h"
 #include "ModalAnswer.h"
@@ -73,16 +74,11 @@ std::vector<int> CheckedLevels(TForm1& form)
     return levels;
 }
 
-// Brings the board to one move (at 3, 3) from solved, on a 3 × 3 board.
-void PrepareOneMoveFromWin(TForm1& form)
+// The counter shows the game's seconds and the timer's Tag its board mode.
+bool WindowShowsTheGame(TForm1& form)
 {
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (x != 3 || y != 3)
-                form.Game().MoveAt(x, y);
-    form.SetTimerTag(bmPlaying);
+    return form.Counter1->Value() == QString::number(form.Game().Seconds())
+           && form.Timer1->property("Tag").toInt() == int(form.Game().BoardMode());
 }
 
 }  // namespace
@@ -131,13 +127,14 @@ void TestForm1::startUpPlaysEasyBeforeShowing()
     TFormFixture form;
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Marvolet"));
-    QCOMPARE(int(form->Game().Level()), 2);
+    QCOMPARE(form->Game().Level(), 2);
     QCOMPARE(form->Game().FieldWidth(), 4);
     QCOMPARE(form->Game().FieldHeight(), 4);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QCOMPARE(form->Timer1->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
     QCOMPARE(VisibleButtons(*form), 16);
     QVERIFY(PicturesMatchCells(*form));
@@ -185,7 +182,7 @@ void TestForm1::startUpWithUnusableHallOfFame()
     QCOMPARE(icon, QMessageBox::Critical);
     QVERIFY2(text.contains(QStringLiteral("Halls.dat")), qPrintable(text));
     // The game starts all the same.
-    QCOMPARE(int(form.Game().Level()), 2);
+    QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(VisibleButtons(form), 16);
     QVERIFY(form.Timer1->isActive());
 }
@@ -348,8 +345,8 @@ void TestForm1::screenSizeIsTheWindowsScreen()
 {
     TFormFixture form;
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(form->ScreenWidth(), screen.width());
-    QCOMPARE(form->ScreenHeight(), screen.height());
+    QCOMPARE(form->ScreenSize().Width, screen.width());
+    QCOMPARE(form->ScreenSize().Height, screen.height());
 }
 
 void TestForm1::buttonsKeptAndHidden()
@@ -449,10 +446,10 @@ void TestForm1::levelItemsMoveTheCheckMark()
     TFormFixture form;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
-        form->Counter1->SetValue(QStringLiteral("42"));
+        form->Game().SetSeconds(42);
         form->LevelItem(level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
-        QCOMPARE(int(form->Game().Level()), level);
+        QCOMPARE(form->Game().Level(), level);
         QCOMPARE(form->Game().FieldWidth(), sizes[level - 1][0]);
         QCOMPARE(form->Game().FieldHeight(), sizes[level - 1][1]);
         QCOMPARE(VisibleButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
@@ -488,11 +485,11 @@ void TestForm1::newGameStarters()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(*form);
+    PrepareOneMoveFromWin(form->Game());
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
     QVERIFY(!form->Timer1->isActive());
-    form->Counter1->SetValue(QStringLiteral("57"));
+    form->Game().SetSeconds(57);
     form->move(1, 1);
 
     if (how == QLatin1String("F2"))
@@ -503,11 +500,12 @@ void TestForm1::newGameStarters()
         form->NewGame1->trigger();
 
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->pos(), NewGameWindowPos(QGuiApplication::primaryScreen()->geometry().size(), QSize(113, 176)));
     QVERIFY(PicturesMatchCells(*form));
-    QCOMPARE(int(form->Game().Level()), 10);
+    QCOMPARE(form->Game().Level(), 10);
 }
 
 void TestForm1::clickFlipsCross_data()
@@ -565,11 +563,12 @@ void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(*form);
-    form->Counter1->SetValue(QStringLiteral("12"));
+    PrepareOneMoveFromWin(form->Game());
+    form->Game().SetSeconds(12);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QVERIFY(form->Game().IsSolved());
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!form->Timer1->isActive());
     QVERIFY(PicturesMatchCells(*form));
 
@@ -607,9 +606,10 @@ void TestForm1::nestedNewGamesEndPlaying()
             form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
         }, Qt::QueuedConnection);
     form->NewGame1Click();
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
     QCOMPARE(VisibleButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
@@ -620,9 +620,9 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QVERIFY(!form->TimerEnabled());
+    QVERIFY(!form->Timer1->isActive());
     form->SetTimerEnabled(true);
-    QVERIFY(form->TimerEnabled());
+    QVERIFY(form->Timer1->isActive());
     QTest::qWait(300);
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->remainingTime() <= 750);
@@ -669,7 +669,7 @@ void TestForm1::countingGoesOnBehindWindows()
         QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
     }
     QVERIFY(count() >= target);
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()

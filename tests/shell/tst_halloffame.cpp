@@ -75,20 +75,20 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     TFormFixture form;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->CounterValue(), std::string("0"));
-    std::string during;
+    QCOMPARE(form->Game().Seconds(), 0);
+    int during = 0;
     bool timerOn = false;
     AnswerModal([&](QWidget* modal) {
-        timerOn = form->TimerEnabled();
+        timerOn = form->Timer1->isActive();
         // Past the first tick of the game that started with the window.
         QTest::qWait(1300);
-        during = form->CounterValue();
+        during = form->Game().Seconds();
         modal->close();
     });
     form->Halloffame1->trigger();
     QVERIFY(timerOn);
-    QVERIFY2(std::stoi(during) >= 1, during.c_str());
-    QVERIFY(form->TimerEnabled());
+    QVERIFY2(during >= 1, qPrintable(QString::number(during)));
+    QVERIFY(form->Timer1->isActive());
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()

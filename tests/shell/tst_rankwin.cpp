@@ -130,11 +130,11 @@ struct TWinFixture {
         Form->Game().ChooseLevel(level);
         const auto presses = Solve(Form->Game());
         QVERIFY(presses && !presses->empty());
-        Form->SetCounterValue(std::to_string(seconds));
+        Form->Game().SetSeconds(seconds);
         for (const TCellPos& cell : *presses)
             QTest::mouseClick(Form->CellButtons.at(cell.x, cell.y), Qt::LeftButton);
         QVERIFY(Form->Game().IsSolved());
-        QCOMPARE(Form->Game().BoardMode(), int(bmFrozen));
+        QCOMPARE(Form->Game().BoardMode(), bmFrozen);
     }
 
     [[nodiscard]] QStringList TableInFile(int level) const
@@ -208,7 +208,7 @@ void TestRankWin::rankedWin()
     });
     fixture.Win(level, seconds);
     QCOMPARE(shownPlace, place);
-    QCOMPARE(fixture.Form->TimerEnabled(), false);
+    QVERIFY(!fixture.Form->Timer1->isActive());
 
     if (place == 0) {
         QVERIFY(!fixture.Form->findChild<TWinForm*>());

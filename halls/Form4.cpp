@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "Art.h"
+#include "ErrorReport.h"
 #include "Halls.h"
 #include "Levels.h"
 #include "SoftButt.h"
@@ -91,7 +92,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     SoftButt2->SetGlyph(ArtPixmap(QStringLiteral("Clear")));
     SoftButt2->setAccessibleName(QStringLiteral("Clear"));
     SoftButt2->setAccessibleDescription(QStringLiteral("Clear the whole hall of fame"));
-    connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
+    connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
 void TForm4::SoftButt1Click()

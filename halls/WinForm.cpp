@@ -1,6 +1,7 @@
 #include "WinForm.h"
 
 #include "Art.h"
+#include "ErrorReport.h"
 #include "Halls.h"
 #include "Ranking.h"
 #include "SoftButt.h"
@@ -73,7 +74,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     SoftButt1->setIconSize(ArtPixmap(QStringLiteral("Ok")).deviceIndependentSize().toSize());
     SoftButt1->setAccessibleName(QStringLiteral("OK"));
     SoftButt1->setAccessibleDescription(QStringLiteral("Enter your name in the hall of fame"));
-    connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)

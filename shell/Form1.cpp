@@ -1,7 +1,6 @@
 #include "Form1.h"
 
 #include "AboutBox.h"
-#include "Application.h"
 #include "BoardLayout.h"
 #include "CellButton.h"
 #include "CellCursor.h"
@@ -14,6 +13,7 @@
 
 #include "Art.h"
 #include "Counter.h"
+#include "ErrorReport.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -115,7 +115,7 @@ void TForm1::CreateComponents()
     SoftButt1->SetGlyph(ArtPixmap(QStringLiteral("Play")));
     SoftButt1->setAccessibleName(QStringLiteral("Play"));
     SoftButt1->setAccessibleDescription(QStringLiteral("Start a new game"));
-    connect(SoftButt1, &TSoftButt::clicked, this, &TForm1::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm1::SoftButt1Click));
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
@@ -135,7 +135,7 @@ void TForm1::CreateComponents()
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, ReportingSlot(this, &TForm1::Timer1Timer));
 
     FClientArea->setFixedSize(290, 121);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -158,7 +158,7 @@ void TForm1::CreateMenu()
     Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
     NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
     NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame1, &QAction::triggered, this, &TForm1::NewGame1Click);
+    connect(NewGame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::NewGame1Click));
     N1 = named(Game1->addSeparator(), "N1");
 
     DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
@@ -174,39 +174,37 @@ void TForm1::CreateMenu()
         // the mark where it was when the custom size is not accepted.
         connect(item, &QAction::triggered, this, [this, item, level] {
             item->setChecked(!item->isChecked());
-            if (level == CustomLevel)
-                D10Click();
-            else
-                LevelItemClick(level);
+            ReportErrors([this, level] {
+                if (level == CustomLevel)
+                    D10Click();
+                else
+                    LevelItemClick(level);
+            });
         });
         FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
     }
 
     Halloffame1 = named(Game1->addAction(QStringLiteral("&Hall Of Fame")), "Halloffame1");
-    connect(Halloffame1, &QAction::triggered, this, &TForm1::Halloffame1Click);
+    connect(Halloffame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Halloffame1Click));
     N2 = named(Game1->addSeparator(), "N2");
     Exit1 = named(Game1->addAction(QStringLiteral("&Exit")), "Exit1");
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Exit1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Exit1Click));
 
     N3 = named(MainMenu1->addMenu(QStringLiteral("&?")), "N3");
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
     About1 = named(N3->addAction(QStringLiteral("&About")), "About1");
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(About1, &QAction::triggered, this, ReportingSlot(this, &TForm1::About1Click));
     GameRures1 = named(N3->addAction(QStringLiteral("Game &Rules")), "GameRures1");
-    connect(GameRures1, &QAction::triggered, this, &TForm1::GameRures1Click);
+    connect(GameRures1, &QAction::triggered, this, ReportingSlot(this, &TForm1::GameRures1Click));
     Index1 = named(N3->addAction(QStringLiteral("&Contents")), "Index1");
-    connect(Index1, &QAction::triggered, this, &TForm1::Index1Click);
+    connect(Index1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Index1Click));
 }
 
 void TForm1::FormCreate()
 {
     // A hall of fame that cannot be read or made is told like any other run-time
     // error, and the game starts anyway: the board does not need the file.
-    try {
-        FHalls.Load([this](const std::string& message) { ShowMessage(message); });
-    } catch (const std::exception& error) {
-        TApplication::ShowError(QString::fromUtf8(error.what()));
-    }
+    ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowMessage(message); }); });
     FGame.StartUp();
 }
 
@@ -252,7 +250,7 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
     connect(button, &QToolButton::clicked, this, [this, button] {
         ShowCellCursor(false);
-        AClick(button);
+        ReportErrors([this, button] { AClick(button); });
     });
     return button;
 }
@@ -349,7 +347,10 @@ void TForm1::AClick(QToolButton* button)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat()))
+    // A key whose move failed was still the board's.
+    bool handled = true;
+    ReportErrors([&] { handled = FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat()); });
+    if (handled)
         event->accept();
     else
         QMainWindow::keyPressEvent(event);

@@ -72,7 +72,8 @@ public:
     void MarkLevel(int level) override;
     void RankGame(int level, std::int32_t seconds) override;
 
-    // The handlers of the menu and the Play button.
+    // The handlers of the menu, the Play button and the timer. Their
+    // connections report any error in the general error box.
     void NewGame1Click();
     void LevelItemClick(int level);
     void D10Click();

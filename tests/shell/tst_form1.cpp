@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -114,6 +115,7 @@ private slots:
     void waitCursorDuringNewGame();
     void nestedNewGamesEndPlaying();
     void enablingRunningTimerKeepsRhythm();
+    void countTheCounterRefusesIsReportedByTheTick();
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
@@ -629,6 +631,39 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     QCOMPARE(form->Timer1->interval(), 1000);
 }
 
+void TestForm1::countTheCounterRefusesIsReportedByTheTick()
+{
+    // The counter shows digits only, so a negative count is the one it
+    // refuses. The game keeps the count it was given and counts on from it.
+    TFormFixture form;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form->Game().SetSeconds(-2));
+    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    // A short interval keeps the test fast; the ticks are the real ones.
+    form->Timer1->setInterval(20);
+    form->Timer1->start();
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY2(text.contains(QStringLiteral("\"-1\"")), qPrintable(text));
+
+    // The program goes on: the next ticks reach counts the counter shows.
+    QTRY_VERIFY(form->Game().Seconds() >= 2);
+    QVERIFY(WindowShowsTheGame(*form));
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+}
+
 void TestForm1::countingGoesOnBehindWindows_data()
 {
     QTest::addColumn<QString>("window");
@@ -747,7 +782,11 @@ void TestForm1::exitClosesTheWindow()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    // A plain application with the program's look but without its last net
+    // for errors: one that left a handler would end the run, so each must be
+    // caught where it happens.
+    QApplication application(argc, argv);
+    ApplyProgramLook();
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     // The test closes windows on purpose; the application must outlive them.
     QApplication::setQuitOnLastWindowClosed(false);

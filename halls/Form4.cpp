@@ -1,5 +1,6 @@
 #include "Form4.h"
 
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"
@@ -67,7 +68,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
 
     SoftButt2 = MakeSoftButt(Panel1, QStringLiteral("SoftButt2"), QStringLiteral("Clear"), QRect(314, 408, 105, 25),
                              QStringLiteral("Clear"), QStringLiteral("Clear the whole hall of fame"));
-    connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
+    connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
 void TForm4::SoftButt1Click()

@@ -1,5 +1,6 @@
 #include "WinForm.h"
 
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
@@ -59,7 +60,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Edit1->setGeometry(44, 32, 121, 21);
     Edit1->setMaxLength(NameLength);
 
-    connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)

@@ -5,6 +5,7 @@
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
+#include "ScreenRefusal.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -24,16 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const RefusalText = "Please increase your display resolution to play with this field size!";
-
-// Sizes a screen of the given size cannot show, tested in this order: the
-// smallest screens first, each side on its own.
-bool ScreenRefuses(QSize screen, int width, int height)
-{
-    return (screen.width() == 640 && width > 18) || (screen.height() == 480 && height > 11)
-           || (screen.width() == 800 && width > 20) || (screen.height() == 600 && height > 15);
-}
 
 TSpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, const QRect& place)
 {
@@ -151,9 +142,10 @@ void TForm3::SoftButt1Click()
 {
     const int width = ReadSide(*SpinEdit1);
     const int height = ReadSide(*SpinEdit2);
-    if (ScreenRefuses(QGuiApplication::primaryScreen()->geometry().size(), width, height)) {
+    const QSize primary = QGuiApplication::primaryScreen()->geometry().size();
+    if (FieldSizeDialogRefuses({primary.width(), primary.height()}, width, height)) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                        QString::fromLatin1(RefusalText), QMessageBox::Ok, this);
+                        QString::fromUtf8(ScreenRefusalText), QMessageBox::Ok, this);
         box.exec();
         return;
     }

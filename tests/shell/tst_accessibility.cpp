@@ -29,15 +29,6 @@ QString Text(QWidget* widget, QAccessible::Text which)
     return face ? face->text(which) : QStringLiteral("<no interface>");
 }
 
-// A custom board, never ranked, with every cell clear.
-void ClearBoard(TForm1& form, int columns, int rows)
-{
-    PlayCustom(form, columns, rows);
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    form.SetTimerTag(bmPlaying);
-}
-
 QString Description(bool set)
 {
     return set ? QStringLiteral("green X, set") : QStringLiteral("red O, clear");
@@ -113,7 +104,7 @@ void TestAccessibility::counterTellsTheSeconds()
     QCOMPARE(Text(form->Counter1, QAccessible::Description), QStringLiteral("Time of this game"));
     form->Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("1 second"));
-    form->SetCounterValue("11");
+    form->Game().SetSeconds(11);
     form->Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("12 seconds"));
     form->NewGame1Click();

@@ -2,6 +2,7 @@
 #include "BoardLayout.h"
 #include "Form1.h"
 #include "FormFixture.h"
+#include "GameSetup.h"
 #include "HelpWindow.h"
 #include "AboutBox.h"
 #include "ModalAnswer.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -74,16 +76,11 @@ std::vector<int> CheckedLevels(TForm1& form)
     return levels;
 }
 
-// Brings the board to one move (at 3, 3) from solved, on a 3 × 3 board.
-void PrepareOneMoveFromWin(TForm1& form)
+// The counter shows the game's seconds and the timer's Tag its board mode.
+bool WindowShowsTheGame(TForm1& form)
 {
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (x != 3 || y != 3)
-                form.Game().MoveAt(x, y);
-    form.SetTimerTag(bmPlaying);
+    return form.Counter1->Value() == QString::number(form.Game().Seconds())
+           && form.Timer1->property("Tag").toInt() == int(form.Game().BoardMode());
 }
 
 }  // namespace
@@ -119,6 +116,7 @@ private slots:
     void waitCursorDuringNewGame();
     void nestedNewGamesEndPlaying();
     void enablingRunningTimerKeepsRhythm();
+    void countTheCounterRefusesIsReportedByTheTick();
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
@@ -132,13 +130,14 @@ void TestForm1::startUpPlaysEasyBeforeShowing()
     TFormFixture form;
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Marvolet"));
-    QCOMPARE(int(form->Game().Level()), 2);
+    QCOMPARE(form->Game().Level(), 2);
     QCOMPARE(form->Game().FieldWidth(), 4);
     QCOMPARE(form->Game().FieldHeight(), 4);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QCOMPARE(form->Timer1->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
     QCOMPARE(VisibleButtons(*form), 16);
     QVERIFY(PicturesMatchCells(*form));
@@ -186,7 +185,7 @@ void TestForm1::startUpWithUnusableHallOfFame()
     QCOMPARE(icon, QMessageBox::Critical);
     QVERIFY2(text.contains(QStringLiteral("Halls.dat")), qPrintable(text));
     // The game starts all the same.
-    QCOMPARE(int(form.Game().Level()), 2);
+    QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(VisibleButtons(form), 16);
     QVERIFY(form.Timer1->isActive());
 }
@@ -349,8 +348,8 @@ void TestForm1::screenSizeIsTheWindowsScreen()
 {
     TFormFixture form;
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(form->ScreenWidth(), screen.width());
-    QCOMPARE(form->ScreenHeight(), screen.height());
+    QCOMPARE(form->ScreenSize().Width, screen.width());
+    QCOMPARE(form->ScreenSize().Height, screen.height());
 }
 
 void TestForm1::buttonsKeptAndHidden()
@@ -450,10 +449,10 @@ void TestForm1::levelItemsMoveTheCheckMark()
     TFormFixture form;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
-        form->Counter1->SetValue(QStringLiteral("42"));
+        form->Game().SetSeconds(42);
         form->LevelItem(level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
-        QCOMPARE(int(form->Game().Level()), level);
+        QCOMPARE(form->Game().Level(), level);
         QCOMPARE(form->Game().FieldWidth(), sizes[level - 1][0]);
         QCOMPARE(form->Game().FieldHeight(), sizes[level - 1][1]);
         QCOMPARE(VisibleButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
@@ -489,11 +488,11 @@ void TestForm1::newGameStarters()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(*form);
+    PrepareOneMoveFromWin(form->Game());
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
     QVERIFY(!form->Timer1->isActive());
-    form->Counter1->SetValue(QStringLiteral("57"));
+    form->Game().SetSeconds(57);
     form->move(1, 1);
 
     if (how == QLatin1String("F2"))
@@ -504,11 +503,12 @@ void TestForm1::newGameStarters()
         form->NewGame1->trigger();
 
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->pos(), NewGameWindowPos(QGuiApplication::primaryScreen()->geometry().size(), QSize(113, 176)));
     QVERIFY(PicturesMatchCells(*form));
-    QCOMPARE(int(form->Game().Level()), 10);
+    QCOMPARE(form->Game().Level(), 10);
 }
 
 void TestForm1::clickFlipsCross_data()
@@ -566,11 +566,12 @@ void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(*form);
-    form->Counter1->SetValue(QStringLiteral("12"));
+    PrepareOneMoveFromWin(form->Game());
+    form->Game().SetSeconds(12);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QVERIFY(form->Game().IsSolved());
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!form->Timer1->isActive());
     QVERIFY(PicturesMatchCells(*form));
 
@@ -608,9 +609,10 @@ void TestForm1::nestedNewGamesEndPlaying()
             form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
         }, Qt::QueuedConnection);
     form->NewGame1Click();
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
     QCOMPARE(VisibleButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
@@ -621,13 +623,46 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QVERIFY(!form->TimerEnabled());
+    QVERIFY(!form->Timer1->isActive());
     form->SetTimerEnabled(true);
-    QVERIFY(form->TimerEnabled());
+    QVERIFY(form->Timer1->isActive());
     QTest::qWait(300);
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->remainingTime() <= 750);
     QCOMPARE(form->Timer1->interval(), 1000);
+}
+
+void TestForm1::countTheCounterRefusesIsReportedByTheTick()
+{
+    // The counter shows digits only, so a negative count is the one it
+    // refuses. The game keeps the count it was given and counts on from it.
+    TFormFixture form;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form->Game().SetSeconds(-2));
+    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    // A short interval keeps the test fast; the ticks are the real ones.
+    form->Timer1->setInterval(20);
+    form->Timer1->start();
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY2(text.contains(QStringLiteral("\"-1\"")), qPrintable(text));
+
+    // The program goes on: the next ticks reach counts the counter shows.
+    QTRY_VERIFY(form->Game().Seconds() >= 2);
+    QVERIFY(WindowShowsTheGame(*form));
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
 }
 
 void TestForm1::countingGoesOnBehindWindows_data()
@@ -670,7 +705,7 @@ void TestForm1::countingGoesOnBehindWindows()
         QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
     }
     QVERIFY(count() >= target);
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()
@@ -748,7 +783,11 @@ void TestForm1::exitClosesTheWindow()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    // A plain application with the program's look but without its last net
+    // for errors: one that left a handler would end the run, so each must be
+    // caught where it happens.
+    QApplication application(argc, argv);
+    ApplyProgramLook();
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     // The test closes windows on purpose; the application must outlive them.
     QApplication::setQuitOnLastWindowClosed(false);

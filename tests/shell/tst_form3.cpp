@@ -640,12 +640,12 @@ void TestForm3::cancelledCustomKeepsTheGame()
     }
 
     QCOMPARE(form.findChildren<TForm3*>().size(), 1);
-    QCOMPARE(int(form.Game().Level()), 2);
+    QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(CheckedLevel(form), 2);
     QCOMPARE(form.Game().FieldWidth(), 4);
     QCOMPARE(form.Game().FieldHeight(), 4);
-    QCOMPARE(form.Game().BoardMode(), int(bmPlaying));
-    QVERIFY(form.TimerEnabled());
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QVERIFY(form.Timer1->isActive());
     QCOMPARE(VisibleCellButtons(form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -676,13 +676,13 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
     QVERIFY(answerer.Done());
 
     TGame& game = form.Game();
-    QCOMPARE(int(game.Level()), int(CustomLevel));
-    QCOMPARE(CheckedLevel(form), int(CustomLevel));
+    QCOMPARE(game.Level(), CustomLevel);
+    QCOMPARE(CheckedLevel(form), CustomLevel);
     QCOMPARE(game.FieldWidth(), 6);
     QCOMPARE(game.FieldHeight(), 4);
     QCOMPARE(VisibleCellButtons(form), 24);
-    QCOMPARE(game.BoardMode(), int(bmPlaying));
-    QCOMPARE(form.CounterValue(), std::string("0"));
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QCOMPARE(game.Seconds(), 0);
 
     const TCellGrid<int> presses = EvenBoardSolution(game);
     for (int x = 1; x <= 6; ++x)
@@ -691,8 +691,8 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
                 QTest::mouseClick(form.CellButtons.at(x, y), Qt::LeftButton);
 
     QVERIFY(game.IsSolved());
-    QCOMPARE(game.BoardMode(), int(bmFrozen));
-    QVERIFY(!form.TimerEnabled());
+    QCOMPARE(game.BoardMode(), bmFrozen);
+    QVERIFY(!form.Timer1->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())

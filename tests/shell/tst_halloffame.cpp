@@ -75,20 +75,20 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     TFormFixture form;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->CounterValue(), std::string("0"));
-    std::string during;
+    QCOMPARE(form->Game().Seconds(), 0);
+    int during = 0;
     bool timerOn = false;
     AnswerModal([&](QWidget* modal) {
-        timerOn = form->TimerEnabled();
+        timerOn = form->Timer1->isActive();
         // Past the first tick of the game that started with the window.
         QTest::qWait(1300);
-        during = form->CounterValue();
+        during = form->Game().Seconds();
         modal->close();
     });
     form->Halloffame1->trigger();
     QVERIFY(timerOn);
-    QVERIFY2(std::stoi(during) >= 1, during.c_str());
-    QVERIFY(form->TimerEnabled());
+    QVERIFY2(during >= 1, qPrintable(QString::number(during)));
+    QVERIFY(form->Timer1->isActive());
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()
@@ -105,6 +105,7 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
     QString errorTitle, errorText;
     bool openAfterError = false;
+    bool downAfterError = true;
     qsizetype labelsAfterError = 0;
     AnswerModal([&](QWidget* modal) {
         auto* viewer = qobject_cast<TForm4*>(modal);
@@ -129,6 +130,7 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
         });
         QTest::mouseClick(Button(viewer, "SoftButt2"), Qt::LeftButton);
         openAfterError = viewer->isVisible();
+        downAfterError = Button(viewer, "SoftButt2")->isDown();
         labelsAfterError = viewer->findChildren<QLabel*>().size();
         QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
     });
@@ -137,6 +139,7 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     QCOMPARE(errorTitle, QCoreApplication::applicationName());
     QVERIFY2(errorText.contains(QStringLiteral("Halls.dat")), qPrintable(errorText));
     QVERIFY(openAfterError);
+    QVERIFY(!downAfterError);
     QCOMPARE(labelsAfterError, 90);
     QCOMPARE(form->Halls()[3].Names[0], std::string("Kept"));
     QCOMPARE(form->Halls()[3].Times[0], 12);
@@ -145,7 +148,11 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    // A plain application with the program's look but without its last net
+    // for errors: one that left a handler would end the run, so each must be
+    // caught where it happens.
+    QApplication application(argc, argv);
+    ApplyProgramLook();
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     QApplication::setQuitOnLastWindowClosed(false);
     TestHallOfFame test;

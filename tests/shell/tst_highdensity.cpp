@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "GameSetup.h"
 
 #include "Counter.h"
 #include "SoftButt.h"
@@ -106,11 +107,8 @@ void TestHighDensity::picturesAreTheirArt()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // A known board: all clear, then one move at (1, 1) sets its cross.
     form.SetTimerEnabled(false);
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    form.Game().MoveAt(1, 1);
-    form.SetTimerTag(bmPlaying);
-    form.Counter1->SetValue(QStringLiteral("75"));
+    SetUpBoard(form.Game(), {{1, 1}});
+    form.Game().SetSeconds(75);
 
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal r = ExpectedDevicePixelRatio();

@@ -24,15 +24,6 @@ Q_DECLARE_METATYPE(TBoardMode)
 
 namespace {
 
-// A custom board with every cell clear.
-void ClearBoard(TForm1& form, int columns, int rows)
-{
-    PlayCustom(form, columns, rows);
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    form.SetTimerTag(bmPlaying);
-}
-
 // Keys as the window system delivers them: to the active window, whichever
 // of its widgets, if any, holds the focus.
 void Press(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -181,9 +172,7 @@ void TestKeyboard::ringShowsOnBothPictures()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     ClearBoard(*form, 4, 4);
-    form->SetTimerTag(bmScrambling);
-    form->Game().MoveAt(2, 2);
-    form->SetTimerTag(bmPlaying);
+    SetUpBoard(form->Game(), {{2, 2}});
     const qreal r = form->devicePixelRatio();
     // (2, 1) is set, (3, 1) clear: the ring is yellow between dark lines on both.
     for (const QPoint& cell : {QPoint(2, 1), QPoint(3, 1)}) {
@@ -303,19 +292,14 @@ void TestKeyboard::boardModes()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     ClearBoard(*form, 3, 3);
-    // One move at (3, 3) from solved.
-    form->SetTimerTag(bmScrambling);
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (x != 3 || y != 3)
-                form->Game().MoveAt(x, y);
+    PrepareOneMoveFromWin(form->Game());
     PressAll(*form, QStringLiteral("RRRDDD"));
     QVERIFY(RingOver(*form, 3, 3));
-    form->SetTimerTag(mode);
+    form->Game().SetBoardMode(mode);
 
     Press(*form, Qt::Key_Space);
     QCOMPARE(form->Game().IsSolved(), moves);
-    QCOMPARE(form->TimerTag(), int(after));
+    QCOMPARE(form->Game().BoardMode(), after);
     // Only the win check stops the count.
     QCOMPARE(!form->Timer1->isActive(), mode == bmPlaying);
 }
@@ -375,7 +359,7 @@ void TestKeyboard::otherKeysAreLeftAlone()
 
     // F2 starts a new game as before, and the cursor stays.
     form->SetTimerEnabled(false);
-    form->Counter1->SetValue(QStringLiteral("57"));
+    form->Game().SetSeconds(57);
     Press(*form, Qt::Key_F2);
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());

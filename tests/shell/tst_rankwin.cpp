@@ -131,11 +131,11 @@ struct TWinFixture {
         Form->Game().ChooseLevel(level);
         const auto presses = Solve(Form->Game());
         QVERIFY(presses && !presses->empty());
-        Form->SetCounterValue(std::to_string(seconds));
+        Form->Game().SetSeconds(seconds);
         for (const TCellPos& cell : *presses)
             QTest::mouseClick(Form->CellButtons.at(cell.x, cell.y), Qt::LeftButton);
         QVERIFY(Form->Game().IsSolved());
-        QCOMPARE(Form->Game().BoardMode(), int(bmFrozen));
+        QCOMPARE(Form->Game().BoardMode(), bmFrozen);
     }
 
     [[nodiscard]] QStringList TableInFile(int level) const
@@ -209,7 +209,7 @@ void TestRankWin::rankedWin()
     });
     fixture.Win(level, seconds);
     QCOMPARE(shownPlace, place);
-    QCOMPARE(fixture.Form->TimerEnabled(), false);
+    QVERIFY(!fixture.Form->Timer1->isActive());
 
     if (place == 0) {
         QVERIFY(!fixture.Form->findChild<TWinForm*>());
@@ -248,6 +248,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     const QString file = QString::fromStdString(fixture.File.string());
     QString error, errorCaption;
     bool openAfterFailure = false;
+    bool downAfterFailure = true;
     int result = 0;
     WhenModal<TWinForm>(fixture.Form.get(), [&](TWinForm& form) {
         QTest::keyClicks(form.Edit1, "Hal");
@@ -261,6 +262,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
         });
         QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
         openAfterFailure = form.isVisible();
+        downAfterFailure = form.SoftButt1->isDown();
         QVERIFY(QDir().rmdir(file));
         QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
         result = form.result();
@@ -269,17 +271,20 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     QVERIFY2(error.contains(file), qPrintable(error));
     QCOMPARE(errorCaption, QCoreApplication::applicationName());
     QVERIFY(openAfterFailure);
+    QVERIFY(!downAfterFailure);
     QCOMPARE(result, int(mrOk));
     QCOMPARE(fixture.TableInFile(3), QStringList({"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"}));
     QCOMPARE(fixture.Form->Halls()[3].Names[2], std::string("Hal"));
     QCOMPARE(fixture.Form->Halls()[3].Names[3], std::string("L3P3"));
 }
 
-// The application's own class, so that an error leaving a handler reaches
-// its general error box as in the program.
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    // A plain application with the program's look but without its last net
+    // for errors: one that left a handler would end the run, so each must be
+    // caught where it happens.
+    QApplication application(argc, argv);
+    ApplyProgramLook();
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     TestRankWin test;
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-
 // The program's look on every desktop: the Fusion style and a font at a size
 // where each text fits the box its window gives it.
 void ApplyProgramLook();

@@ -1,6 +1,8 @@
 #include "WinForm.h"
 
 #include "Art.h"
+#include "CodePointLimit.h"
+#include "DialogKeys.h"
 #include "Halls.h"
 #include "Ranking.h"
 #include "SoftButt.h"
@@ -8,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -51,6 +54,9 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     big.setPixelSize(19);
     big.setBold(true);
     Label1->setFont(big);
+    // On the button face a label would paint in the button's text colour;
+    // the heading keeps its own.
+    Label1->setForegroundRole(QPalette::WindowText);
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(red);
@@ -65,7 +71,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);
-    Edit1->setMaxLength(NameLength);
+    new TCodePointLimit(Edit1, NameLength);
 
     SoftButt1->setObjectName(QStringLiteral("SoftButt1"));
     SoftButt1->setGeometry(72, 64, 65, 25);
@@ -88,6 +94,17 @@ int TWinForm::ShowModalFor(int level, std::int32_t seconds)
 void TWinForm::reject()
 {
     done(mrCancel);
+}
+
+void TWinForm::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: only Ok with a name, or the window
+    // manager's close, ends a showing.
+    if (IsDialogKey(*event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TWinForm::showEvent(QShowEvent* event)

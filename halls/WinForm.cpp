@@ -1,5 +1,7 @@
 #include "WinForm.h"
 
+#include "CodePointLimit.h"
+#include "DialogKeys.h"
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
@@ -10,6 +12,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -46,6 +49,9 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     big.setPixelSize(19);
     big.setBold(true);
     Label1->setFont(big);
+    // On the button face a label would paint in the button's text colour;
+    // the heading keeps its own.
+    Label1->setForegroundRole(QPalette::WindowText);
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(red);
@@ -58,7 +64,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);
-    Edit1->setMaxLength(NameLength);
+    new TCodePointLimit(Edit1, NameLength);
 
     connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));
 }
@@ -75,6 +81,17 @@ int TWinForm::ShowModalFor(int level, std::int32_t seconds)
 void TWinForm::reject()
 {
     done(mrCancel);
+}
+
+void TWinForm::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: only Ok with a name, or the window
+    // manager's close, ends a showing.
+    if (IsDialogKey(*event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TWinForm::showEvent(QShowEvent* event)

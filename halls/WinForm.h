@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class THalls;
@@ -37,7 +38,8 @@ public:
     // The place the game of the current or last showing earned, 0 for none.
     [[nodiscard]] std::uint8_t RankPlace() const { return FRankPlace; }
 
-    // Closing by any means but the Ok button enters nothing.
+    // Closing by any means but the Ok button enters nothing. Escape is not
+    // such a means: the place would be lost to one key press.
     void reject() override;
 
     QLabel* const Label1;
@@ -50,6 +52,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "BoardLayout.h"
 #include "CellGrid.h"
+#include "DialogKeys.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
@@ -113,8 +114,7 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 {
     // The dialog has neither a default nor a cancel button: Enter and Escape
     // do nothing here, and only the close box or Ok end a showing.
-    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape
-        || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsDialogKey(*event)) {
         event->accept();
         return;
     }

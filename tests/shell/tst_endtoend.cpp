@@ -4,6 +4,8 @@
 // installed. Ending with the session needs no display.
 
 #include "Art.h"
+#include "XServer.h"
+#include "Xdotool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,76 +33,8 @@ namespace {
 
 constexpr int PollMs = 5;
 
-// An Xvfb server on a display it picks itself, for the life of the object.
-class TXServer {
-public:
-    enum TState { xsNotInstalled, xsFailed, xsRunning };
-
-    TState Start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return xsNotInstalled;
-        FProcess.setProgram(program);
-        FProcess.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        FProcess.setProcessChannelMode(QProcess::SeparateChannels);
-        FProcess.setStandardErrorFile(QProcess::nullDevice());
-        FProcess.start();
-        if (!FProcess.waitForStarted(5000))
-            return xsFailed;
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains('\n') && clock.elapsed() < 10000 && FProcess.state() == QProcess::Running) {
-            FProcess.waitForReadyRead(100);
-            out += FProcess.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return xsFailed;
-        FDisplay = QStringLiteral(":%1").arg(number);
-        return xsRunning;
-    }
-
-    ~TXServer()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(5000))
-                FProcess.kill();
-            FProcess.waitForFinished(1000);
-        }
-    }
-
-    [[nodiscard]] const QString& Display() const { return FDisplay; }
-
-private:
-    QProcess FProcess;
-    QString FDisplay;
-};
-
 TXServer* Server = nullptr;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
-
-struct TToolResult {
-    int ExitCode = -1;
-    QString Out;
-};
-
-TToolResult Xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    TToolResult result;
-    if (!tool.waitForStarted(5000) || !tool.waitForFinished(5000))
-        return result;
-    result.ExitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    result.Out = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    return result;
-}
 
 // Polls condition every few milliseconds until it holds or timeoutMs passes.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
@@ -338,7 +272,7 @@ int main(int argc, char** argv)
     // The server must be up before the application connects to it.
     TXServer server;
     Server = &server;
-    ServerState = server.Start();
+    ServerState = server.Start({1024, 768});
     if (ServerState == TXServer::xsRunning) {
         qputenv("DISPLAY", server.Display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");

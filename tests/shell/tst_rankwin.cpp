@@ -250,8 +250,9 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     int result = 0;
     WhenModal<TWinForm>(fixture.Form.get(), [&](TWinForm& form) {
         QTest::keyClicks(form.Edit1, "Hal");
-        // A folder in the file's place makes the write fail, even for root.
-        QVERIFY(QFile::remove(file));
+        // A folder in the file's place makes the save fail, even for root; the
+        // file waits beside it for the retry.
+        QVERIFY(QFile::rename(file, file + ".aside"));
         QVERIFY(QDir().mkdir(file));
         WhenModal<QMessageBox>(&form, [&](QMessageBox& box) {
             error = box.text();
@@ -261,6 +262,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
         QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
         openAfterFailure = form.isVisible();
         QVERIFY(QDir().rmdir(file));
+        QVERIFY(QFile::rename(file + ".aside", file));
         QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
         result = form.result();
     });

@@ -143,9 +143,7 @@ void TForm4::FormShow()
         QGroupBox* box = FGroupBoxes[level - 1];
         const THallLevel& entries = FHalls[level];
         for (int p = 1; p <= HallPlaceCount; ++p) {
-            const std::string& name = entries.Names[p - 1];
-            const QString nameText = QString::number(p) + QStringLiteral(") ")
-                                     + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const QString nameText = QString::number(p) + QStringLiteral(") ") + HallNameText(entries.Names[p - 1]);
             FLabels.push_back(MakeLabel(box, QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
             FLabels.push_back(MakeLabel(box, QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
                                         QString::number(entries.Times[p - 1])));

@@ -87,6 +87,7 @@ private slots:
     void cleanup();
     void bothEntriesSurvive_data();
     void bothEntriesSurvive();
+    void fileLockFollowsTheReplacedFile();
     void clearIsNotUndone();
     void unreadableFileIsNeverOverwritten();
 
@@ -161,6 +162,28 @@ void TestHallsCopies::bothEntriesSurvive()
     QCOMPARE(Level(File(), 3), both);
     QCOMPARE(bob.Ask("show 3"), both);
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHallsCopies::fileLockFollowsTheReplacedFile()
+{
+    // Where only the file can be locked, a copy that waited on the file that a
+    // save then renamed over must lock the new file before it goes on;
+    // otherwise a third copy finds the new file free and works beside it.
+    TCopy ann(Path()), bob(Path()), cy(Path());
+    for (TCopy* copy : {&ann, &bob, &cy})
+        QCOMPARE(copy->Ask("file-locks-only"), QString("ok"));
+    QCOMPARE(ann.Ask("hold 3 30 Ann"), QString("holding"));
+    bob.Send("hold 3 40 Bob");
+    QTRY_VERIFY2(WaitsForLock(bob), "Bob's copy does not wait for Ann's");
+    ann.Send("go");
+    QCOMPARE(ann.Answer(), QString("placed 1"));
+    QCOMPARE(bob.Answer(), QString("holding"));
+    cy.Send("win 3 50 Cy");
+    QTRY_VERIFY2(WaitsForLock(cy), "Cy's copy does not wait for Bob's");
+    bob.Send("go");
+    QCOMPARE(bob.Answer(), QString("placed 2"));
+    QCOMPARE(cy.Answer(), QString("placed 3"));
+    QCOMPARE(Level(File(), 3), QString("Ann=30 Bob=40 Cy=50 Unknown=9999 Unknown=9999"));
 }
 
 void TestHallsCopies::clearIsNotUndone()

@@ -120,9 +120,7 @@ void TForm4::FormShow()
         QGroupBox* box = FGroupBoxes[level - 1];
         const THallLevel& entries = FHalls[level];
         for (int p = 1; p <= HallPlaceCount; ++p) {
-            const std::string& name = entries.Names[p - 1];
-            const QString nameText = QString::number(p) + QStringLiteral(") ")
-                                     + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const QString nameText = QString::number(p) + QStringLiteral(") ") + HallNameText(entries.Names[p - 1]);
             // A label clips what does not fit it, so a long name ends before the time column.
             FLabels.push_back(MakeLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
             FLabels.push_back(MakeLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),

@@ -9,12 +9,14 @@
 #include "Ranking.h"
 #include "SoftButt.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
@@ -25,6 +27,7 @@ namespace {
 constexpr int NameLength = 13;
 const char* const Caption = "Congratulations!!!";
 const char* const RankText = "You has been ranked as Number ";
+const char* const NoLongerRankedText = "Your time is no longer among the five best.";
 
 }  // namespace
 
@@ -135,7 +138,6 @@ bool TWinForm::eventFilter(QObject* watched, QEvent* event)
 void TWinForm::FormShow()
 {
     FRankPlace = FindRankPlace(FHalls[FLevel], FSeconds);
-    FEntered = false;
     Label2->setText(QLatin1String(RankText) + QString::number(FRankPlace));
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -143,14 +145,27 @@ void TWinForm::FormShow()
 
 void TWinForm::SoftButt1Click()
 {
-    if (Edit1->text().isEmpty() || FRankPlace == 0)
+    if (Edit1->text().isEmpty())
         return;
-    if (!FEntered) {
-        InsertEntry(FHalls[FLevel], FRankPlace, FSeconds, Edit1->text().toStdString());
-        FEntered = true;
+    // Another copy of the game may have changed the table since this one was
+    // shown: the entry goes where the rank rule puts it in the file as it is.
+    const std::string name = Edit1->text().toStdString();
+    const bool entered = FHalls.Update([&](THallTable& table) {
+        THallLevel& level = table.at(static_cast<std::size_t>(FLevel - 1));
+        const std::uint8_t place = FindRankPlace(level, FSeconds);
+        if (place == 0)
+            return false;
+        InsertEntry(level, place, FSeconds, name);
+        return true;
+    });
+    if (entered) {
+        done(mrOk);
+        return;
     }
-    FHalls.WriteHall();
-    done(mrOk);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QLatin1String(NoLongerRankedText),
+                    QMessageBox::Ok, this);
+    box.exec();
+    done(mrCancel);
 }
 
 QMargins TWinForm::CurrentFrame() const

@@ -68,12 +68,9 @@ private:
     int FLevel = 0;
     std::int32_t FSeconds = 0;
     // The place lives with the dialog because only its showing reads it: the
-    // label tells it and the Ok button enters the result there. Each showing
-    // works it out again from the table and the time it was given.
+    // label tells it. Each showing works it out again from the table and the
+    // time it was given; the Ok button ranks again in the file as it is then.
     std::uint8_t FRankPlace = 0;
-    // Set once this showing's result is in the table, so that an Ok after a
-    // failed write only writes the file again instead of entering it twice.
-    bool FEntered = false;
     bool FPlaced = false;
     // A window manager adds its frame only once the window is mapped, so
     // during the first showing the size is fitted again when the frame turns

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 // The congratulations dialog over a hall of fame of its own.
 namespace WinFormFixture {
@@ -27,16 +28,17 @@ inline QStringList SampleTable()
     return {"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"};
 }
 
-// Runs act on the dialog as soon as it is the active modal window; gives up
-// after a few seconds so that a dialog that never opens fails the test
-// instead of hanging it.
-inline void WhenModal(const std::function<void(TWinForm&)>& act, int triesLeft = 500)
+// Runs act on the dialog (or another modal window) as soon as it is the
+// active modal window; gives up after a few seconds so that a dialog that
+// never opens fails the test instead of hanging it.
+template <class TWindow = TWinForm>
+void WhenModal(const std::type_identity_t<std::function<void(TWindow&)>>& act, int triesLeft = 500)
 {
     QTimer::singleShot(triesLeft == 500 ? 0 : 10, [act, triesLeft] {
-        if (auto* form = qobject_cast<TWinForm*>(QApplication::activeModalWidget()))
-            act(*form);
+        if (auto* window = qobject_cast<TWindow*>(QApplication::activeModalWidget()))
+            act(*window);
         else if (triesLeft > 0)
-            WhenModal(act, triesLeft - 1);
+            WhenModal<TWindow>(act, triesLeft - 1);
     });
 }
 

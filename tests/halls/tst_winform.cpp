@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
     void nameIsCutAtThirteenCharacters();
     void nameIsKeptBetweenShowings();
     void timeWithoutPlaceShowsNothing();
+    void fileChangedMeanwhile_data();
+    void fileChangedMeanwhile();
 };
 
 void TestWinForm::initTestCase()
@@ -346,6 +349,59 @@ void TestWinForm::timeWithoutPlaceShowsNothing()
     QTest::qWait(20);
     QVERIFY(!shown);
     QCOMPARE(int(fixture.Form->RankPlace()), 0);
+}
+
+// Another copy of the game changes level 3 while the dialog shows place 3
+// for 30 seconds; Ok ranks the time again in the file as it is then.
+void TestWinForm::fileChangedMeanwhile_data()
+{
+    QTest::addColumn<QList<int>>("times");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<QStringList>("inMemory");
+    const QStringList before{"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"};
+    const QStringList moved{"O1=5", "O2=10", "O3=20", "Ann=30", "O4=30"};
+    QTest::newRow("place moved down") << QList<int>{5, 10, 20, 30, 40} << int(mrOk) << "" << moved
+                                      << moved;
+    QTest::newRow("no longer among the five best") << QList<int>{1, 2, 3, 4, 5} << int(mrCancel)
+                                                   << "Your time is no longer among the five best."
+                                                   << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"} << before;
+}
+
+void TestWinForm::fileChangedMeanwhile()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(int, result);
+    QFETCH(QString, box);
+    QFETCH(QStringList, inFile);
+    QFETCH(QStringList, inMemory);
+
+    TFixture fixture;
+    QString caption, text;
+    WhenModal([&](TWinForm& shown) {
+        THalls other(fixture.Halls.File());
+        other.Update([&](THallTable& table) {
+            for (int place = 1; place <= HallPlaceCount; ++place) {
+                table[Level - 1].Names[place - 1] = "O" + std::to_string(place);
+                table[Level - 1].Times[place - 1] = times[place - 1];
+            }
+            return true;
+        });
+        QTest::keyClicks(shown.Edit1, "Ann");
+        WhenModal<QMessageBox>([&](QMessageBox& message) {
+            caption = message.windowTitle();
+            text = message.text();
+            message.accept();
+        });
+        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
+        CloseIfOpen(shown);
+    });
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
+    QCOMPARE(text, box);
+    QCOMPARE(caption, box.isEmpty() ? QString() : QCoreApplication::applicationName());
+    QCOMPARE(fixture.TableInFile(), inFile);
+    QCOMPARE(fixture.Table(), inMemory);
 }
 
 QTEST_MAIN(TestWinForm)

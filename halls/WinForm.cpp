@@ -2,18 +2,16 @@
 
 #include "Art.h"
 #include "Halls.h"
+#include "Placement.h"
 #include "Ranking.h"
 #include "SoftButt.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 
@@ -74,6 +72,12 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     SoftButt1->setAccessibleName(QStringLiteral("OK"));
     SoftButt1->setAccessibleDescription(QStringLiteral("Enter your name in the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
+
+    // Centred on the screen once, with the outer size kept whatever frame the
+    // window manager draws; later showings leave it where it was.
+    PlaceOnFirstShow(
+        *this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); },
+        QSize(OuterWidth, OuterHeight));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)
@@ -93,39 +97,8 @@ void TWinForm::reject()
 void TWinForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!FPlaced) {
-        FPlaced = true;
-        FFirstShowing = true;
-        FitFrame();
-        CentreOnScreen();
-        if (QWindow* window = windowHandle())
-            window->installEventFilter(this);
-    }
-    FormShow();
-}
-
-void TWinForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (event->spontaneous() || !FFirstShowing)
-        return;
-    FFirstShowing = false;
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
-}
-
-bool TWinForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FFirstShowing && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && CurrentFrame() != FFittedFrame) {
-        const bool unmoved = geometry().topLeft() == FCentredAt;
-        FitFrame();
-        if (unmoved)
-            CentreOnScreen();
-    }
-    return QDialog::eventFilter(watched, event);
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TWinForm::FormShow()
@@ -147,30 +120,4 @@ void TWinForm::SoftButt1Click()
     }
     FHalls.WriteHall();
     done(mrOk);
-}
-
-QMargins TWinForm::CurrentFrame() const
-{
-    const QRect inner = geometry(), outer = frameGeometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
-void TWinForm::FitFrame()
-{
-    FFittedFrame = CurrentFrame();
-    resize(OuterWidth - FFittedFrame.left() - FFittedFrame.right(),
-           OuterHeight - FFittedFrame.top() - FFittedFrame.bottom());
-}
-
-void TWinForm::CentreOnScreen()
-{
-    const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
-    if (!where)
-        where = QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    const QRect area = where->geometry();
-    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
-    FCentredAt = geometry().topLeft();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QMargins>
-#include <QPoint>
 
 #include <cstdint>
 
@@ -51,17 +49,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void SoftButt1Click();
-    // Sizes the window so that its outer size, with the frame the platform
-    // reports now, is OuterWidth × OuterHeight.
-    void FitFrame();
-    void CentreOnScreen();
-    [[nodiscard]] QMargins CurrentFrame() const;
 
     THalls& FHalls;
     int FLevel = 0;
@@ -73,11 +64,4 @@ private:
     // Set once this showing's result is in the table, so that an Ok after a
     // failed write only writes the file again instead of entering it twice.
     bool FEntered = false;
-    bool FPlaced = false;
-    // A window manager adds its frame only once the window is mapped, so
-    // during the first showing the size is fitted again when the frame turns
-    // up, and the window centred again unless the user has moved it since.
-    bool FFirstShowing = false;
-    QMargins FFittedFrame;
-    QPoint FCentredAt;
 };

@@ -1,13 +1,12 @@
 #include "AboutBox.h"
 
 #include "Art.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace {
 
@@ -28,6 +27,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(219, 120);
+    // Centred on the screen once; later showings keep the place the user left it at.
+    PlaceOnFirstShow(*this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -66,16 +67,4 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 void TAboutBox::SoftButt1Click()
 {
     done(1);
-}
-
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    // Centred on the screen once; later showings keep the place the user left it at.
-    if (!FShownOnce && !event->spontaneous()) {
-        FShownOnce = true;
-        const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QRect area = shown->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
-    QDialog::showEvent(event);
 }

@@ -14,6 +14,7 @@
 
 #include "Art.h"
 #include "Counter.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -54,12 +53,6 @@ QString ClearCellText()
     return QStringLiteral("red O, clear");
 }
 
-// The screen the window is on, or the primary one before it has a screen.
-const QScreen* ShownScreen(const QWidget& window)
-{
-    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
@@ -68,6 +61,9 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     FShownPictures.fill(-1);
     CreateComponents();
     CreateMenu();
+    // Centred on the desktop once, with the size the first game gave it; from
+    // the next new game on the board layout places the window.
+    PlaceOnFirstShow(*this, [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
     FormCreate();
 }
 
@@ -220,24 +216,14 @@ QAction* TForm1::LevelItem(int level) const
     return FLevelItems.at(static_cast<std::size_t>(level - 1));
 }
 
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (!FShownOnce && !event->spontaneous()) {
-        FShownOnce = true;
-        move(FirstShowWindowPos(ShownScreen(*this)->virtualGeometry(),
-                                BoardWindowSize(FGame.FieldWidth(), FGame.FieldHeight())));
-    }
-    QMainWindow::showEvent(event);
-}
-
 int TForm1::ScreenWidth() const
 {
-    return ShownScreen(*this)->geometry().width();
+    return ScreenOf(*this)->geometry().width();
 }
 
 int TForm1::ScreenHeight() const
 {
-    return ShownScreen(*this)->geometry().height();
+    return ScreenOf(*this)->geometry().height();
 }
 
 void TForm1::ShowMessage(std::string_view text)
@@ -268,7 +254,7 @@ void TForm1::LayoutBoard(int width, int height)
     SoftPann1->setFixedSize(panel);
     FClientArea->setFixedSize(panel.width(), TopBarHeight + panel.height());
     layout()->activate();
-    move(NewGameWindowPos(QSize(ScreenWidth(), ScreenHeight()), BoardWindowSize(width, height)));
+    MoveFrameTo(*this, NewGameWindowPos(QSize(ScreenWidth(), ScreenHeight()), OuterSize(*this)));
 
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y) {

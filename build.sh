@@ -14,7 +14,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    xvfb xdotool
+    xvfb xdotool openbox
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
 )

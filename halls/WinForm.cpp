@@ -60,6 +60,8 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Panel1->setLineWidth(1);
 
     Label3->setText(QStringLiteral("Please enter your name:"));
+    // A screen reader names the edit by the label that asks for the name.
+    Label3->setBuddy(Edit1);
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);

@@ -95,6 +95,7 @@ void TForm1::CreateComponents()
     SoftPann2 = new TSoftPann(FClientArea);
     SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
     SoftPann2->setGeometry(0, 0, 290, TopBarHeight);
+    SoftPann2->setAccessibleName(QStringLiteral("Top bar"));
 
     Counter1 = new TCounter(SoftPann2);
     Counter1->setObjectName(QStringLiteral("Counter1"));

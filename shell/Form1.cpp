@@ -63,7 +63,9 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     CreateMenu();
     // Centred on the desktop once, with the size the first game gave it; from
     // the next new game on the board layout places the window.
-    PlaceOnFirstShow(*this, [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
+    PlaceOnFirstShow(*this, [this](QSize outer) {
+        return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer);
+    });
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "Halls.h"
 #include "Levels.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -78,10 +79,11 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
-    // Without an owner the box centres itself on the screen, not on the viewer.
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
                     QStringLiteral("Do you really want to clear Hall of fame?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
+    // Centred on the viewer's screen, not on the viewer.
+    PlaceOnFirstShow(box, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok)

@@ -6,13 +6,12 @@
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "Ranking.h"
 #include "SoftButt.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +19,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 
@@ -65,11 +63,20 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
+    // A screen reader names the edit by the label that asks for the name.
+    Label3->setBuddy(Edit1);
+
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);
     new TCodePointLimit(Edit1, NameLength);
 
     connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));
+
+    // Centred on the screen once, with the outer size kept whatever frame the
+    // window manager draws; later showings leave it where it was.
+    PlaceOnFirstShow(
+        *this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); },
+        QSize(OuterWidth, OuterHeight));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)
@@ -100,39 +107,8 @@ void TWinForm::keyPressEvent(QKeyEvent* event)
 void TWinForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!FPlaced) {
-        FPlaced = true;
-        FFirstShowing = true;
-        FitFrame();
-        CentreOnScreen();
-        if (QWindow* window = windowHandle())
-            window->installEventFilter(this);
-    }
-    FormShow();
-}
-
-void TWinForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (event->spontaneous() || !FFirstShowing)
-        return;
-    FFirstShowing = false;
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
-}
-
-bool TWinForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FFirstShowing && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && CurrentFrame() != FFittedFrame) {
-        const bool unmoved = geometry().topLeft() == FCentredAt;
-        FitFrame();
-        if (unmoved)
-            CentreOnScreen();
-    }
-    return QDialog::eventFilter(watched, event);
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TWinForm::FormShow()
@@ -166,30 +142,4 @@ void TWinForm::SoftButt1Click()
                     QMessageBox::Ok, this);
     box.exec();
     done(mrCancel);
-}
-
-QMargins TWinForm::CurrentFrame() const
-{
-    const QRect inner = geometry(), outer = frameGeometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
-void TWinForm::FitFrame()
-{
-    FFittedFrame = CurrentFrame();
-    resize(OuterWidth - FFittedFrame.left() - FFittedFrame.right(),
-           OuterHeight - FFittedFrame.top() - FFittedFrame.bottom());
-}
-
-void TWinForm::CentreOnScreen()
-{
-    const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
-    if (!where)
-        where = QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    const QRect area = where->geometry();
-    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
-    FCentredAt = geometry().topLeft();
 }

@@ -3,8 +3,6 @@
 #include "ModalResult.h"
 
 #include <QDialog>
-#include <QMargins>
-#include <QPoint>
 
 #include <cstdint>
 
@@ -51,18 +49,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void SoftButt1Click();
-    // Sizes the window so that its outer size, with the frame the platform
-    // reports now, is OuterWidth × OuterHeight.
-    void FitFrame();
-    void CentreOnScreen();
-    [[nodiscard]] QMargins CurrentFrame() const;
 
     THalls& FHalls;
     int FLevel = 0;
@@ -71,11 +62,4 @@ private:
     // label tells it. Each showing works it out again from the table and the
     // time it was given; the Ok button ranks again in the file as it is then.
     std::uint8_t FRankPlace = 0;
-    bool FPlaced = false;
-    // A window manager adds its frame only once the window is mapped, so
-    // during the first showing the size is fitted again when the frame turns
-    // up, and the window centred again unless the user has moved it since.
-    bool FFirstShowing = false;
-    QMargins FFittedFrame;
-    QPoint FCentredAt;
 };

@@ -16,6 +16,7 @@
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -31,7 +31,6 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -56,12 +55,6 @@ QString ClearCellText()
     return QStringLiteral("red O, clear");
 }
 
-// The screen the window is on, or the primary one before it has a screen.
-const QScreen* ShownScreen(const QWidget& window)
-{
-    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
@@ -70,6 +63,11 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     FShownPictures.fill(-1);
     CreateComponents();
     CreateMenu();
+    // Centred on the desktop once, with the size the first game gave it; from
+    // the next new game on the board layout places the window.
+    PlaceOnFirstShow(*this, [this](QSize outer) {
+        return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer);
+    });
     FormCreate();
 }
 
@@ -100,6 +98,7 @@ void TForm1::CreateComponents()
     SoftPann2 = new TSoftPann(FClientArea);
     SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
     SoftPann2->setGeometry(0, 0, 290, TopBarHeight);
+    SoftPann2->setAccessibleName(QStringLiteral("Top bar"));
 
     Counter1 = new TCounter(SoftPann2);
     Counter1->setObjectName(QStringLiteral("Counter1"));
@@ -215,19 +214,9 @@ QAction* TForm1::LevelItem(int level) const
     return FLevelItems.at(static_cast<std::size_t>(level - 1));
 }
 
-void TForm1::showEvent(QShowEvent* event)
-{
-    if (!FShownOnce && !event->spontaneous()) {
-        FShownOnce = true;
-        move(FirstShowWindowPos(ShownScreen(*this)->virtualGeometry(),
-                                BoardWindowSize(FGame.FieldWidth(), FGame.FieldHeight())));
-    }
-    QMainWindow::showEvent(event);
-}
-
 TScreenSize TForm1::ScreenSize() const
 {
-    const QSize size = ShownScreen(*this)->geometry().size();
+    const QSize size = ScreenOf(*this)->geometry().size();
     return {size.width(), size.height()};
 }
 
@@ -260,7 +249,7 @@ void TForm1::LayoutBoard(int width, int height)
     FClientArea->setFixedSize(panel.width(), TopBarHeight + panel.height());
     layout()->activate();
     const TScreenSize screen = ScreenSize();
-    move(NewGameWindowPos(QSize(screen.Width, screen.Height), BoardWindowSize(width, height)));
+    MoveFrameTo(*this, NewGameWindowPos(QSize(screen.Width, screen.Height), OuterSize(*this)));
 
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y) {

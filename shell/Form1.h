@@ -18,7 +18,6 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
-class QShowEvent;
 class QTimer;
 class QToolButton;
 class TCellCursor;
@@ -124,7 +123,6 @@ public:
     TCellGrid<QToolButton*> CellButtons;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -144,7 +142,6 @@ private:
     QIcon FClearIcon;
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
-    bool FShownOnce = false;
     bool FProcessingMessages = false;
     int FBoardWidth = 0;
     int FBoardHeight = 0;

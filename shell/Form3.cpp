@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "ModalResult.h"
 #include "ScreenRefusal.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -81,6 +82,10 @@ TForm3::TForm3(TGame& game, QWidget* owner)
 
     resize(ClientSize);
     SpinEdit1->setFocus();
+    // Centred on the desktop once; later showings keep the place the user left it at.
+    PlaceOnFirstShow(*this, [](QSize outer) {
+        return FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), outer);
+    });
 }
 
 void TForm3::reject()
@@ -92,13 +97,8 @@ void TForm3::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window coming back from the task bar, not a
     // new showing.
-    if (!event->spontaneous()) {
-        if (!FPlaced) {
-            move(FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), OuterSize));
-            FPlaced = true;
-        }
+    if (!event->spontaneous())
         FormShow();
-    }
     QDialog::showEvent(event);
 }
 

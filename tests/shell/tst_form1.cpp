@@ -282,57 +282,57 @@ void TestForm1::boardPanel()
 
 void TestForm1::newGamePlacesWindow_data()
 {
-    QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<QPoint>("pos");
-    QTest::newRow("4x4 on 1024x768") << QSize(1024, 768) << 4 << 4 << QPoint(438, 266);
-    QTest::newRow("20x20 on 1024x768, top above the screen") << QSize(1024, 768) << 20 << 20 << QPoint(166, -6);
-    QTest::newRow("3x3 on 1024x768") << QSize(1024, 768) << 3 << 3 << QPoint(456, 283);
-    QTest::newRow("4x4 on 800x800") << QSize(800, 800) << 4 << 4 << QPoint(326, 282);
-    QTest::newRow("20x20 on 800x800") << QSize(800, 800) << 20 << 20 << QPoint(54, 10);
+    QTest::newRow("4x4") << 4 << 4;
+    QTest::newRow("20x20, top above a 1024x768 screen") << 20 << 20;
+    QTest::newRow("3x3") << 3 << 3;
+    QTest::newRow("18x11") << 18 << 11;
 }
 
 void TestForm1::newGamePlacesWindow()
 {
-    QFETCH(QSize, screen);
     QFETCH(int, columns);
     QFETCH(int, rows);
-    QFETCH(QPoint, pos);
-    if (QGuiApplication::primaryScreen()->geometry().size() != screen)
-        QSKIP("the figures are for another screen size");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // The board layout's rule, with the outer size the window really has.
+    auto placed = [&screen](const QWidget& window) {
+        return NewGameWindowPos(screen, window.frameGeometry().size());
+    };
     TFormFixture form;
     PlayCustom(*form, columns, rows);
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
 
     // A new game at the same size moves a window the user has moved back.
     form->move(10, 20);
     form->NewGame1Click();
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
 
     // The offscreen platform moves a shown window that starts above or left
     // of its screen by the width of its frame, so only on-screen places are
-    // checked on a shown window.
+    // checked on a shown window, which has its frame now.
+    const QPoint pos = placed(*form);
     if (pos.x() < 0 || pos.y() < 0)
         return;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(form->frameGeometry().size() != form->size());
     form->move(30, 40);
     form->NewGame1Click();
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
 }
 
 void TestForm1::firstShowingCentresOnDesktop()
 {
     TFormFixture form;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint expected(desktop.left() + std::max(0, (desktop.width() - 147) / 2),
-                          desktop.top() + std::max(0, (desktop.height() - 210) / 2));
-    if (desktop == QRect(0, 0, 1024, 768))
-        QCOMPARE(expected, QPoint(438, 279));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->pos(), expected);
+    // Centred by its frame, which the offscreen platform draws at once.
+    const QRect frame = form->frameGeometry();
+    QVERIFY(frame.size() != form->size());
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
+                                     desktop.top() + std::max(0, (desktop.height() - frame.height()) / 2)));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();
@@ -341,7 +341,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     QCOMPARE(form->pos(), QPoint(5, 5));
     form->NewGame1Click();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(form->pos(), NewGameWindowPos(screen, QSize(147, 210)));
+    QCOMPARE(form->pos(), NewGameWindowPos(screen, frame.size()));
 }
 
 void TestForm1::screenSizeIsTheWindowsScreen()
@@ -506,7 +506,8 @@ void TestForm1::newGameStarters()
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->pos(), NewGameWindowPos(QGuiApplication::primaryScreen()->geometry().size(), QSize(113, 176)));
+    QCOMPARE(form->pos(), NewGameWindowPos(QGuiApplication::primaryScreen()->geometry().size(),
+                                           form->frameGeometry().size()));
     QVERIFY(PicturesMatchCells(*form));
     QCOMPARE(form->Game().Level(), 10);
 }

@@ -310,16 +310,17 @@ void TestForm3::placedOnceOnTheDesktop_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("first");
 
-    // (screen - 137 × 203) / 2, halves dropped.
+    // (screen - outer size) / 2, halves dropped: the offscreen platform
+    // frames the 129 × 176 client with 2 pixels all round, 133 × 180.
     const struct {
         const char* name;
         QSize screen;
         QPoint first;
     } rows[] = {
-        {"640x480", {640, 480}, {251, 138}},
-        {"800x600", {800, 600}, {331, 198}},
-        {"800x800", {800, 800}, {331, 298}},
-        {"1024x768", {1024, 768}, {443, 282}},
+        {"640x480", {640, 480}, {253, 150}},
+        {"800x600", {800, 600}, {333, 210}},
+        {"800x800", {800, 800}, {333, 310}},
+        {"1024x768", {1024, 768}, {445, 294}},
     };
     for (const auto& row : rows)
         if (row.screen == ScreenSize())
@@ -332,6 +333,7 @@ void TestForm3::placedOnceOnTheDesktop()
 
     TDialogFixture f;
     QVERIFY(f.Show());
+    QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());

@@ -19,15 +19,18 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 
-files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+# Listings are read whole before they are searched: grep -q stops at the first match, and the
+# listing tool then dies of a broken pipe, which pipefail counts as a failure.
+listing=$(dpkg-deb -c "$deb")
+files=$(awk '{print $6}' <<< "$listing")
 for f in ./usr/bin/marvolet ./usr/libexec/marvolet/desktop-launcher ./usr/share/applications/marvolet.desktop \
          ./usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml ./usr/share/man/man6/marvolet.6 \
          ./usr/share/icons/hicolor/48x48/apps/marvolet.png; do
     grep -qx -- "$f" <<< "$files" || fail "$f is not in the package"
 done
-dpkg-deb -c "$deb" | grep -q '^-rwxr-xr-x .* \./usr/libexec/marvolet/desktop-launcher$' \
+grep -q '^-rwxr-xr-x .* \./usr/libexec/marvolet/desktop-launcher$' <<< "$listing" \
     || fail "the launcher is not executable in the package"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/marvolet.desktop \
-    | grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' \
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/marvolet.desktop)
+grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' <<< "$entry" \
     || fail "the packaged desktop entry does not start the packaged launcher"
 echo "package: $(basename "$deb") depends on $depends"

@@ -14,7 +14,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    xvfb xdotool
+    xvfb xdotool openbox
+    weston qt6-wayland
+    dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
 )

@@ -2,6 +2,8 @@
 
 #include "Art.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QEvent>
 #include <QPaintEvent>
@@ -38,10 +40,20 @@ bool IsCounterType(TCounterType type)
     return type >= ctSmall && type <= ctUserdefined;
 }
 
+// A screen reader reads the counter as a label whose name is the number shown;
+// a plain widget would be announced as a filler with no role at all.
+QAccessibleInterface* CounterAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TCounter") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+}
+
 } // namespace
 
 TCounter::TCounter(QWidget* parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(CounterAccessible), true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     SetCounterType(ctTraditional);

@@ -1,9 +1,11 @@
 #include "Form4.h"
 
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -67,7 +69,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
 
     SoftButt2 = MakeSoftButt(Panel1, QStringLiteral("SoftButt2"), QStringLiteral("Clear"), QRect(314, 408, 105, 25),
                              QStringLiteral("Clear"), QStringLiteral("Clear the whole hall of fame"));
-    connect(SoftButt2, &TSoftButt::clicked, this, &TForm4::SoftButt2Click);
+    connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
 void TForm4::SoftButt1Click()
@@ -77,10 +79,11 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
-    // Without an owner the box centres itself on the screen, not on the viewer.
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
                     QStringLiteral("Do you really want to clear Hall of fame?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
+    // Centred on the viewer's screen, not on the viewer.
+    PlaceOnFirstShow(box, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok)
@@ -119,9 +122,7 @@ void TForm4::FormShow()
         QGroupBox* box = FGroupBoxes[level - 1];
         const THallLevel& entries = FHalls[level];
         for (int p = 1; p <= HallPlaceCount; ++p) {
-            const std::string& name = entries.Names[p - 1];
-            const QString nameText = QString::number(p) + QStringLiteral(") ")
-                                     + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const QString nameText = QString::number(p) + QStringLiteral(") ") + HallNameText(entries.Names[p - 1]);
             // A label clips what does not fit it, so a long name ends before the time column.
             FLabels.push_back(MakeLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
             FLabels.push_back(MakeLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),

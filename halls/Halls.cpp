@@ -1,12 +1,19 @@
 #include "Halls.h"
 
+#include "FileLock.h"
 #include "LineReader.h"
+#include "SafeSave.h"
 #include "TimeText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <cerrno>
+#include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,22 +25,16 @@ constexpr std::string_view DefaultName = "Unknown";
 constexpr std::int32_t DefaultTime = 9999;
 constexpr std::string_view DamagedMessage =
     "Halls of fame file is corrupted. New file will be created right now!";
+constexpr std::string_view DamagedSuffix = ".damaged";
 
-using TTable = std::array<THallLevel, HallLevelCount>;
-
-TTable DefaultTable()
+THallTable DefaultTable()
 {
-    TTable table;
+    THallTable table;
     for (THallLevel& level : table) {
         level.Names.fill(std::string(DefaultName));
         level.Times.fill(DefaultTime);
     }
     return table;
-}
-
-QString QtPath(const fs::path& file)
-{
-    return QFile::decodeName(QByteArray::fromStdString(file.native()));
 }
 
 std::string Shown(const fs::path& file)
@@ -48,6 +49,11 @@ std::string Shown(const fs::path& file)
     throw THallsError(std::string("Cannot ") + what + " the hall of fame file " + Shown(file) + ": " + reason);
 }
 
+std::string Reason(int error)
+{
+    return std::system_category().message(error);
+}
+
 // The characters that end a line or the whole file can't be part of a name
 // line without shifting every later entry, so they never reach the file.
 std::string NameLine(const std::string& name)
@@ -60,50 +66,108 @@ std::string NameLine(const std::string& name)
     return CutName(std::move(line));
 }
 
-std::string FileText(const TTable& table)
+// The table as the file will hold it, so that the table in memory after a
+// save is the one the file loads back as.
+void MakeStorable(THallTable& table)
+{
+    for (THallLevel& level : table)
+        for (std::string& name : level.Names)
+            name = NameLine(name);
+}
+
+std::string FileText(const THallTable& table)
 {
     std::string text;
     text.reserve(1024);
     text.append(Header).append(LineEnd);
     for (const THallLevel& level : table)
         for (int p = 0; p < HallPlaceCount; ++p) {
-            text.append(NameLine(level.Names[p])).append(LineEnd);
+            text.append(level.Names[p]).append(LineEnd);
             text.append(std::to_string(level.Times[p])).append(LineEnd);
         }
     return text;
 }
 
-// The old file stays as it was unless the whole new text reached the disk:
-// the text goes to a temporary file beside it, which replaces it only when
-// complete.
-void Save(const fs::path& file, const std::string& text)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    // Root may replace a file whose modes forbid it; the player's read-only
-    // mark is kept all the same.
-    if (!error && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        Fail("write", file, "the file is read-only");
+enum class TFileState { Sound, Missing, Damaged };
 
-    QSaveFile out(QtPath(file));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail("write", file, out.errorString().toStdString());
-    // A short write hides its cause; writing the rest again brings it out.
-    const auto size = static_cast<qint64>(text.size());
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 step = out.write(text.data() + written, size - written);
-        if (step <= 0)
-            break;
-        written += step;
+struct TFileTable {
+    TFileState State = TFileState::Missing;
+    THallTable Table = DefaultTable();
+};
+
+// A place whose lines do not read in full is left out, so that the sound
+// entries of its level keep their order and move up, and the default entries
+// fill the level from the end. A line that runs past the reader's limit ends
+// the reading, so every place from there on is missing too.
+THallTable ReadTable(TLineReader& reader)
+{
+    THallTable table = DefaultTable();
+    for (THallLevel& level : table) {
+        std::size_t kept = 0;
+        for (int p = 0; p < HallPlaceCount; ++p) {
+            std::string name = CutName(reader.ReadLine(HallNameLimit + 1));
+            TTimeParser time;
+            reader.ReadLine([&](std::string_view piece) { time.Feed(piece); });
+            const std::optional<std::int32_t> seconds = time.Result();
+            if (!seconds || reader.Overlong())
+                continue;
+            level.Names[kept] = std::move(name);
+            level.Times[kept] = *seconds;
+            ++kept;
+        }
     }
-    if (written < size || !out.flush()) {
-        const std::string reason = out.errorString().toStdString();
-        out.cancelWriting();
-        Fail("write", file, reason);
+    return table;
+}
+
+// Reads the file as it is now. Only a regular file has an end: a device or a
+// pipe could feed the first line for ever, so those are refused unopened.
+TFileTable ReadFile(const fs::path& file)
+{
+    struct stat info{};
+    if (::stat(file.c_str(), &info) < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        Fail("read", file, Reason(errno));
     }
-    if (!out.commit())
-        Fail("write", file, out.errorString().toStdString());
+    if (S_ISDIR(info.st_mode))
+        Fail("read", file, "it is a folder");
+    if (!S_ISREG(info.st_mode))
+        Fail("read", file, "it is not a regular file");
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        Fail("read", file, Reason(errno));
+    }
+    QFile in;
+    if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || !in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                                                     QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Fail("read", file, "it is not a regular file");
+    }
+
+    TLineReader reader(in);
+    TFileTable read;
+    if (reader.ReadLine(Header.size() + 1) != Header)
+        read.State = TFileState::Damaged;
+    else {
+        read.State = TFileState::Sound;
+        read.Table = ReadTable(reader);
+    }
+    if (reader.Failed())
+        Fail("read", file, reader.ErrorString().toStdString());
+    return read;
+}
+
+// The damaged file goes aside under a name of its own, replacing an older one;
+// a link is renamed itself, so that what it leads to is never overwritten.
+// Where the folder forbids the rename, the fresh file replaces the damaged
+// one as it always did.
+void KeepDamaged(const fs::path& file)
+{
+    fs::path kept = file;
+    kept += DamagedSuffix;
+    ::rename(file.c_str(), kept.c_str());
 }
 
 std::size_t LevelIndex(int level)
@@ -114,27 +178,6 @@ std::size_t LevelIndex(int level)
 }
 
 }  // namespace
-
-std::string CutName(std::string name)
-{
-    if (name.size() <= HallNameLimit)
-        return name;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
-    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
-    std::size_t cut = HallNameLimit;
-    if (continuation(cut)) {
-        // A character is at most four bytes: its lead byte is at most three back.
-        std::size_t lead = cut - 1;
-        while (lead > cut - 3 && continuation(lead))
-            --lead;
-        const unsigned char first = byte(lead);
-        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-        if (first >= 0xC0 && lead + length > cut)
-            cut = lead;
-    }
-    name.resize(cut);
-    return name;
-}
 
 THalls::THalls(fs::path file) : FFile(std::move(file)), FLevels(DefaultTable())
 {
@@ -157,59 +200,68 @@ const fs::path& THalls::File() const
 
 void THalls::Load(const std::function<void(const std::string&)>& showMessage)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(FFile, error);
-    if (status.type() == fs::file_type::not_found) {
-        CreateFame();
+    TFileTable read;
+    {
+        const TFileLock lock(FFile, TFileLock::TMode::Shared);
+        read = ReadFile(FFile);
+    }
+    if (read.State == TFileState::Sound) {
+        FLevels = read.Table;
         return;
     }
-    // Only a regular file has an end: a device or a pipe could feed the first
-    // line for ever.
-    if (fs::is_directory(status))
-        Fail("read", FFile, "it is a folder");
-    if (!error && !fs::is_regular_file(status))
-        Fail("read", FFile, "it is not a regular file");
+    // The box waits for the player, so no lock is held while it is up.
+    if (read.State == TFileState::Damaged && showMessage)
+        showMessage(std::string(DamagedMessage));
+    // Another copy may have made or mended the file meanwhile; its table counts.
+    THallTable found;
+    const std::optional<THallTable> written = Rewrite([&](THallTable& table, bool held) {
+        found = table;
+        return !held;
+    });
+    FLevels = written ? *written : found;
+}
 
-    QFile in(QtPath(FFile));
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        Fail("read", FFile, in.errorString().toStdString());
-    TLineReader reader(in);
-    if (reader.ReadLine(Header.size() + 1) != Header) {
-        if (reader.Failed())
-            Fail("read", FFile, reader.ErrorString().toStdString());
-        in.close();
-        if (showMessage)
-            showMessage(std::string(DamagedMessage));
-        CreateFame();
-        return;
-    }
-
-    // A place that does not read in full keeps the default entry, so that any
-    // file with the right header loads and every sound entry survives.
-    TTable table = DefaultTable();
-    for (THallLevel& level : table)
-        for (int p = 0; p < HallPlaceCount; ++p) {
-            std::string name = CutName(reader.ReadLine(HallNameLimit + 1));
-            TTimeParser time;
-            reader.ReadLine([&](std::string_view piece) { time.Feed(piece); });
-            if (const std::optional<std::int32_t> seconds = time.Result()) {
-                level.Names[p] = std::move(name);
-                level.Times[p] = *seconds;
-            }
+std::optional<THallTable> THalls::Rewrite(const std::function<bool(THallTable&, bool held)>& change) const
+{
+    const TFileLock lock(FFile, TFileLock::TMode::Exclusive);
+    TFileTable read = ReadFile(FFile);
+    if (!change(read.Table, read.State == TFileState::Sound))
+        return std::nullopt;
+    MakeStorable(read.Table);
+    try {
+        if (read.State == TFileState::Damaged) {
+            CheckReplaceable(FFile);
+            KeepDamaged(FFile);
         }
-    if (reader.Failed())
-        Fail("read", FFile, reader.ErrorString().toStdString());
-    FLevels = std::move(table);
+        SaveWhole(FFile, FileText(read.Table));
+    } catch (const TSaveError& error) {
+        Fail("write", FFile, error.what());
+    }
+    return read.Table;
+}
+
+bool THalls::Update(const std::function<bool(THallTable&)>& change)
+{
+    const std::optional<THallTable> written = Rewrite([&](THallTable& table, bool) { return change(table); });
+    if (!written)
+        return false;
+    FLevels = *written;
+    return true;
 }
 
 void THalls::CreateFame()
 {
-    TTable table = DefaultTable();
-    Save(FFile, FileText(table));
-    FLevels = std::move(table);
+    Update([](THallTable& table) {
+        table = DefaultTable();
+        return true;
+    });
 }
 
-void THalls::WriteHall() const
+void THalls::WriteHall()
 {
-    Save(FFile, FileText(FLevels));
+    const THallTable levels = FLevels;
+    Update([&](THallTable& table) {
+        table = levels;
+        return true;
+    });
 }

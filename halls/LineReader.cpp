@@ -11,8 +11,8 @@ constexpr char EndOfFile = 26;
 
 }  // namespace
 
-TLineReader::TLineReader(QIODevice& device, std::size_t chunkSize)
-    : FDevice(device), FBuffer(std::max<std::size_t>(chunkSize, 1))
+TLineReader::TLineReader(QIODevice& device, std::size_t chunkSize, std::size_t lineLimit)
+    : FDevice(device), FBuffer(std::max<std::size_t>(chunkSize, 1)), FLineLimit(lineLimit)
 {
 }
 
@@ -36,6 +36,7 @@ bool TLineReader::Fill()
 
 void TLineReader::ReadLine(const std::function<void(std::string_view)>& take)
 {
+    std::size_t length = 0;
     for (;;) {
         if (FPos == FEnd && !Fill())
             return;
@@ -51,10 +52,19 @@ void TLineReader::ReadLine(const std::function<void(std::string_view)>& take)
         const void* cr = std::memchr(begin, '\r', left);
         const std::size_t span = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : left;
         const void* sub = std::memchr(begin, EndOfFile, span);
-        const std::size_t length = sub ? static_cast<std::size_t>(static_cast<const char*>(sub) - begin) : span;
-        if (length > 0)
-            take({begin, length});
-        FPos += length;
+        const std::size_t piece = sub ? static_cast<std::size_t>(static_cast<const char*>(sub) - begin) : span;
+        if (piece > FLineLimit - length) {
+            if (FLineLimit > length)
+                take({begin, FLineLimit - length});
+            FOverlong = true;
+            FAtEnd = true;
+            FPos = FEnd;
+            return;
+        }
+        if (piece > 0)
+            take({begin, piece});
+        length += piece;
+        FPos += piece;
         if (sub) {
             FAtEnd = true;
             FPos = FEnd;
@@ -76,6 +86,11 @@ std::string TLineReader::ReadLine(std::size_t keep)
             line.append(piece.substr(0, keep - line.size()));
     });
     return line;
+}
+
+bool TLineReader::Overlong() const
+{
+    return FOverlong;
 }
 
 bool TLineReader::Failed() const

@@ -1,26 +1,31 @@
 #include "WinForm.h"
 
+#include "CodePointLimit.h"
+#include "DialogKeys.h"
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "Ranking.h"
 #include "SoftButt.h"
 
+#include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 
 constexpr int NameLength = 13;
 const char* const Caption = "Congratulations!!!";
 const char* const RankText = "You has been ranked as Number ";
+const char* const NoLongerRankedText = "Your time is no longer among the five best.";
 
 }  // namespace
 
@@ -45,6 +50,9 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     big.setPixelSize(19);
     big.setBold(true);
     Label1->setFont(big);
+    // On the button face a label would paint in the button's text colour;
+    // the heading keeps its own.
+    Label1->setForegroundRole(QPalette::WindowText);
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(red);
@@ -55,11 +63,20 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
+    // A screen reader names the edit by the label that asks for the name.
+    Label3->setBuddy(Edit1);
+
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(44, 32, 121, 21);
-    Edit1->setMaxLength(NameLength);
+    new TCodePointLimit(Edit1, NameLength);
 
-    connect(SoftButt1, &TSoftButt::clicked, this, &TWinForm::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));
+
+    // Centred on the screen once, with the outer size kept whatever frame the
+    // window manager draws; later showings leave it where it was.
+    PlaceOnFirstShow(
+        *this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); },
+        QSize(OuterWidth, OuterHeight));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)
@@ -76,48 +93,27 @@ void TWinForm::reject()
     done(mrCancel);
 }
 
+void TWinForm::keyPressEvent(QKeyEvent* event)
+{
+    // No default and no cancel button: only Ok with a name, or the window
+    // manager's close, ends a showing.
+    if (IsDialogKey(*event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TWinForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!FPlaced) {
-        FPlaced = true;
-        FFirstShowing = true;
-        FitFrame();
-        CentreOnScreen();
-        if (QWindow* window = windowHandle())
-            window->installEventFilter(this);
-    }
-    FormShow();
-}
-
-void TWinForm::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (event->spontaneous() || !FFirstShowing)
-        return;
-    FFirstShowing = false;
-    if (QWindow* window = windowHandle())
-        window->removeEventFilter(this);
-}
-
-bool TWinForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FFirstShowing && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && CurrentFrame() != FFittedFrame) {
-        const bool unmoved = geometry().topLeft() == FCentredAt;
-        FitFrame();
-        if (unmoved)
-            CentreOnScreen();
-    }
-    return QDialog::eventFilter(watched, event);
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TWinForm::FormShow()
 {
     FRankPlace = FindRankPlace(FHalls[FLevel], FSeconds);
-    FEntered = false;
     Label2->setText(QLatin1String(RankText) + QString::number(FRankPlace));
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -125,38 +121,25 @@ void TWinForm::FormShow()
 
 void TWinForm::SoftButt1Click()
 {
-    if (Edit1->text().isEmpty() || FRankPlace == 0)
+    if (Edit1->text().isEmpty())
         return;
-    if (!FEntered) {
-        InsertEntry(FHalls[FLevel], FRankPlace, FSeconds, Edit1->text().toStdString());
-        FEntered = true;
+    // Another copy of the game may have changed the table since this one was
+    // shown: the entry goes where the rank rule puts it in the file as it is.
+    const std::string name = Edit1->text().toStdString();
+    const bool entered = FHalls.Update([&](THallTable& table) {
+        THallLevel& level = table.at(static_cast<std::size_t>(FLevel - 1));
+        const std::uint8_t place = FindRankPlace(level, FSeconds);
+        if (place == 0)
+            return false;
+        InsertEntry(level, place, FSeconds, name);
+        return true;
+    });
+    if (entered) {
+        done(mrOk);
+        return;
     }
-    FHalls.WriteHall();
-    done(mrOk);
-}
-
-QMargins TWinForm::CurrentFrame() const
-{
-    const QRect inner = geometry(), outer = frameGeometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
-void TWinForm::FitFrame()
-{
-    FFittedFrame = CurrentFrame();
-    resize(OuterWidth - FFittedFrame.left() - FFittedFrame.right(),
-           OuterHeight - FFittedFrame.top() - FFittedFrame.bottom());
-}
-
-void TWinForm::CentreOnScreen()
-{
-    const QScreen* where = parentWidget() ? parentWidget()->screen() : screen();
-    if (!where)
-        where = QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    const QRect area = where->geometry();
-    move(area.x() + (area.width() - OuterWidth) / 2, area.y() + (area.height() - OuterHeight) / 2);
-    FCentredAt = geometry().topLeft();
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QLatin1String(NoLongerRankedText),
+                    QMessageBox::Ok, this);
+    box.exec();
+    done(mrCancel);
 }

@@ -3,12 +3,11 @@
 #include "ModalResult.h"
 
 #include <QDialog>
-#include <QMargins>
-#include <QPoint>
 
 #include <cstdint>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class THalls;
@@ -37,7 +36,8 @@ public:
     // The place the game of the current or last showing earned, 0 for none.
     [[nodiscard]] std::uint8_t RankPlace() const { return FRankPlace; }
 
-    // Closing by any means but the Ok button enters nothing.
+    // Closing by any means but the Ok button enters nothing. Escape is not
+    // such a means: the place would be lost to one key press.
     void reject() override;
 
     QLabel* const Label1;
@@ -49,33 +49,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormShow();
     void SoftButt1Click();
-    // Sizes the window so that its outer size, with the frame the platform
-    // reports now, is OuterWidth × OuterHeight.
-    void FitFrame();
-    void CentreOnScreen();
-    [[nodiscard]] QMargins CurrentFrame() const;
 
     THalls& FHalls;
     int FLevel = 0;
     std::int32_t FSeconds = 0;
     // The place lives with the dialog because only its showing reads it: the
-    // label tells it and the Ok button enters the result there. Each showing
-    // works it out again from the table and the time it was given.
+    // label tells it. Each showing works it out again from the table and the
+    // time it was given; the Ok button ranks again in the file as it is then.
     std::uint8_t FRankPlace = 0;
-    // Set once this showing's result is in the table, so that an Ok after a
-    // failed write only writes the file again instead of entering it twice.
-    bool FEntered = false;
-    bool FPlaced = false;
-    // A window manager adds its frame only once the window is mapped, so
-    // during the first showing the size is fitted again when the frame turns
-    // up, and the window centred again unless the user has moved it since.
-    bool FFirstShowing = false;
-    QMargins FFittedFrame;
-    QPoint FCentredAt;
 };

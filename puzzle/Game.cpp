@@ -2,24 +2,13 @@
 
 #include "GameWindow.h"
 #include "Levels.h"
+#include "ScreenRefusal.h"
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// The seconds count as the counter holds it: signed 32-bit decimal text.
-std::int32_t ReadCount(const std::string& text)
-{
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    return value;
-}
 
 // Shows the wait cursor for as long as it lives, so that a failing step
 // cannot leave the hourglass behind.
@@ -51,12 +40,19 @@ void TGame::SetFieldSize(int width, int height)
 void TGame::SetLevel(int level)
 {
     (void)LevelInfo(level);
-    FLevel = static_cast<std::uint8_t>(level);
+    FLevel = level;
 }
 
-int TGame::BoardMode() const
+void TGame::SetBoardMode(TBoardMode mode)
 {
-    return FWindow.TimerTag();
+    FBoardMode = mode;
+    FWindow.ShowBoardMode(mode);
+}
+
+void TGame::SetSeconds(std::int32_t seconds)
+{
+    FSeconds = seconds;
+    FWindow.ShowSeconds(seconds);
 }
 
 void TGame::RequireInPlay(int x, int y) const
@@ -74,7 +70,7 @@ void TGame::Flip(int x, int y)
 
 void TGame::MoveAt(int x, int y)
 {
-    if (BoardMode() <= bmFrozen)
+    if (FBoardMode == bmFrozen)
         return;
     RequireInPlay(x, y);
     for (int r = 1; r <= FFieldHeight; ++r)
@@ -94,7 +90,7 @@ void TGame::MoveAt(int x, int y)
                 FWindow.SetCellPicture(c, y, FCells.at(c, y) == 1);
     }
 
-    if (BoardMode() == bmPlaying)
+    if (FBoardMode == bmPlaying)
         CheckWin();
 }
 
@@ -148,21 +144,17 @@ void TGame::ChooseLevel(int level)
 
 void TGame::SetDifficulty()
 {
-    for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level)
-        FWindow.SetLevelChecked(level, false);
-    FWindow.SetLevelChecked(FLevel, true);
+    FWindow.MarkLevel(FLevel);
     NewGame1Click();
 }
 
 void TGame::NewGame1Click()
 {
     const TWaitCursor waitCursor(FWindow);
-    const bool refused = (FWindow.ScreenWidth() == 640 && FFieldWidth > 18)
-                         || (FWindow.ScreenHeight() == 480 && FFieldHeight > 11);
-    if (refused) {
-        FWindow.ShowMessage("Please increase your display resolution to play with this field size!");
+    if (NewGameRefuses(FWindow.ScreenSize(), FFieldWidth, FFieldHeight)) {
+        FWindow.ShowMessage(ScreenRefusalText);
     } else {
-        FWindow.SetTimerTag(bmScrambling);
+        SetBoardMode(bmScrambling);
         FWindow.SetTimerEnabled(false);
         FWindow.LayoutBoard(FFieldWidth, FFieldHeight);
         ResetBoard();
@@ -171,18 +163,15 @@ void TGame::NewGame1Click()
     // Clicks handled here act as moves, but the count is reset only after
     // them, so a tick handled here never carries into the new game.
     FWindow.ProcessMessages();
-    FWindow.SetCounterValue("0");
+    SetSeconds(0);
     FWindow.SetTimerEnabled(true);
-    FWindow.SetTimerTag(bmPlaying);
+    SetBoardMode(bmPlaying);
 }
 
 void TGame::Timer1Timer()
 {
-    std::int32_t seconds = ReadCount(FWindow.CounterValue());
     // 68 years of play would overflow the count: it stops at the largest value.
-    if (seconds < std::numeric_limits<std::int32_t>::max())
-        ++seconds;
-    FWindow.SetCounterValue(std::to_string(seconds));
+    SetSeconds(FSeconds < std::numeric_limits<std::int32_t>::max() ? FSeconds + 1 : FSeconds);
 }
 
 void TGame::CheckWin()
@@ -190,10 +179,10 @@ void TGame::CheckWin()
     if (!IsSolved())
         return;
     FWindow.SetTimerEnabled(false);
-    FWindow.SetTimerTag(bmFrozen);
+    SetBoardMode(bmFrozen);
     if (FLevel < 1 || FLevel > HallLevelCount)
         return;
-    FWindow.RankGame(ReadCount(FWindow.CounterValue()));
+    FWindow.RankGame(FLevel, FSeconds);
 }
 
 void TGame::StartUp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardMode.h"
 #include "CellGrid.h"
 #include "Random.h"
 
@@ -8,15 +9,9 @@
 
 class IGameWindow;
 
-// Values of the board mode, kept in the timer's Tag.
-enum TBoardMode : int {
-    bmFrozen = 0,      // solved: clicks on cells do nothing
-    bmPlaying = 1,     // moves act and are followed by the win check
-    bmScrambling = 2,  // moves act, no win check
-};
-
-// The game: the board, the move rule, the levels and the flow of one game.
-// The program keeps one for its whole run; the window it reports to is fixed.
+// The game: the board, the move rule, the levels, the board mode, the seconds
+// count and the flow of one game. The program keeps one for its whole run; the
+// window it reports to is fixed, and shows what the game tells it.
 class TGame {
 public:
     explicit TGame(IGameWindow& window);
@@ -26,13 +21,24 @@ public:
     // Both sides must lie in 3 … 20; anything else throws std::out_of_range.
     void SetFieldSize(int width, int height);
 
-    [[nodiscard]] std::uint8_t Level() const { return FLevel; }
+    // 0 until the first level is chosen.
+    [[nodiscard]] int Level() const { return FLevel; }
     // 1 … 10; anything else throws std::out_of_range.
     void SetLevel(int level);
 
     // 0 clear, 1 set.
     [[nodiscard]] const TCellGrid<std::uint8_t>& Cells() const { return FCells; }
-    [[nodiscard]] int BoardMode() const;
+
+    // bmPlaying before the first game. Setting it tells the window.
+    [[nodiscard]] TBoardMode BoardMode() const { return FBoardMode; }
+    void SetBoardMode(TBoardMode mode);
+
+    // The seconds count, a signed 32-bit number, 0 at the start of a game.
+    // Setting it tells the window, which throws for a count it cannot show
+    // (a negative one); the game keeps the count all the same, and the next
+    // tick counts on from it.
+    [[nodiscard]] std::int32_t Seconds() const { return FSeconds; }
+    void SetSeconds(std::int32_t seconds);
 
     // One move at a cell in play: flips its column and its row, the cell once.
     void MoveAt(int x, int y);
@@ -59,7 +65,9 @@ private:
     IGameWindow& FWindow;
     int FFieldWidth = 0;
     int FFieldHeight = 0;
-    std::uint8_t FLevel = 0;
+    int FLevel = 0;
+    TBoardMode FBoardMode = bmPlaying;
+    std::int32_t FSeconds = 0;
     TCellGrid<std::uint8_t> FCells;
     TRandom FRandom;
     bool FScrambling = false;

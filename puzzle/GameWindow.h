@@ -1,16 +1,20 @@
 #pragma once
 
-#include <string>
+#include "BoardMode.h"
+#include "ScreenRefusal.h"
+
+#include <cstdint>
 #include <string_view>
 
-// What the game needs from the window that shows it. The main window
-// implements it; tests implement it with a fake that records what happened.
+// What the game tells the window that shows it, and the one thing it asks of
+// it: the size of the screen the window is on. The game keeps its own state;
+// the window shows it and never hands it back. The main window implements
+// it; tests implement it with a fake that records what happened.
 class IGameWindow {
 public:
     virtual ~IGameWindow() = default;
 
-    [[nodiscard]] virtual int ScreenWidth() const = 0;
-    [[nodiscard]] virtual int ScreenHeight() const = 0;
+    [[nodiscard]] virtual TScreenSize ScreenSize() const = 0;
 
     // A message box with one OK button, captioned with the application title.
     virtual void ShowMessage(std::string_view text) = 0;
@@ -24,22 +28,21 @@ public:
 
     virtual void SetWaitCursor(bool on) = 0;
 
-    // The seconds count lives in the counter as decimal text.
-    [[nodiscard]] virtual std::string CounterValue() const = 0;
-    virtual void SetCounterValue(std::string_view value) = 0;
+    // The seconds count, shown as decimal digits. A count that has no such
+    // digits, a negative one, is refused with std::invalid_argument.
+    virtual void ShowSeconds(std::int32_t seconds) = 0;
 
-    // The one-second timer. Enabling a running timer keeps its rhythm.
-    [[nodiscard]] virtual bool TimerEnabled() const = 0;
+    // Runs or stops the one-second timer. Running a running timer keeps its rhythm.
     virtual void SetTimerEnabled(bool enabled) = 0;
-    // The timer's Tag, which carries the board mode.
-    [[nodiscard]] virtual int TimerTag() const = 0;
-    virtual void SetTimerTag(int tag) = 0;
+
+    virtual void ShowBoardMode(TBoardMode mode) = 0;
 
     // Shows the set (green X) or clear (red O) picture on cell (x, y).
     virtual void SetCellPicture(int x, int y, bool set) = 0;
 
-    virtual void SetLevelChecked(int level, bool checked) = 0;
+    // Puts the check mark on the item of level 1 … 10 and takes it off the others.
+    virtual void MarkLevel(int level) = 0;
 
-    // A ranked level was solved in this many seconds.
-    virtual void RankGame(int seconds) = 0;
+    // A ranked level 1 … 9 was solved in this many seconds.
+    virtual void RankGame(int level, std::int32_t seconds) = 0;
 };

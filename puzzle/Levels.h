@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,7 +9,7 @@
 // which decide what is ranked, so that the hall of fame sizes itself from them
 // and the game needs nothing of the hall of fame to know when to rank.
 inline constexpr int HallLevelCount = 9;
-inline constexpr std::uint8_t CustomLevel = HallLevelCount + 1;
+inline constexpr int CustomLevel = HallLevelCount + 1;
 
 struct TLevelInfo {
     std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand

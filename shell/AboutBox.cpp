@@ -3,19 +3,20 @@
 #include "Art.h"
 #include "FormKit.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QShowEvent>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About..."));
     setWindowFlags(CloseOnlyWindowFlags(Qt::Dialog));
     setFixedSize(219, 120);
+    // Centred on the screen once; later showings keep the place the user left it at.
+    PlaceOnFirstShow(*this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -50,16 +51,4 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 void TAboutBox::SoftButt1Click()
 {
     done(mrOk);
-}
-
-void TAboutBox::showEvent(QShowEvent* event)
-{
-    // Centred on the screen once; later showings keep the place the user left it at.
-    if (!FShownOnce && !event->spontaneous()) {
-        FShownOnce = true;
-        const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QRect area = shown->geometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
-    QDialog::showEvent(event);
 }

@@ -24,10 +24,4 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Comments = nullptr;
     TSoftButt* SoftButt1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool FShownOnce = false;
 };

@@ -1,12 +1,11 @@
 #include "Application.h"
 
+#include "ErrorReport.h"
+
 #include <QFont>
-#include <QMessageBox>
 #include <QString>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include <exception>
 
 void ApplyProgramLook()
 {
@@ -24,17 +23,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowError(QStringLiteral("An unexpected error occurred."));
-    }
-    return false;
-}
-
-void TApplication::ShowError(const QString& message)
-{
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    bool result = false;
+    ReportErrors([&] { result = QApplication::notify(receiver, event); });
+    return result;
 }

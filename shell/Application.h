@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-class QString;
-
 // The program's look on every desktop: the Fusion style and a font at a size
 // where each text fits the box its window gives it.
 void ApplyProgramLook();
@@ -11,9 +9,10 @@ void ApplyProgramLook();
 // Pixel size of the program's font ("Liberation Sans").
 inline constexpr int ProgramFontPixelSize = 11;
 
-// The application: an exception that leaves any event handler is shown in an
-// error box captioned with the application title, and the program goes on
-// with the state it had reached.
+// The application. Handlers report their own errors where they happen
+// (ReportErrors); an exception that still leaves an event handler is caught
+// here as the last net, shown in the same general error box, and the program
+// goes on with the state it had reached.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -21,7 +20,4 @@ public:
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // The general error box.
-    static void ShowError(const QString& message);
 };

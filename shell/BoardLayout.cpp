@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-QSize BoardWindowSize(int fieldWidth, int fieldHeight)
-{
-    return {CellButtonSide * fieldWidth + 11, CellButtonSide * fieldHeight + 74};
-}
-
 QSize BoardPanelSize(int fieldWidth, int fieldHeight)
 {
     return {CellButtonSide * fieldWidth + 5, CellButtonSide * fieldHeight + 4};

@@ -4,16 +4,14 @@
 #include <QRect>
 #include <QSize>
 
-// Where the main window goes, computed from numbers alone so that the figures
-// hold whatever frame and menu heights a desktop happens to draw.
+// The main window's board and where the window goes. The places are those of
+// the window's outer frame, computed from the size the window really has with
+// the frame and menu heights of the desktop it runs on.
 
 // Height of the top bar holding the seconds counter and the Play button.
 inline constexpr int TopBarHeight = 25;
 // Side of one cell button; the board keeps a 2-pixel margin around them.
 inline constexpr int CellButtonSide = 34;
-
-// The window's outer size for a board: frame, caption and menu included.
-[[nodiscard]] QSize BoardWindowSize(int fieldWidth, int fieldHeight);
 
 // The board panel that holds the cell buttons.
 [[nodiscard]] QSize BoardPanelSize(int fieldWidth, int fieldHeight);

@@ -1,7 +1,6 @@
 #include "Form1.h"
 
 #include "AboutBox.h"
-#include "Application.h"
 #include "BoardLayout.h"
 #include "CellButton.h"
 #include "CellCursor.h"
@@ -14,8 +13,10 @@
 
 #include "Art.h"
 #include "Counter.h"
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -31,7 +31,6 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -56,12 +55,6 @@ QString ClearCellText()
     return QStringLiteral("red O, clear");
 }
 
-// The screen the window is on, or the primary one before it has a screen.
-const QScreen* ShownScreen(const QWidget& window)
-{
-    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
@@ -70,6 +63,11 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     FShownPictures.fill(-1);
     CreateComponents();
     CreateMenu();
+    // Centred on the desktop once, with the size the first game gave it; from
+    // the next new game on the board layout places the window.
+    PlaceOnFirstShow(*this, [this](QSize outer) {
+        return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer);
+    });
     FormCreate();
 }
 
@@ -100,6 +98,7 @@ void TForm1::CreateComponents()
     SoftPann2 = new TSoftPann(FClientArea);
     SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
     SoftPann2->setGeometry(0, 0, 290, TopBarHeight);
+    SoftPann2->setAccessibleName(QStringLiteral("Top bar"));
 
     Counter1 = new TCounter(SoftPann2);
     Counter1->setObjectName(QStringLiteral("Counter1"));
@@ -112,7 +111,7 @@ void TForm1::CreateComponents()
 
     SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
                              QStringLiteral("Play"), QStringLiteral("Start a new game"));
-    connect(SoftButt1, &TSoftButt::clicked, this, &TForm1::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm1::SoftButt1Click));
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
@@ -132,7 +131,7 @@ void TForm1::CreateComponents()
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, ReportingSlot(this, &TForm1::Timer1Timer));
 
     FClientArea->setFixedSize(290, 121);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -155,7 +154,7 @@ void TForm1::CreateMenu()
     Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
     NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
     NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame1, &QAction::triggered, this, &TForm1::NewGame1Click);
+    connect(NewGame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::NewGame1Click));
     N1 = named(Game1->addSeparator(), "N1");
 
     DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
@@ -171,39 +170,37 @@ void TForm1::CreateMenu()
         // the mark where it was when the custom size is not accepted.
         connect(item, &QAction::triggered, this, [this, item, level] {
             item->setChecked(!item->isChecked());
-            if (level == CustomLevel)
-                D10Click();
-            else
-                LevelItemClick(level);
+            ReportErrors([this, level] {
+                if (level == CustomLevel)
+                    D10Click();
+                else
+                    LevelItemClick(level);
+            });
         });
         FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
     }
 
     Halloffame1 = named(Game1->addAction(QStringLiteral("&Hall Of Fame")), "Halloffame1");
-    connect(Halloffame1, &QAction::triggered, this, &TForm1::Halloffame1Click);
+    connect(Halloffame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Halloffame1Click));
     N2 = named(Game1->addSeparator(), "N2");
     Exit1 = named(Game1->addAction(QStringLiteral("&Exit")), "Exit1");
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Exit1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Exit1Click));
 
     N3 = named(MainMenu1->addMenu(QStringLiteral("&?")), "N3");
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
     About1 = named(N3->addAction(QStringLiteral("&About")), "About1");
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(About1, &QAction::triggered, this, ReportingSlot(this, &TForm1::About1Click));
     GameRures1 = named(N3->addAction(QStringLiteral("Game &Rules")), "GameRures1");
-    connect(GameRures1, &QAction::triggered, this, &TForm1::GameRures1Click);
+    connect(GameRures1, &QAction::triggered, this, ReportingSlot(this, &TForm1::GameRures1Click));
     Index1 = named(N3->addAction(QStringLiteral("&Contents")), "Index1");
-    connect(Index1, &QAction::triggered, this, &TForm1::Index1Click);
+    connect(Index1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Index1Click));
 }
 
 void TForm1::FormCreate()
 {
     // A hall of fame that cannot be read or made is told like any other run-time
     // error, and the game starts anyway: the board does not need the file.
-    try {
-        FHalls.Load([this](const std::string& message) { ShowMessage(message); });
-    } catch (const std::exception& error) {
-        TApplication::ShowError(QString::fromUtf8(error.what()));
-    }
+    ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowMessage(message); }); });
     FGame.StartUp();
 }
 
@@ -217,24 +214,10 @@ QAction* TForm1::LevelItem(int level) const
     return FLevelItems.at(static_cast<std::size_t>(level - 1));
 }
 
-void TForm1::showEvent(QShowEvent* event)
+TScreenSize TForm1::ScreenSize() const
 {
-    if (!FShownOnce && !event->spontaneous()) {
-        FShownOnce = true;
-        move(FirstShowWindowPos(ShownScreen(*this)->virtualGeometry(),
-                                BoardWindowSize(FGame.FieldWidth(), FGame.FieldHeight())));
-    }
-    QMainWindow::showEvent(event);
-}
-
-int TForm1::ScreenWidth() const
-{
-    return ShownScreen(*this)->geometry().width();
-}
-
-int TForm1::ScreenHeight() const
-{
-    return ShownScreen(*this)->geometry().height();
+    const QSize size = ScreenOf(*this)->geometry().size();
+    return {size.width(), size.height()};
 }
 
 void TForm1::ShowMessage(std::string_view text)
@@ -253,7 +236,7 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
     connect(button, &QToolButton::clicked, this, [this, button] {
         ShowCellCursor(false);
-        AClick(button);
+        ReportErrors([this, button] { AClick(button); });
     });
     return button;
 }
@@ -265,7 +248,8 @@ void TForm1::LayoutBoard(int width, int height)
     SoftPann1->setFixedSize(panel);
     FClientArea->setFixedSize(panel.width(), TopBarHeight + panel.height());
     layout()->activate();
-    move(NewGameWindowPos(QSize(ScreenWidth(), ScreenHeight()), BoardWindowSize(width, height)));
+    const TScreenSize screen = ScreenSize();
+    MoveFrameTo(*this, NewGameWindowPos(QSize(screen.Width, screen.Height), OuterSize(*this)));
 
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y) {
@@ -303,19 +287,9 @@ void TForm1::SetWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-std::string TForm1::CounterValue() const
+void TForm1::ShowSeconds(std::int32_t seconds)
 {
-    return Counter1->Value().toStdString();
-}
-
-void TForm1::SetCounterValue(std::string_view value)
-{
-    Counter1->SetValue(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-}
-
-bool TForm1::TimerEnabled() const
-{
-    return Timer1->isActive();
+    Counter1->SetValue(QString::number(seconds));
 }
 
 void TForm1::SetTimerEnabled(bool enabled)
@@ -326,14 +300,9 @@ void TForm1::SetTimerEnabled(bool enabled)
         Timer1->start();
 }
 
-int TForm1::TimerTag() const
+void TForm1::ShowBoardMode(TBoardMode mode)
 {
-    return Timer1->property(TagProperty).toInt();
-}
-
-void TForm1::SetTimerTag(int tag)
-{
-    Timer1->setProperty(TagProperty, tag);
+    Timer1->setProperty(TagProperty, int(mode));
 }
 
 void TForm1::SetCellPicture(int x, int y, bool set)
@@ -349,9 +318,11 @@ void TForm1::SetCellPicture(int x, int y, bool set)
     shown = wanted;
 }
 
-void TForm1::SetLevelChecked(int level, bool checked)
+void TForm1::MarkLevel(int level)
 {
-    LevelItem(level)->setChecked(checked);
+    QAction* marked = LevelItem(level);
+    for (QAction* item : FLevelItems)
+        item->setChecked(item == marked);
 }
 
 void TForm1::AClick(QToolButton* button)
@@ -362,7 +333,10 @@ void TForm1::AClick(QToolButton* button)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat()))
+    // A key whose move failed was still the board's.
+    bool handled = true;
+    ReportErrors([&] { handled = FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat()); });
+    if (handled)
         event->accept();
     else
         QMainWindow::keyPressEvent(event);
@@ -492,9 +466,8 @@ void TForm1::Halloffame1Click()
     OwnedWindow<TForm4>(FHalls).exec();
 }
 
-void TForm1::RankGame(int seconds)
+void TForm1::RankGame(int level, std::int32_t seconds)
 {
-    const int level = FGame.Level();
     // The dialog is made on its first use; a time that earns no place must
     // not make it.
     if (FindRankPlace(FHalls[level], seconds) == 0)

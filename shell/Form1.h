@@ -18,7 +18,6 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
-class QShowEvent;
 class QTimer;
 class QToolButton;
 class TCellCursor;
@@ -58,24 +57,22 @@ public:
     // The menu item of a level 1 … 10.
     [[nodiscard]] QAction* LevelItem(int level) const;
 
-    // The window's side of the game.
-    [[nodiscard]] int ScreenWidth() const override;
-    [[nodiscard]] int ScreenHeight() const override;
+    // The window's side of the game: it shows what the game tells it. The
+    // seconds go to Counter1's Value and the board mode to Timer1's Tag.
+    [[nodiscard]] TScreenSize ScreenSize() const override;
     void ShowMessage(std::string_view text) override;
     void LayoutBoard(int width, int height) override;
     void ProcessMessages() override;
     void SetWaitCursor(bool on) override;
-    [[nodiscard]] std::string CounterValue() const override;
-    void SetCounterValue(std::string_view value) override;
-    [[nodiscard]] bool TimerEnabled() const override;
+    void ShowSeconds(std::int32_t seconds) override;
     void SetTimerEnabled(bool enabled) override;
-    [[nodiscard]] int TimerTag() const override;
-    void SetTimerTag(int tag) override;
+    void ShowBoardMode(TBoardMode mode) override;
     void SetCellPicture(int x, int y, bool set) override;
-    void SetLevelChecked(int level, bool checked) override;
-    void RankGame(int seconds) override;
+    void MarkLevel(int level) override;
+    void RankGame(int level, std::int32_t seconds) override;
 
-    // The handlers of the menu and the Play button.
+    // The handlers of the menu, the Play button and the timer. Their
+    // connections report any error in the general error box.
     void NewGame1Click();
     void LevelItemClick(int level);
     void D10Click();
@@ -126,7 +123,6 @@ public:
     TCellGrid<QToolButton*> CellButtons;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -146,7 +142,6 @@ private:
     QIcon FClearIcon;
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
-    bool FShownOnce = false;
     bool FProcessingMessages = false;
     int FBoardWidth = 0;
     int FBoardHeight = 0;

@@ -2,9 +2,12 @@
 
 #include "BoardLayout.h"
 #include "CellGrid.h"
+#include "DialogKeys.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
+#include "ScreenRefusal.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -24,16 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const RefusalText = "Please increase your display resolution to play with this field size!";
-
-// Sizes a screen of the given size cannot show, tested in this order: the
-// smallest screens first, each side on its own.
-bool ScreenRefuses(QSize screen, int width, int height)
-{
-    return (screen.width() == 640 && width > 18) || (screen.height() == 480 && height > 11)
-           || (screen.width() == 800 && width > 20) || (screen.height() == 600 && height > 15);
-}
 
 TSpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, const QRect& place)
 {
@@ -89,6 +82,10 @@ TForm3::TForm3(TGame& game, QWidget* owner)
 
     resize(ClientSize);
     SpinEdit1->setFocus();
+    // Centred on the desktop once; later showings keep the place the user left it at.
+    PlaceOnFirstShow(*this, [](QSize outer) {
+        return FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), outer);
+    });
 }
 
 void TForm3::reject()
@@ -100,13 +97,8 @@ void TForm3::showEvent(QShowEvent* event)
 {
     // A spontaneous show is the window coming back from the task bar, not a
     // new showing.
-    if (!event->spontaneous()) {
-        if (!FPlaced) {
-            move(FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), OuterSize));
-            FPlaced = true;
-        }
+    if (!event->spontaneous())
         FormShow();
-    }
     QDialog::showEvent(event);
 }
 
@@ -122,8 +114,7 @@ void TForm3::keyPressEvent(QKeyEvent* event)
 {
     // The dialog has neither a default nor a cancel button: Enter and Escape
     // do nothing here, and only the close box or Ok end a showing.
-    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape
-        || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsDialogKey(*event)) {
         event->accept();
         return;
     }
@@ -151,9 +142,10 @@ void TForm3::SoftButt1Click()
 {
     const int width = ReadSide(*SpinEdit1);
     const int height = ReadSide(*SpinEdit2);
-    if (ScreenRefuses(QGuiApplication::primaryScreen()->geometry().size(), width, height)) {
+    const QSize primary = QGuiApplication::primaryScreen()->geometry().size();
+    if (FieldSizeDialogRefuses({primary.width(), primary.height()}, width, height)) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                        QString::fromLatin1(RefusalText), QMessageBox::Ok, this);
+                        QString::fromUtf8(ScreenRefusalText), QMessageBox::Ok, this);
         box.exec();
         return;
     }

@@ -26,9 +26,9 @@ public:
     // The window's size, frame and caption included, on the desktop the
     // layout was made for: a 4-pixel sizeable border and a 19-pixel caption.
     // The client gets the size that frame leaves, and every desktop draws its
-    // own frame around it; the first placement centres the outer size.
+    // own frame around it; the first placement centres that real frame.
     static constexpr QSize OuterSize{137, 203};
-    static constexpr QSize ClientSize{129, 176};
+    static constexpr QSize ClientSize{OuterSize.width() - 2 * 4, OuterSize.height() - 2 * 4 - 19};
 
     explicit TForm3(TGame& game, QWidget* owner = nullptr);
 
@@ -51,7 +51,6 @@ private:
 
     TGame& FGame;
     int FTag = 0;
-    bool FPlaced = false;
     TSoftPann* SoftPann1;
     QGroupBox* GroupBox2;
     QLabel* Label1;

@@ -54,7 +54,8 @@ void BM_LoadLongestNames(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLongestNames);
 
-// Every name line a megabyte long: 45 MB read to keep 255 bytes of each.
+// Every name line a megabyte long: the first one ends the reading at the
+// line limit, so the load reads a little over 64 KiB of the 45 MB.
 void BM_LoadMegabyteLines(benchmark::State& state)
 {
     LoadBench(state, std::size_t{1} << 20);

@@ -8,23 +8,17 @@ namespace {
 // A window that does nothing, so that only the game's own work is measured.
 class TNullWindow : public IGameWindow {
 public:
-    [[nodiscard]] int ScreenWidth() const override { return 1024; }
-    [[nodiscard]] int ScreenHeight() const override { return 768; }
+    [[nodiscard]] TScreenSize ScreenSize() const override { return {1024, 768}; }
     void ShowMessage(std::string_view) override {}
     void LayoutBoard(int, int) override {}
     void ProcessMessages() override {}
     void SetWaitCursor(bool) override {}
-    [[nodiscard]] std::string CounterValue() const override { return "0"; }
-    void SetCounterValue(std::string_view) override {}
-    [[nodiscard]] bool TimerEnabled() const override { return true; }
+    void ShowSeconds(std::int32_t) override {}
     void SetTimerEnabled(bool) override {}
-    [[nodiscard]] int TimerTag() const override { return Tag; }
-    // Keeps its mode, so that a board solved by chance stays playable.
-    void SetTimerTag(int) override {}
+    void ShowBoardMode(TBoardMode) override {}
     void SetCellPicture(int, int, bool set) override { benchmark::DoNotOptimize(set); }
-    void SetLevelChecked(int, bool) override {}
-    void RankGame(int) override {}
-    int Tag = 1;
+    void MarkLevel(int) override {}
+    void RankGame(int, std::int32_t) override {}
 };
 
 void BM_MoveAt20x20(benchmark::State& state)
@@ -36,6 +30,11 @@ void BM_MoveAt20x20(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         game.MoveAt(i % 20 + 1, (i / 20) % 20 + 1);
+        // Each run of 400 moves presses every cell once, which sets every cell
+        // of the all-clear board and freezes it; playing again, every move is
+        // measured with its win check.
+        if (game.BoardMode() == bmFrozen)
+            game.SetBoardMode(bmPlaying);
         ++i;
     }
 }
@@ -47,7 +46,7 @@ void BM_Scramble20x20(benchmark::State& state)
     TGame game(window);
     game.SeedSource = [] { return 4711u; };
     game.SetFieldSize(20, 20);
-    window.Tag = bmScrambling;
+    game.SetBoardMode(bmScrambling);
     for (auto _ : state) {
         game.ResetBoard();
         game.Scramble();

@@ -24,6 +24,7 @@ private slots:
     void nameIsTheNumberShown();
     void nameFollowsEveryChange();
     void refusedValueKeepsTheName();
+    void readAsALabel();
 };
 
 void TestCounterAccessible::nameIsTheNumberShown_data()
@@ -95,6 +96,22 @@ void TestCounterAccessible::refusedValueKeepsTheName()
     counter.SetValue(QStringLiteral("42"));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, counter.SetValue(QStringLiteral("4x")));
     QCOMPARE(AccessibleName(counter), QStringLiteral("42 seconds"));
+}
+
+void TestCounterAccessible::readAsALabel()
+{
+    // Announced as a label, not as a filler without a role, and never as
+    // something the keyboard can reach.
+    QWidget window;
+    auto* counter = new TCounter(&window);
+    counter->SetValueUnit(QStringLiteral("second"), QStringLiteral("seconds"));
+    counter->SetValue(QStringLiteral("3"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(counter);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("3 seconds"));
+    QVERIFY(!face->state().focusable);
+    QCOMPARE(face->parent(), QAccessible::queryAccessibleInterface(&window));
 }
 
 int main(int argc, char** argv)

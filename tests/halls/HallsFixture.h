@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 // Files and tables the hall of fame tests build on.
@@ -86,19 +87,31 @@ inline void FillSample(THalls& halls)
         }
 }
 
+inline THallTable TableOf(const THalls& halls)
+{
+    THallTable table;
+    for (int level = 1; level <= HallLevelCount; ++level)
+        table[level - 1] = halls[level];
+    return table;
+}
+
 // The table as text, one "name=time" per place and "|" between levels, so
 // that a failed comparison shows where the tables part.
-inline QString TableText(const THalls& halls)
+inline QString TableText(const THallTable& table)
 {
     QStringList levels;
-    for (int level = 1; level <= HallLevelCount; ++level) {
+    for (const THallLevel& level : table) {
         QStringList places;
         for (int place = 0; place < HallPlaceCount; ++place)
-            places << QString::fromStdString(halls[level].Names[place]) + '=' +
-                          QString::number(halls[level].Times[place]);
+            places << QString::fromStdString(level.Names[place]) + '=' + QString::number(level.Times[place]);
         levels << places.join(' ');
     }
     return levels.join(" | ");
+}
+
+inline QString TableText(const THalls& halls)
+{
+    return TableText(TableOf(halls));
 }
 
 // Saves the table, as a reset (CreateFame) or as a write (WriteHall); the
@@ -123,6 +136,32 @@ inline QStringList StrayFiles(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll("Halls.dat");
     return names;
+}
+
+// The ways the game reads the file, each of them to change it but the load.
+enum TAction { aLoad, aUpdate, aClear };
+
+inline void Act(THalls& halls, TAction action, const std::function<bool(THallTable&)>& change,
+                const std::function<void(const std::string&)>& showMessage = {})
+{
+    switch (action) {
+    case aLoad:
+        halls.Load(showMessage);
+        break;
+    case aUpdate:
+        halls.Update(change);
+        break;
+    case aClear:
+        halls.CreateFame();
+        break;
+    }
+}
+
+// Where a damaged file is kept.
+inline std::filesystem::path DamagedCopy(const std::filesystem::path& file)
+{
+    std::filesystem::path kept = file;
+    return kept += ".damaged";
 }
 
 }  // namespace HallsFixture

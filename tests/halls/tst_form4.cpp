@@ -310,6 +310,8 @@ void TestForm4::entryShownAtItsPlace_data()
     QTest::newRow("first of level 1") << 1 << 1 << QByteArray("Ann") << 3 << "1) Ann";
     QTest::newRow("last of level 9") << 9 << 5 << QByteArray("Zed") << 12345 << "5) Zed";
     QTest::newRow("UTF-8") << 5 << 3 << QByteArray("J\xc3\xbcrgen \xe2\x82\xac") << 40 << QStringLiteral("3) Jürgen €");
+    QTest::newRow("Windows-1252 of an older file") << 4 << 5 << QByteArray("Ren\xe9" "e \x80") << 41
+                                                   << QStringLiteral("5) Renée €");
     QTest::newRow("markup as typed") << 2 << 2 << QByteArray("<b>Bo</b>") << 0 << "2) <b>Bo</b>";
     QTest::newRow("ampersand as typed") << 3 << 4 << QByteArray("Tom & Jerry") << 8 << "4) Tom & Jerry";
     QTest::newRow("empty name") << 6 << 1 << QByteArray() << 1 << "1) ";

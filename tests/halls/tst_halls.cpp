@@ -1,5 +1,6 @@
 #include "HallsFixture.h"
 #include "LineReader.h"
+#include "Ranking.h"
 #include "TimeText.h"
 
 #include <QBuffer>
@@ -9,8 +10,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -42,6 +47,23 @@ public:
                 Default(l, p);
         return *this;
     }
+    // The places given (numbered as in the file) did not read: the others of
+    // the level move up in order and the default entry fills the end.
+    TExpected& Broken(int level, std::initializer_list<int> places)
+    {
+        THallLevel kept = FHalls[level];
+        int to = 1;
+        for (int from = 1; from <= HallPlaceCount; ++from)
+            if (std::find(places.begin(), places.end(), from) == places.end()) {
+                kept.Names[to - 1] = FHalls[level].Names[from - 1];
+                kept.Times[to - 1] = FHalls[level].Times[from - 1];
+                ++to;
+            }
+        FHalls[level] = kept;
+        for (; to <= HallPlaceCount; ++to)
+            Default(level, to);
+        return *this;
+    }
     [[nodiscard]] QString Text() const { return TableText(FHalls); }
 
 private:
@@ -60,12 +82,24 @@ QByteArray SampleUpTo(int lines)
     return "Halls of fame\r\n" + Joined(all.mid(0, lines - 1), "\r\n");
 }
 
-// The sample file with one of its 90 table lines replaced.
-QByteArray SampleWith(int level, int place, bool timeLine, const QByteArray& line)
+struct TLineEdit {
+    int Level, Place;
+    bool TimeLine;
+    QByteArray Line;
+};
+
+// The sample file with some of its 90 table lines replaced.
+QByteArray SampleEdited(const QList<TLineEdit>& edits)
 {
     QList<QByteArray> lines = SampleLines();
-    lines[10 * (level - 1) + 2 * (place - 1) + (timeLine ? 1 : 0)] = line;
+    for (const TLineEdit& edit : edits)
+        lines[10 * (edit.Level - 1) + 2 * (edit.Place - 1) + (edit.TimeLine ? 1 : 0)] = edit.Line;
     return "Halls of fame\r\n" + Joined(lines, "\r\n");
+}
+
+QByteArray SampleWith(int level, int place, bool timeLine, const QByteArray& line)
+{
+    return SampleEdited({{level, place, timeLine, line}});
 }
 
 // What the line rule makes of a text, worked out the plain way: each line as
@@ -93,6 +127,113 @@ QList<QByteArray> ReferenceLines(const QByteArray& text, int count)
     }
     return lines;
 }
+
+// What can stand where the hall of fame file should be, and is never read
+// nor replaced: a device is reached through a link.
+enum TOddFile { fkFolder, fkPipe, fkDevice, fkOther };
+
+bool MakeOddFile(const std::filesystem::path& file, TOddFile kind)
+{
+    switch (kind) {
+    case fkFolder:
+        return ::mkdir(file.c_str(), 0755) == 0;
+    case fkPipe:
+        return ::mkfifo(file.c_str(), 0644) == 0;
+    case fkDevice:
+        return ::symlink("/dev/null", file.c_str()) == 0;
+    case fkOther:
+        break;
+    }
+    return false;
+}
+
+TOddFile OddFileKind(const std::filesystem::path& file)
+{
+    struct stat info{};
+    if (::lstat(file.c_str(), &info) != 0)
+        return fkOther;
+    if (S_ISDIR(info.st_mode))
+        return fkFolder;
+    if (S_ISFIFO(info.st_mode))
+        return fkPipe;
+    if (S_ISLNK(info.st_mode) && ::stat(file.c_str(), &info) == 0 && S_ISCHR(info.st_mode))
+        return fkDevice;
+    return fkOther;
+}
+
+// Files a save must keep as they are: same owner, group, mode, extended
+// attributes, and a link stays a link.
+enum TKeptSetup { ksPlain, ksOtherOwner, ksAttribute, ksHardLink, ksSymbolicLink };
+
+// False, with errno telling why, where this system can't make the case.
+bool ArrangeKeptFile(const std::filesystem::path& file, TKeptSetup setup)
+{
+    const std::filesystem::path folder = file.parent_path();
+    switch (setup) {
+    case ksPlain:
+        return WriteBytes(file, SampleFile()) && ::chmod(file.c_str(), 0640) == 0;
+    case ksOtherOwner:
+        if (::geteuid() != 0) {
+            errno = EPERM;
+            return false;
+        }
+        return WriteBytes(file, SampleFile()) && ::chown(file.c_str(), 65534, 65534) == 0
+               && ::chmod(file.c_str(), 0664) == 0;
+    case ksAttribute:
+        return WriteBytes(file, SampleFile()) && ::setxattr(file.c_str(), "user.marvolet", "kept", 4, 0) == 0;
+    case ksHardLink:
+        return WriteBytes(file, SampleFile()) && ::link(file.c_str(), (folder / "Second.dat").c_str()) == 0;
+    case ksSymbolicLink:
+        return std::filesystem::create_directory(folder / "sub") && WriteBytes(folder / "sub/Real.dat", SampleFile())
+               && ::symlink("sub/Real.dat", file.c_str()) == 0;
+    }
+    return false;
+}
+
+struct TFileIdentity {
+    uid_t Owner = 0;
+    gid_t Group = 0;
+    mode_t Mode = 0;
+    ino_t Inode = 0;
+    bool Link = false;
+    QStringList Attributes;  // "name=value"
+
+    static TFileIdentity Of(const std::filesystem::path& file)
+    {
+        TFileIdentity identity;
+        struct stat info{};
+        if (::lstat(file.c_str(), &info) == 0)
+            identity.Link = S_ISLNK(info.st_mode);
+        if (::stat(file.c_str(), &info) == 0) {
+            identity.Owner = info.st_uid;
+            identity.Group = info.st_gid;
+            identity.Mode = info.st_mode & 07777;
+            identity.Inode = info.st_ino;
+        }
+        QByteArray names(4096, '\0');
+        const ssize_t size = ::listxattr(file.c_str(), names.data(), static_cast<std::size_t>(names.size()));
+        for (const QByteArray& name : names.left(std::max<ssize_t>(size, 0)).split('\0')) {
+            if (name.isEmpty())
+                continue;
+            QByteArray value(4096, '\0');
+            const ssize_t length = ::getxattr(file.c_str(), name.constData(), value.data(),
+                                              static_cast<std::size_t>(value.size()));
+            identity.Attributes << QString::fromLatin1(name + '=' + value.left(std::max<ssize_t>(length, 0)));
+        }
+        identity.Attributes.sort();
+        return identity;
+    }
+};
+
+enum TDamageSetup { dsOlderCopy, dsLink, dsNoRename };
+
+QByteArray MendedFile()
+{
+    return "Halls of fame\r" + Joined(SampleLines(), "\r");
+}
+
+enum TMeanwhile { mwNothing, mwMended, mwRemoved };
+enum TUpdatedFile { ufSample, ufMissing, ufDamaged };
 
 long PeakKilobytes()
 {
@@ -127,15 +268,28 @@ private slots:
     void longName();
     void extraLinesGoneAfterWrite();
     void namesThatWouldBreakTheFile();
-    void hugeLineInBoundedMemory();
+    void hugeSparseFile_data();
+    void hugeSparseFile();
     void levelIndex();
 
     void writeFailure_data();
     void writeFailure();
     void damagedHeaderThatCannotBeRepaired();
-    void loadFailure_data();
-    void loadFailure();
+    void readFailure_data();
+    void readFailure();
     void fileModeKept();
+    void saveKeepsTheFile_data();
+    void saveKeepsTheFile();
+
+    void damagedFileKept_data();
+    void damagedFileKept();
+    void repairAfterTheMessage_data();
+    void repairAfterTheMessage();
+    void update_data();
+    void update();
+    void updateThatThrows();
+    void hallNameText_data();
+    void hallNameText();
 
 private:
     [[nodiscard]] std::filesystem::path File() const;
@@ -372,6 +526,7 @@ void TestHalls::roundTrip()
     halls[3].Names[4] = std::string(255, 'z');
     halls[4].Names[0] = "Halls of fame";
     halls[5].Names[2] = "9999";
+    halls[6].Names[3] = "Ren\xE9" "e \x80\xFF";  // an older file's 8-bit name
     halls.WriteHall();
 
     const QByteArray bytes = ReadBytes(File());
@@ -414,6 +569,7 @@ void TestHalls::load_data()
     QTest::newRow("empty file") << QByteArray() << true << AllDefault();
     QTest::newRow("Ctrl+Z first") << "\x1a" + SampleFile() << true << AllDefault();
     QTest::newRow("binary noise") << QByteArray("\x00\xFF\x13\x80garbage", 11) << true << AllDefault();
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + SampleFile() << true << AllDefault();
 
     QTest::newRow("header only, no line end") << QByteArray("Halls of fame") << false << AllDefault();
     QTest::newRow("header only") << QByteArray("Halls of fame\r\n") << false << AllDefault();
@@ -432,12 +588,19 @@ void TestHalls::load_data()
     QTest::newRow("last line without line end") << SampleFile().chopped(2) << false << sample;
     QTest::newRow("blank line after the header") << "Halls of fame\r\n\r\n" + body << false << AllDefault();
     QTest::newRow("CR CR LF after the header") << "Halls of fame\r\r\n" + body << false << AllDefault();
-    QTest::newRow("garbled time") << SampleWith(2, 3, true, "2O3") << false << TExpected().Default(2, 3).Text();
-    QTest::newRow("empty time") << SampleWith(4, 1, true, "") << false << TExpected().Default(4, 1).Text();
+    QTest::newRow("garbled time") << SampleWith(2, 3, true, "2O3") << false << TExpected().Broken(2, {3}).Text();
+    QTest::newRow("empty time") << SampleWith(4, 1, true, "") << false << TExpected().Broken(4, {1}).Text();
     QTest::newRow("time with trailing blank") << SampleWith(9, 5, true, "905 ") << false
-                                              << TExpected().Default(9, 5).Text();
+                                              << TExpected().Broken(9, {5}).Text();
     QTest::newRow("time out of range") << SampleWith(5, 5, true, "2147483648") << false
-                                       << TExpected().Default(5, 5).Text();
+                                       << TExpected().Broken(5, {5}).Text();
+    QTest::newRow("broken second place") << SampleWith(1, 2, true, "12x") << false
+                                         << TExpected().Broken(1, {2}).Text();
+    QTest::newRow("two broken places") << SampleEdited({{6, 1, true, ""}, {6, 4, true, "x"}}) << false
+                                       << TExpected().Broken(6, {1, 4}).Text();
+    QTest::newRow("every place broken") << SampleEdited({{3, 1, true, "a"}, {3, 2, true, "b"}, {3, 3, true, "c"},
+                                                         {3, 4, true, "d"}, {3, 5, true, "e"}})
+                                        << false << TExpected().Broken(3, {1, 2, 3, 4, 5}).Text();
     QTest::newRow("time with blanks and sign") << SampleWith(6, 2, true, "  +62") << false
                                                << TExpected().Set(6, 2, "N62", 62).Text();
     QTest::newRow("negative time") << SampleWith(6, 3, true, "-7") << false << TExpected().Set(6, 3, "N63", -7).Text();
@@ -446,9 +609,17 @@ void TestHalls::load_data()
     QTest::newRow("0x hex time") << SampleWith(7, 2, true, "0xff") << false
                                  << TExpected().Set(7, 2, "N72", 255).Text();
     QTest::newRow("hex time above the signed range") << SampleWith(7, 3, true, "$80000000") << false
-                                                     << TExpected().Default(7, 3).Text();
-    QTest::newRow("time of many blanks") << SampleWith(8, 4, true, QByteArray(200000, ' ') + "84") << false
-                                         << TExpected().Set(8, 4, "N84", 84).Text();
+                                                     << TExpected().Broken(7, {3}).Text();
+    // A line of up to 64 KiB reads; a longer one ends the reading.
+    const qsizetype limit = 64 * 1024;
+    QTest::newRow("time line at the line limit") << SampleWith(8, 4, true, QByteArray(limit - 2, ' ') + "84")
+                                                 << false << TExpected().Set(8, 4, "N84", 84).Text();
+    QTest::newRow("time line past the line limit") << SampleWith(8, 4, true, QByteArray(limit - 1, ' ') + "84")
+                                                   << false << TExpected().DefaultFrom(8, 4).Text();
+    QTest::newRow("zeros past the line limit") << SampleWith(8, 4, true, QByteArray(limit + 1, '0')) << false
+                                               << TExpected().DefaultFrom(8, 4).Text();
+    QTest::newRow("name line past the line limit") << SampleWith(3, 2, false, QByteArray(limit + 1, 'n')) << false
+                                                   << TExpected().DefaultFrom(3, 2).Text();
     QTest::newRow("empty name") << SampleWith(1, 1, false, "") << false << TExpected().Set(1, 1, "", 101).Text();
     QTest::newRow("name with LF") << SampleWith(1, 2, false, "Bo\nb") << false
                                   << TExpected().Set(1, 2, "Bo\nb", 102).Text();
@@ -475,11 +646,13 @@ void TestHalls::load()
     if (damaged) {
         QCOMPARE(messages, QStringList{QString::fromStdString(Damaged)});
         QCOMPARE(ReadBytes(File()), FreshFile());
+        QCOMPARE(ReadBytes(DamagedCopy(File())), content);
+        QCOMPARE(StrayFiles(FDir->path()), QStringList{"Halls.dat.damaged"});
     } else {
         QCOMPARE(messages, QStringList());
         QCOMPARE(ReadBytes(File()), content);
+        QCOMPARE(StrayFiles(FDir->path()), QStringList());
     }
-    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHalls::longName_data()
@@ -489,7 +662,7 @@ void TestHalls::longName_data()
     QTest::newRow("300 characters") << QByteArray(300, 'q') << QByteArray(255, 'q');
     QTest::newRow("300 bytes of two-byte characters") << QByteArray("\xC3\xA9").repeated(150)
                                                       << QByteArray("\xC3\xA9").repeated(127);
-    QTest::newRow("a megabyte") << QByteArray(1 << 20, 'm') << QByteArray(255, 'm');
+    QTest::newRow("the line limit") << QByteArray(64 * 1024, 'm') << QByteArray(255, 'm');
 }
 
 void TestHalls::longName()
@@ -535,23 +708,40 @@ void TestHalls::namesThatWouldBreakTheFile()
     expected[1].Names[1] = "CtrlZ";
     expected[1].Names[2] = std::string(255, 'w');
     QCOMPARE(TableText(loaded), TableText(expected));
+    QCOMPARE(TableText(halls), TableText(expected));
 }
 
-void TestHalls::hugeLineInBoundedMemory()
+void TestHalls::hugeSparseFile_data()
 {
-    // A sparse file: the header, then one name line of 256 MB of NUL bytes that
-    // costs no disk. Reading it whole would show in the peak memory.
-    constexpr qint64 size = qint64{256} << 20;
-    QVERIFY(WriteBytes(File(), "Halls of fame\r\n"));
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("header without line end") << QByteArray("Halls of fame") << true;
+    QTest::newRow("name line without end") << QByteArray("Halls of fame\r\n") << false;
+}
+
+void TestHalls::hugeSparseFile()
+{
+    // 64 GiB of NUL bytes that cost no disk, after the start of a file. The
+    // load must stop at the line limit: reading on would show in the peak
+    // memory, and in the time that the test's timeout guards.
+    QFETCH(QByteArray, start);
+    QFETCH(bool, damaged);
+    constexpr qint64 size = qint64{64} << 30;
+    QVERIFY(WriteBytes(File(), start));
     QVERIFY(::truncate(File().c_str(), size) == 0);
     const long before = PeakKilobytes();
     THalls halls(File());
     FillSample(halls);
-    halls.Load({});
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
     const long grown = PeakKilobytes() - before;
     QCOMPARE(TableText(halls), AllDefault());
     QVERIFY2(grown < 32 * 1024, qPrintable(QString("peak memory grew by %1 kB").arg(grown)));
-    QCOMPARE(QFileInfo(FDir->filePath("Halls.dat")).size(), size);
+    QCOMPARE(messages, damaged ? 1 : 0);
+    const QString kept = QtPath(damaged ? DamagedCopy(File()) : File());
+    QCOMPARE(QFileInfo(kept).size(), size);
+    if (damaged)
+        QCOMPARE(ReadBytes(File()), FreshFile());
 }
 
 void TestHalls::levelIndex()
@@ -572,7 +762,7 @@ void TestHalls::writeFailure_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only file") << "read-only file" << "Halls.dat" << "read-only";
-    QTest::newRow("target is a folder") << "folder" << "Halls.dat" << "directory";
+    QTest::newRow("target is a folder") << "folder" << "Halls.dat" << "folder";
     QTest::newRow("parent missing") << "" << "missing/Halls.dat" << "";
     QTest::newRow("parent is a file") << "file parent" << "plain/Halls.dat" << "";
 }
@@ -639,29 +829,39 @@ void TestHalls::damagedHeaderThatCannotBeRepaired()
     QCOMPARE(ReadBytes(File()), damaged);
 }
 
-void TestHalls::loadFailure_data()
+void TestHalls::readFailure_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("pipe") << "pipe";
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("reason");
+    for (const auto& [action, name] : {std::pair(aLoad, "load"), std::pair(aUpdate, "update"), std::pair(aClear, "clear")}) {
+        QTest::addRow("folder, %s", name) << int(fkFolder) << int(action) << "it is a folder";
+        QTest::addRow("pipe, %s", name) << int(fkPipe) << int(action) << "it is not a regular file";
+        QTest::addRow("device, %s", name) << int(fkDevice) << int(action) << "it is not a regular file";
+    }
 }
 
-void TestHalls::loadFailure()
+void TestHalls::readFailure()
 {
-    QFETCH(QString, kind);
-    if (kind == "folder")
-        QVERIFY(QDir(FDir->path()).mkdir("Halls.dat"));
-    else
-        QVERIFY(::mkfifo(File().c_str(), 0644) == 0);
+    QFETCH(int, kind);
+    QFETCH(int, action);
+    QFETCH(QString, reason);
+    const QString path = FDir->filePath("Halls.dat");
+    QVERIFY(MakeOddFile(File(), TOddFile(kind)));
     THalls halls(File());
     FillSample(halls);
+    int changes = 0;
     try {
-        halls.Load({});
-        QFAIL("the load did not fail");
+        Act(halls, TAction(action), [&](THallTable&) { return ++changes > 0; });
+        QFAIL("the read did not fail");
     } catch (const THallsError& error) {
-        QVERIFY2(QString::fromUtf8(error.what()).contains(FDir->filePath("Halls.dat")), error.what());
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(path) && message.contains(reason), error.what());
     }
+    QCOMPARE(changes, 0);
     QCOMPARE(TableText(halls), TExpected().Text());
+    QCOMPARE(OddFileKind(File()), TOddFile(kind));
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHalls::fileModeKept()
@@ -675,6 +875,237 @@ void TestHalls::fileModeKept()
     QVERIFY(::stat(File().c_str(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t{0640});
     QCOMPARE(ReadBytes(File()), SampleFile());
+}
+
+void TestHalls::saveKeepsTheFile_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<bool>("replaced");  // a new inode, or the old one rewritten in place
+    QTest::addColumn<QString>("alias");  // another name that must show the new table
+    QTest::newRow("plain file") << int(ksPlain) << true << "";
+    QTest::newRow("another user's file, 0664") << int(ksOtherOwner) << true << "";
+    QTest::newRow("extended attribute") << int(ksAttribute) << true << "";
+    QTest::newRow("second hard link") << int(ksHardLink) << false << "Second.dat";
+    QTest::newRow("symbolic link") << int(ksSymbolicLink) << true << "sub/Real.dat";
+}
+
+void TestHalls::saveKeepsTheFile()
+{
+    QFETCH(int, setup);
+    QFETCH(bool, replaced);
+    QFETCH(QString, alias);
+    const std::filesystem::path file = File();
+    if (!ArrangeKeptFile(file, TKeptSetup(setup)))
+        QSKIP(qPrintable(QString("cannot arrange this case here: %1").arg(qt_error_string())));
+    const TFileIdentity before = TFileIdentity::Of(file);
+
+    THalls halls(file);
+    halls.Load({});
+    QVERIFY(halls.Update([](THallTable& table) {
+        table[0].Names[0] = "Kept";
+        return true;
+    }));
+
+    const QByteArray expected = SampleWith(1, 1, false, "Kept");
+    QCOMPARE(ReadBytes(file), expected);
+    if (!alias.isEmpty())
+        QCOMPARE(ReadBytes(FDir->filePath(alias).toStdString()), expected);
+    const TFileIdentity after = TFileIdentity::Of(file);
+    QCOMPARE(after.Owner, before.Owner);
+    QCOMPARE(after.Group, before.Group);
+    QCOMPARE(after.Mode, before.Mode);
+    QCOMPARE(after.Attributes, before.Attributes);
+    QCOMPARE(after.Link, before.Link);
+    QCOMPARE(after.Inode != before.Inode, replaced);
+    QStringList others = StrayFiles(FDir->path());
+    others.removeAll(alias.section('/', 0, 0));
+    QCOMPARE(others, QStringList());
+}
+
+void TestHalls::damagedFileKept_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
+    QTest::addColumn<bool>("keptIsLink");
+    QTest::addColumn<QByteArray>("notes"); // the file a link led to
+    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
+    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray();
+    QTest::newRow("link renamed, not what it leads to") << int(dsLink) << QByteArray("corrupted") << true
+                                                        << QByteArray("corrupted");
+    QTest::newRow("rename impossible") << int(dsNoRename) << QByteArray() << false << QByteArray();
+}
+
+void TestHalls::damagedFileKept()
+{
+    QFETCH(int, setup);
+    QFETCH(QByteArray, kept);
+    QFETCH(bool, keptIsLink);
+    QFETCH(QByteArray, notes);
+    const std::filesystem::path notesFile = FDir->filePath("notes.txt").toStdString();
+    const std::filesystem::path keptFile = DamagedCopy(File());
+    switch (TDamageSetup(setup)) {
+    case dsOlderCopy:
+        QVERIFY(WriteBytes(keptFile, "an older damaged file"));
+        QVERIFY(WriteBytes(File(), "halls of fame\r\n" + Joined(SampleLines(), "\r\n")));
+        break;
+    case dsLink:
+        QVERIFY(WriteBytes(notesFile, "corrupted"));
+        QVERIFY(::symlink("notes.txt", File().c_str()) == 0);
+        break;
+    case dsNoRename:
+        QVERIFY(std::filesystem::create_directory(keptFile));
+        QVERIFY(WriteBytes(keptFile / "inside", "x"));
+        QVERIFY(WriteBytes(File(), "damaged"));
+        break;
+    }
+
+    THalls halls(File());
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
+    QCOMPARE(messages, 1);
+    QCOMPARE(TableText(halls), AllDefault());
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    QVERIFY(!QFileInfo(QtPath(File())).isSymLink());
+    QCOMPARE(ReadBytes(keptFile), kept);
+    QCOMPARE(QFileInfo(QtPath(keptFile)).isSymLink(), keptIsLink);
+    QCOMPARE(ReadBytes(notesFile), notes);
+}
+
+void TestHalls::repairAfterTheMessage_data()
+{
+    // While the message box is up, another copy of the game may mend the file
+    // or remove it; the repair works on what the file is once the box closes.
+    QTest::addColumn<int>("meanwhile");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("keptDamaged");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("left damaged") << int(mwNothing) << FreshFile() << true << AllDefault();
+    // Mended in a form of its own, which a save would not write.
+    QTest::newRow("mended") << int(mwMended) << MendedFile() << false << TExpected().Text();
+    QTest::newRow("removed") << int(mwRemoved) << FreshFile() << false << AllDefault();
+}
+
+void TestHalls::repairAfterTheMessage()
+{
+    QFETCH(int, meanwhile);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, keptDamaged);
+    QFETCH(QString, table);
+    QVERIFY(WriteBytes(File(), "Hall of fame\r\n"));
+    THalls halls(File());
+    halls.Load([&](const std::string&) {
+        if (meanwhile == mwMended)
+            QVERIFY(WriteBytes(File(), MendedFile()));
+        else if (meanwhile == mwRemoved)
+            QVERIFY(QFile::remove(QtPath(File())));
+    });
+    QCOMPARE(ReadBytes(File()), file);
+    QCOMPARE(QFileInfo::exists(QtPath(DamagedCopy(File()))), keptDamaged);
+    QCOMPARE(TableText(halls), table);
+}
+
+void TestHalls::update_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("keptDamaged");
+    QByteArray changedFresh = FreshFile();
+    changedFresh.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
+    const QByteArray changedSample = SampleEdited({{1, 1, false, "Changed"}, {1, 1, true, "1"}});
+    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
+
+    QTest::newRow("sound file") << int(ufSample) << true << TExpected().Text() << changedSample << false;
+    QTest::newRow("sound file, declined") << int(ufSample) << false << TExpected().Text() << SampleFile() << false;
+    QTest::newRow("missing file") << int(ufMissing) << true << AllDefault() << changedFresh << false;
+    QTest::newRow("missing file, declined") << int(ufMissing) << false << AllDefault() << QByteArray() << false;
+    QTest::newRow("damaged header") << int(ufDamaged) << true << AllDefault() << changedFresh << true;
+    QTest::newRow("damaged header, declined") << int(ufDamaged) << false << AllDefault() << damaged << false;
+}
+
+void TestHalls::update()
+{
+    QFETCH(int, file);
+    QFETCH(bool, accept);
+    QFETCH(QString, given);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, keptDamaged);
+    if (file == ufSample)
+        QVERIFY(WriteBytes(File(), SampleFile()));
+    else if (file == ufDamaged)
+        QVERIFY(WriteBytes(File(), "halls of fame\r\n" + Joined(SampleLines(), "\r\n")));
+
+    // The table in memory is stale: the change must see the file's.
+    THalls halls(File());
+    halls[9].Names[4] = "Stale";
+    const QString stale = TableText(halls);
+    QString seen;
+    int calls = 0;
+    const bool result = halls.Update([&](THallTable& table) {
+        ++calls;
+        seen = TableText(table);
+        table[0].Names[0] = "Changed\r";
+        table[0].Times[0] = 1;
+        return accept;
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(result, accept);
+    QCOMPARE(seen, given);
+    QCOMPARE(ReadBytes(File()), written);
+    QCOMPARE(QFileInfo::exists(QtPath(DamagedCopy(File()))), keptDamaged);
+    // The table in memory is the file's after a save, and untouched otherwise.
+    THalls loaded(File());
+    loaded.Load({});
+    QCOMPARE(TableText(halls), accept ? TableText(loaded) : stale);
+}
+
+void TestHalls::updateThatThrows()
+{
+    const QByteArray damaged = "halls of fame\r\n";
+    QVERIFY(WriteBytes(File(), damaged));
+    THalls halls(File());
+    FillSample(halls);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, halls.Update([](THallTable& table) {
+        InsertEntry(table[0], 6, 1, "Nobody");
+        return true;
+    }));
+    QCOMPARE(ReadBytes(File()), damaged);
+    QCOMPARE(TableText(halls), TExpected().Text());
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::hallNameText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("ASCII") << QByteArray("Ann") << "Ann";
+    QTest::newRow("NUL kept") << QByteArray("a\0b", 3) << QStringView(u"a\0b", 3).toString();
+    QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QString::fromUtf16(u"Zoë €");
+    QTest::newRow("UTF-8 four bytes") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUtf16(u"\U0010FFFF");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString::fromUtf16(u"\uFEFFA");
+    QTest::newRow("Windows-1252 letter") << QByteArray("Ren\xE9" "e") << QString::fromUtf16(u"Renée");
+    QTest::newRow("Windows-1252 euro and Y diaeresis") << QByteArray("\x80\x9F") << QString::fromUtf16(u"€Ÿ");
+    QTest::newRow("Windows-1252 quotes and dashes") << QByteArray("\x93x\x94\x96\x97") << QString::fromUtf16(u"“x”–—");
+    QTest::newRow("undefined byte keeps its C1 code") << QByteArray("\x81\x8D\x8F\x90\x9D")
+                                                      << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("Latin-1 range") << QByteArray("\xA0\xFF") << QString::fromUtf16(u"\u00A0ÿ");
+    QTest::newRow("UTF-8 and an 8-bit byte") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf16(u"Ã©é");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString::fromUtf16(u"À¯");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << QString::fromUtf16(u"à€¯");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf16(u"í\u00A0€");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << QString::fromUtf16(u"ô\u0090€€");
+    QTest::newRow("cut short") << QByteArray("abc\xE2\x82") << QString::fromUtf16(u"abcâ‚");
+    QTest::newRow("lone continuation byte") << QByteArray("a\xA9") << QString::fromUtf16(u"a©");
+}
+
+void TestHalls::hallNameText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(HallNameText(bytes.toStdString()), text);
 }
 
 QTEST_GUILESS_MAIN(TestHalls)

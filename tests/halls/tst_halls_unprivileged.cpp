@@ -21,6 +21,9 @@ private slots:
     void cleanup();
     void save_data();
     void save();
+    void savedWhereTheFolderAllows_data();
+    void savedWhereTheFolderAllows();
+    void unreadableFile_data();
     void unreadableFile();
     void damagedHeaderInReadOnlyFolder();
 
@@ -59,7 +62,6 @@ void TestHallsUnprivileged::save_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only file") << 0444 << 0700 << "read-only";
     QTest::newRow("read-only file in a read-only folder") << 0444 << 0500 << "read-only";
-    QTest::newRow("read-only folder") << 0644 << 0500 << "Permission denied";
     QTest::newRow("file open to the group only") << 0464 << 0700 << "read-only";
 }
 
@@ -90,16 +92,59 @@ void TestHallsUnprivileged::save()
     QCOMPARE(static_cast<int>(info.st_mode & 07777), fileMode);
 }
 
+void TestHallsUnprivileged::savedWhereTheFolderAllows_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("replaced");  // a new inode, or the old one rewritten in place
+    QTest::newRow("open folder") << 0700 << true;
+    QTest::newRow("read-only folder") << 0500 << false;
+    QTest::newRow("folder that can't be listed") << 0300 << true;
+}
+
+void TestHallsUnprivileged::savedWhereTheFolderAllows()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, replaced);
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    QVERIFY(::chmod(File().c_str(), 0640) == 0);
+    struct stat before{};
+    QVERIFY(::stat(File().c_str(), &before) == 0);
+    QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), static_cast<mode_t>(folderMode)) == 0);
+
+    // One save only: a second could get the first one's freed inode back.
+    THalls halls(File());
+    halls.Load({});
+    halls.CreateFame();
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    struct stat after{};
+    QVERIFY(::stat(File().c_str(), &after) == 0);
+    QCOMPARE(after.st_ino != before.st_ino, replaced);
+    QCOMPARE(after.st_mode & 07777, mode_t{0640});
+    QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0700) == 0);
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHallsUnprivileged::unreadableFile_data()
+{
+    // Whatever reads the file first, a file that could not be read is never
+    // written over: its entries would be lost.
+    QTest::addColumn<int>("action");
+    QTest::newRow("load") << int(aLoad);
+    QTest::newRow("update") << int(aUpdate);
+    QTest::newRow("clear") << int(aClear);
+}
+
 void TestHallsUnprivileged::unreadableFile()
 {
+    QFETCH(int, action);
     QVERIFY(WriteBytes(File(), SampleFile()));
     QVERIFY(::chmod(File().c_str(), 0200) == 0);
     THalls halls(File());
     const QString table = TableText(halls);
     int messages = 0;
     try {
-        halls.Load([&](const std::string&) { ++messages; });
-        QFAIL("the load did not fail");
+        Act(halls, TAction(action), [](THallTable&) { return true; }, [&](const std::string&) { ++messages; });
+        QFAIL("the read did not fail");
     } catch (const THallsError& error) {
         const QString failure = QString::fromUtf8(error.what());
         QVERIFY2(failure.contains(FDir->filePath("Halls.dat")), qPrintable(failure));
@@ -113,20 +158,18 @@ void TestHallsUnprivileged::unreadableFile()
 
 void TestHallsUnprivileged::damagedHeaderInReadOnlyFolder()
 {
-    const QByteArray damaged = "Hall of fame\r\n";
-    QVERIFY(WriteBytes(File(), damaged));
+    // The damaged file can't be kept aside there, so the fresh one replaces
+    // it in place.
+    QVERIFY(WriteBytes(File(), "Hall of fame\r\n"));
     QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0500) == 0);
     THalls halls(File());
     FillSample(halls);
     int messages = 0;
-    QVERIFY_THROWS_EXCEPTION(THallsError, halls.Load([&](const std::string&) { ++messages; }));
+    halls.Load([&](const std::string&) { ++messages; });
     QCOMPARE(messages, 1);
-    QCOMPARE(ReadBytes(File()), damaged);
-    QCOMPARE(TableText(halls), [] {
-        THalls sample("");
-        FillSample(sample);
-        return TableText(sample);
-    }());
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    QCOMPARE(TableText(halls), TableText(THalls("")));
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHallsUnprivileged)

@@ -1,88 +1,27 @@
 #include "Application.h"
 #include "Halls.h"
-#include "HallsFixture.h"
 #include "ModalResult.h"
 #include "Ranking.h"
 #include "SoftButt.h"
+#include "TypeText.h"
 #include "WinForm.h"
+#include "WinFormFixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
+using namespace WinFormFixture;
 
 namespace {
 
-constexpr int Level = 3;
-
-// Runs act on the dialog as soon as it is the active modal window; gives up
-// after a few seconds so that a dialog that never opens fails the test
-// instead of hanging it.
-void WhenModal(const std::function<void(TWinForm&)>& act, int triesLeft = 500)
-{
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [act, triesLeft] {
-        if (auto* form = qobject_cast<TWinForm*>(QApplication::activeModalWidget()))
-            act(*form);
-        else if (triesLeft > 0)
-            WhenModal(act, triesLeft - 1);
-    });
-}
-
-// Closes a dialog that a failed step left open, so the test ends.
-void Escape(TWinForm& form)
-{
-    if (form.isVisible())
-        QTest::keyClick(form.Edit1, Qt::Key_Escape);
-}
-
-// A hall of fame in a folder of its own, level 3 holding 10 … 50 seconds.
-struct TFixture {
-    QTemporaryDir Dir;
-    THalls Halls{Dir.filePath("Halls.dat").toStdString()};
-    std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
-    TWinForm* Form = new TWinForm(Halls, Owner.get());
-
-    TFixture()
-    {
-        Halls.CreateFame();
-        for (int place = 1; place <= HallPlaceCount; ++place) {
-            Halls[Level].Times[place - 1] = 10 * place;
-            Halls[Level].Names[place - 1] = "P" + std::to_string(place);
-        }
-        Halls.WriteHall();
-    }
-
-    [[nodiscard]] QByteArray File() const { return HallsFixture::ReadBytes(Halls.File()); }
-
-    // The level's table as "name=time" pairs.
-    [[nodiscard]] QStringList Table() const
-    {
-        QStringList pairs;
-        for (int place = 0; place < HallPlaceCount; ++place)
-            pairs << QString::fromStdString(Halls[Level].Names[place]) + '=' +
-                         QString::number(Halls[Level].Times[place]);
-        return pairs;
-    }
-
-    // The level's table as it is in the file.
-    [[nodiscard]] QStringList TableInFile() const
-    {
-        THalls loaded(Halls.File());
-        loaded.Load([](const std::string&) {});
-        QStringList pairs;
-        for (int place = 0; place < HallPlaceCount; ++place)
-            pairs << QString::fromStdString(loaded[Level].Names[place]) + '=' +
-                         QString::number(loaded[Level].Times[place]);
-        return pairs;
-    }
-};
+// How a test ends a showing at 30 seconds (place 3).
+enum TAnswer { anOk, anKey, anCloseWindow };
 
 }  // namespace
 
@@ -94,16 +33,19 @@ private slots:
     void layout_data();
     void layout();
     void textsFitTheirBoxes();
+    void headingPaintsRed();
     void window();
     void centredOnceThenLeftWhereItWas();
     void rankText_data();
     void rankText();
     void answers_data();
     void answers();
-    void emptyNameIsRefused();
+    void nameIsCutAtThirteenCharacters_data();
     void nameIsCutAtThirteenCharacters();
     void nameIsKeptBetweenShowings();
     void timeWithoutPlaceShowsNothing();
+    void fileChangedMeanwhile_data();
+    void fileChangedMeanwhile();
 };
 
 void TestWinForm::initTestCase()
@@ -145,7 +87,7 @@ void TestWinForm::textsFitTheirBoxes()
     QString rankText;
     WhenModal([&](TWinForm& shown) {
         rankText = shown.Label2->text();
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
@@ -167,6 +109,35 @@ void TestWinForm::textsFitTheirBoxes()
     QCOMPARE(form.SoftButt1->focusPolicy(), Qt::NoFocus);
 }
 
+// The heading's own red, not the text colour of the button face it sits on:
+// every pixel of its box is the ground or a blend of the ground with red, and
+// the strokes of the bold letters are solid red.
+void TestWinForm::headingPaintsRed()
+{
+    TFixture fixture;
+    QImage painted;
+    QRect box;
+    WhenModal([&](TWinForm& shown) {
+        painted = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box = QRect(shown.Label1->mapTo(&shown, QPoint(0, 0)), shown.Label1->size());
+        CloseIfOpen(shown);
+    });
+    fixture.Form->ShowModalFor(Level, 10);
+    QVERIFY(!painted.isNull());
+    const QColor ground = painted.pixelColor(2, 2);
+    int solidRed = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor pixel = painted.pixelColor(x, y);
+            QVERIFY2(pixel.red() >= ground.red() - 2 && pixel.green() <= ground.green() + 2
+                         && pixel.blue() <= ground.blue() + 2,
+                     qPrintable(QStringLiteral("(%1, %2) is %3 on %4")
+                                    .arg(x).arg(y).arg(pixel.name(), ground.name())));
+            solidRed += pixel.red() >= 250 && pixel.green() <= 5 && pixel.blue() <= 5;
+        }
+    QVERIFY2(solidRed >= 100, qPrintable(QString::number(solidRed)));
+}
+
 void TestWinForm::window()
 {
     TFixture fixture;
@@ -186,7 +157,7 @@ void TestWinForm::window()
         outer = shown.frameGeometry().size();
         minimum = shown.minimumSize();
         maximum = shown.maximumSize();
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     form.ShowModalFor(Level, 10);
     QCOMPARE(outer, QSize(TWinForm::OuterWidth, TWinForm::OuterHeight));
@@ -204,12 +175,12 @@ void TestWinForm::centredOnceThenLeftWhereItWas()
     WhenModal([&](TWinForm& shown) {
         first = shown.frameGeometry().topLeft();
         shown.move(40, 30);
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     form.ShowModalFor(Level, 10);
     WhenModal([&](TWinForm& shown) {
         second = shown.frameGeometry().topLeft();
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     form.ShowModalFor(Level, 10);
     QCOMPARE(first, centred);
@@ -237,53 +208,71 @@ void TestWinForm::rankText()
     WhenModal([&](TWinForm& shown) {
         shownText = shown.Label2->text();
         shownPlace = shown.RankPlace();
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     fixture.Form->ShowModalFor(Level, seconds);
     QCOMPARE(shownText, text);
     QCOMPARE(shownPlace, int(FindRankPlace(fixture.Halls[Level], seconds)));
 }
 
-// How a showing at 30 seconds (place 3) is ended, and what it leaves behind.
+// How a showing at 30 seconds (place 3) is answered, whether that ends it, and
+// what it leaves behind. A showing still open afterwards is closed as the
+// window manager closes it.
 void TestWinForm::answers_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("key");  // 0: the Ok button is clicked
-    QTest::addColumn<bool>("closeWindow");
+    QTest::addColumn<int>("answer");  // TAnswer
+    QTest::addColumn<int>("key");     // for anKey
+    QTest::addColumn<bool>("openAfter");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QString>("third");
+    QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    QTest::newRow("Ok with a name") << "Ann" << 0 << false << int(mrOk) << "Ann=30";
-    QTest::newRow("Ok with blanks only") << "   " << 0 << false << int(mrOk) << "   =30";
-    QTest::newRow("Escape") << "Ann" << int(Qt::Key_Escape) << false << int(mrCancel) << "";
-    QTest::newRow("window closed") << "Ann" << 0 << true << int(mrCancel) << "";
+    QTest::newRow("Ok with a name") << "Ann" << int(anOk) << 0 << false << int(mrOk) << "Ann=30";
+    QTest::newRow("Ok with blanks only") << "   " << int(anOk) << 0 << false << int(mrOk) << "   =30";
+    QTest::newRow("Ok with an empty name") << "" << int(anOk) << 0 << true << int(mrCancel) << "";
+    QTest::newRow("Escape") << "Ann" << int(anKey) << int(Qt::Key_Escape) << true << int(mrCancel) << "";
+    QTest::newRow("Return") << "Ann" << int(anKey) << int(Qt::Key_Return) << true << int(mrCancel) << "";
+    QTest::newRow("Enter") << "Ann" << int(anKey) << int(Qt::Key_Enter) << true << int(mrCancel) << "";
+    QTest::newRow("window closed") << "Ann" << int(anCloseWindow) << 0 << false << int(mrCancel) << "";
 }
 
 void TestWinForm::answers()
 {
     QFETCH(QString, typed);
+    QFETCH(int, answer);
     QFETCH(int, key);
-    QFETCH(bool, closeWindow);
+    QFETCH(bool, openAfter);
     QFETCH(int, result);
     QFETCH(QString, third);
 
     TFixture fixture;
     const QByteArray before = fixture.File();
+    bool open = false;
+    QStringList tableWhileOpen;
     WhenModal([&](TWinForm& shown) {
         QTest::keyClicks(shown.Edit1, typed);
-        if (closeWindow)
-            shown.close();
-        else if (key)
-            QTest::keyClick(shown.Edit1, Qt::Key(key));
-        else
+        switch (TAnswer(answer)) {
+        case anOk:
             QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        Escape(shown);
+            break;
+        case anKey:
+            QTest::keyClick(shown.Edit1, Qt::Key(key));
+            break;
+        case anCloseWindow:
+            shown.close();
+            break;
+        }
+        open = shown.isVisible();
+        tableWhileOpen = fixture.Table();
+        CloseIfOpen(shown);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
+    QCOMPARE(open, openAfter);
     QVERIFY(!fixture.Form->isVisible());
 
     if (third.isEmpty()) {
-        QCOMPARE(fixture.Table(), QStringList({"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"}));
+        QCOMPARE(tableWhileOpen, SampleTable());
+        QCOMPARE(fixture.Table(), SampleTable());
         QCOMPARE(fixture.File(), before);
     } else {
         const QStringList expected{"P1=10", "P2=20", third, "P3=30", "P4=40"};
@@ -292,42 +281,38 @@ void TestWinForm::answers()
     }
 }
 
-void TestWinForm::emptyNameIsRefused()
+// The name holds 13 characters: a character outside the Basic Multilingual
+// Plane counts as one and is never cut in half.
+void TestWinForm::nameIsCutAtThirteenCharacters_data()
 {
-    TFixture fixture;
-    const QByteArray before = fixture.File();
-    bool openAfterOk = false, openAfterEnter = false;
-    QStringList tableAfterOk;
-    WhenModal([&](TWinForm& shown) {
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        openAfterOk = shown.isVisible();
-        QTest::keyClicks(shown.Edit1, "Bo");
-        QTest::keyClick(shown.Edit1, Qt::Key_Return);
-        QTest::keyClick(shown.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
-        openAfterEnter = shown.isVisible();
-        tableAfterOk = fixture.Table();
-        Escape(shown);
-    });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrCancel));
-    QVERIFY2(openAfterOk, "Ok with an empty name keeps the dialog open");
-    QVERIFY2(openAfterEnter, "Enter in the name field does not accept it");
-    QCOMPARE(tableAfterOk, QStringList({"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"}));
-    QCOMPARE(fixture.File(), before);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("letters") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLM";
+    QTest::newRow("an emoji at the 13th place") << QString::fromUtf8("ABCDEFGHIJKL\U0001F600XY")
+                                                << QString::fromUtf8("ABCDEFGHIJKL\U0001F600");
+    QTest::newRow("an emoji at the 14th place") << QString::fromUtf8("ABCDEFGHIJKLM\U0001F600")
+                                                << "ABCDEFGHIJKLM";
+    QTest::newRow("emoji only") << QString::fromUtf8("\U0001F600").repeated(20)
+                                << QString::fromUtf8("\U0001F600").repeated(13);
 }
 
 void TestWinForm::nameIsCutAtThirteenCharacters()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+
     TFixture fixture;
-    QString held;
+    QString heldWhileOpen;
     WhenModal([&](TWinForm& shown) {
-        QTest::keyClicks(shown.Edit1, "ABCDEFGHIJKLMNOPQRST");
-        held = shown.Edit1->text();
+        TypeText(shown.Edit1, typed);
+        heldWhileOpen = shown.Edit1->text();
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
-    QCOMPARE(held, QString("ABCDEFGHIJKLM"));
-    QCOMPARE(fixture.TableInFile().first(), QString("ABCDEFGHIJKLM=1"));
+    QCOMPARE(heldWhileOpen, held);
+    QCOMPARE(fixture.TableInFile().first(), held + "=1");
 }
 
 void TestWinForm::nameIsKeptBetweenShowings()
@@ -338,13 +323,13 @@ void TestWinForm::nameIsKeptBetweenShowings()
         heldFirst = shown.Edit1->text();
         QTest::keyClicks(shown.Edit1, "Cy");
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     WhenModal([&](TWinForm& shown) {
         heldSecond = shown.Edit1->text();
         QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        Escape(shown);
+        CloseIfOpen(shown);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
@@ -358,12 +343,65 @@ void TestWinForm::timeWithoutPlaceShowsNothing()
     bool shown = false;
     WhenModal([&](TWinForm& form) {
         shown = true;
-        Escape(form);
+        CloseIfOpen(form);
     }, 0);
     QCOMPARE(fixture.Form->ShowModalFor(Level, 51), int(mrCancel));
     QTest::qWait(20);
     QVERIFY(!shown);
     QCOMPARE(int(fixture.Form->RankPlace()), 0);
+}
+
+// Another copy of the game changes level 3 while the dialog shows place 3
+// for 30 seconds; Ok ranks the time again in the file as it is then.
+void TestWinForm::fileChangedMeanwhile_data()
+{
+    QTest::addColumn<QList<int>>("times");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<QStringList>("inMemory");
+    const QStringList before{"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"};
+    const QStringList moved{"O1=5", "O2=10", "O3=20", "Ann=30", "O4=30"};
+    QTest::newRow("place moved down") << QList<int>{5, 10, 20, 30, 40} << int(mrOk) << "" << moved
+                                      << moved;
+    QTest::newRow("no longer among the five best") << QList<int>{1, 2, 3, 4, 5} << int(mrCancel)
+                                                   << "Your time is no longer among the five best."
+                                                   << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"} << before;
+}
+
+void TestWinForm::fileChangedMeanwhile()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(int, result);
+    QFETCH(QString, box);
+    QFETCH(QStringList, inFile);
+    QFETCH(QStringList, inMemory);
+
+    TFixture fixture;
+    QString caption, text;
+    WhenModal([&](TWinForm& shown) {
+        THalls other(fixture.Halls.File());
+        other.Update([&](THallTable& table) {
+            for (int place = 1; place <= HallPlaceCount; ++place) {
+                table[Level - 1].Names[place - 1] = "O" + std::to_string(place);
+                table[Level - 1].Times[place - 1] = times[place - 1];
+            }
+            return true;
+        });
+        QTest::keyClicks(shown.Edit1, "Ann");
+        WhenModal<QMessageBox>([&](QMessageBox& message) {
+            caption = message.windowTitle();
+            text = message.text();
+            message.accept();
+        });
+        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
+        CloseIfOpen(shown);
+    });
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
+    QCOMPARE(text, box);
+    QCOMPARE(caption, box.isEmpty() ? QString() : QCoreApplication::applicationName());
+    QCOMPARE(fixture.TableInFile(), inFile);
+    QCOMPARE(fixture.Table(), inMemory);
 }
 
 QTEST_MAIN(TestWinForm)

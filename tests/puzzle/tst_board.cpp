@@ -161,7 +161,7 @@ void TestBoard::frozenBoardIgnoresMoves()
     TGame game(window);
     game.SetFieldSize(3, 3);
     game.ResetBoard();
-    window.Tag = bmFrozen;
+    game.SetBoardMode(bmFrozen);
     const int writes = window.PictureWrites;
 
     game.MoveAt(2, 2);
@@ -173,13 +173,13 @@ void TestBoard::frozenBoardIgnoresMoves()
 void TestBoard::scramblingMovesSkipWinCheck()
 {
     // On 3 × 3 every cell lies on five crosses, so pressing all nine sets all.
-    for (int mode : {int(bmScrambling), int(bmPlaying)}) {
+    for (TBoardMode mode : {bmScrambling, bmPlaying}) {
         TFakeGameWindow window;
         TGame game(window);
         game.SetLevel(1);
         game.SetFieldSize(3, 3);
         game.ResetBoard();
-        window.Tag = mode;
+        game.SetBoardMode(mode);
         window.Enabled = true;
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 3; ++y)
@@ -187,12 +187,12 @@ void TestBoard::scramblingMovesSkipWinCheck()
         QVERIFY(game.IsSolved());
         if (mode == bmScrambling) {
             QVERIFY(window.Enabled);
-            QCOMPARE(window.Tag, int(bmScrambling));
+            QCOMPARE(game.BoardMode(), bmScrambling);
             QVERIFY(window.Rankings.empty());
         } else {
             QVERIFY(!window.Enabled);
-            QCOMPARE(window.Tag, int(bmFrozen));
-            QCOMPARE(window.Rankings, std::vector<int>{0});
+            QCOMPARE(game.BoardMode(), bmFrozen);
+            QCOMPARE(window.Rankings, (std::vector<std::pair<int, std::int32_t>>{{1, 0}}));
         }
     }
 }
@@ -221,7 +221,7 @@ void TestBoard::scrambleMakesTwiceTheCellCount()
     game.SeedSource = [seed] { return seed; };
     game.SetFieldSize(width, height);
     game.ResetBoard();
-    window.Tag = bmScrambling;
+    game.SetBoardMode(bmScrambling);
     game.Scramble();
 
     // Every move changes the board, so only exactly `moves` draws match it.
@@ -287,7 +287,7 @@ void TestBoard::everyScrambleIsSolvable()
     TFakeGameWindow window;
     TGame game(window);
     game.SeedSource = [seed] { return seed; };
-    window.Tag = bmScrambling;
+    game.SetBoardMode(bmScrambling);
     for (int width = MinFieldSide; width <= MaxFieldSide; ++width)
         for (int height = MinFieldSide; height <= MaxFieldSide; ++height) {
             const TMoveSpan span(width, height);
@@ -311,7 +311,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
     TFakeGameWindow window;
     TGame game(window);
     game.SetFieldSize(3, 3);
-    window.Tag = bmScrambling;
+    game.SetBoardMode(bmScrambling);
     std::set<std::string> patterns;
     for (int subset = 0; subset < 512; ++subset) {
         game.ResetBoard();
@@ -335,7 +335,7 @@ void TestBoard::cellsOutsideTheFieldNeverCount()
 {
     TFakeGameWindow window;
     TGame game(window);
-    window.Tag = bmScrambling;
+    game.SetBoardMode(bmScrambling);
     game.SetFieldSize(8, 8);
     game.ResetBoard();
     game.MoveAt(5, 5);  // sets cells in column 5 and row 5 only

@@ -1,32 +1,23 @@
 #include "FakeGameWindow.h"
 #include "Game.h"
+#include "GameSetup.h"
 #include "Levels.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 const char* const RefusalText = "Please increase your display resolution to play with this field size!";
 
-int CheckedCount(const TFakeGameWindow& window)
-{
-    return static_cast<int>(std::count(window.Checked.begin(), window.Checked.end(), true));
-}
+using TRankings = std::vector<std::pair<int, std::int32_t>>;
 
-// A board one move from solved: on 3 × 3 pressing all nine cells sets all,
-// so pressing eight of them leaves (3, 3) as the winning move.
-void PrepareOneMoveFromWin(TGame& game, TFakeGameWindow& window)
+// The game and what its window shows agree on the mode and the seconds.
+bool WindowShowsTheGame(const TGame& game, const TFakeGameWindow& window)
 {
-    window.Tag = bmScrambling;
-    game.ResetBoard();
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 3; ++y)
-            if (x != 3 || y != 3)
-                game.MoveAt(x, y);
-    window.Tag = bmPlaying;
-    window.Enabled = true;
+    return window.ShownMode == game.BoardMode() && window.ShownSeconds == game.Seconds();
 }
 
 }  // namespace
@@ -55,14 +46,14 @@ void TestGameFlow::startUpPlaysEasy()
     TFakeGameWindow window;
     TGame game(window);
     game.StartUp();
-    QCOMPARE(int(game.Level()), 2);
+    QCOMPARE(game.Level(), 2);
     QCOMPARE(game.FieldWidth(), 4);
     QCOMPARE(game.FieldHeight(), 4);
-    QVERIFY(window.Checked[2]);
-    QCOMPARE(CheckedCount(window), 1);
+    QCOMPARE(window.MarkedLevel, 2);
     QVERIFY(window.Enabled);
-    QCOMPARE(game.BoardMode(), int(bmPlaying));
-    QCOMPARE(window.Counter, std::string("0"));
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QCOMPARE(game.Seconds(), 0);
+    QVERIFY(WindowShowsTheGame(game, window));
     QCOMPARE(window.CursorDepth, 0);
 }
 
@@ -72,8 +63,9 @@ void TestGameFlow::newGameRunsItsStepsInOrder()
     TGame game(window);
     game.SetLevel(3);
     game.SetFieldSize(5, 5);
-    window.Counter = "17";
+    game.SetSeconds(17);
     window.Enabled = true;
+    window.Log.clear();
     game.NewGame1Click();
 
     const std::vector<std::string> expected{
@@ -111,21 +103,21 @@ void TestGameFlow::refusal()
     TGame game(window);
     game.SetLevel(1);
     game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game, window);
+    QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     game.MoveAt(3, 3);  // solved and frozen
-    QCOMPARE(game.BoardMode(), int(bmFrozen));
-    const std::string before = window.Counter = "42";
+    QCOMPARE(game.BoardMode(), bmFrozen);
+    game.SetSeconds(42);
     game.SetLevel(CustomLevel);
     game.SetFieldSize(fieldWidth, fieldHeight);
-    window.Width = screenWidth;
-    window.Height = screenHeight;
+    window.Screen = {screenWidth, screenHeight};
     window.Log.clear();
 
     game.NewGame1Click();
 
-    QCOMPARE(window.Counter, std::string("0"));
+    QCOMPARE(game.Seconds(), 0);
     QVERIFY(window.Enabled);
-    QCOMPARE(game.BoardMode(), int(bmPlaying));
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(game, window));
     QCOMPARE(window.CursorDepth, 0);
     if (refused) {
         QCOMPARE(window.Messages, std::vector<std::string>{RefusalText});
@@ -135,7 +127,7 @@ void TestGameFlow::refusal()
             for (int y = 1; y <= 3; ++y)
                 QCOMPARE(int(game.Cells().at(x, y)), 1);
         QCOMPARE(game.FieldWidth(), fieldWidth);
-        QCOMPARE(int(game.Level()), int(CustomLevel));
+        QCOMPARE(game.Level(), CustomLevel);
         QVERIFY(std::find(window.Log.begin(), window.Log.end(), "timer off") == window.Log.end());
     } else {
         QVERIFY(window.Messages.empty());
@@ -172,44 +164,44 @@ void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
     game.NewGame1Click();
     QVERIFY(solvedDuringWait);
     QVERIFY(window.Rankings.empty());
-    QCOMPARE(window.Counter, std::string("0"));
-    QCOMPARE(game.BoardMode(), int(bmPlaying));
+    QCOMPARE(game.Seconds(), 0);
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(game, window));
     QVERIFY(window.Enabled);
 }
 
 void TestGameFlow::winCheck_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("ranked");
-    QTest::newRow("super easy") << 1 << "37" << true;
-    QTest::newRow("impossible in 0 seconds") << 9 << "0" << true;
-    QTest::newRow("custom is never ranked") << 10 << "0" << false;
-    QTest::newRow("custom after an hour") << 10 << "3600" << false;
+    QTest::newRow("super easy") << 1 << 37 << true;
+    QTest::newRow("impossible in 0 seconds") << 9 << 0 << true;
+    QTest::newRow("custom is never ranked") << 10 << 0 << false;
+    QTest::newRow("custom after an hour") << 10 << 3600 << false;
 }
 
 void TestGameFlow::winCheck()
 {
     QFETCH(int, level);
-    QFETCH(QString, seconds);
+    QFETCH(int, seconds);
     QFETCH(bool, ranked);
 
     TFakeGameWindow window;
     TGame game(window);
     game.SetLevel(level);
     game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game, window);
-    window.Counter = seconds.toStdString();
+    QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
+    window.Enabled = true;
+    game.SetSeconds(seconds);
 
     game.MoveAt(3, 3);
 
     QVERIFY(!window.Enabled);
-    QCOMPARE(game.BoardMode(), int(bmFrozen));
-    QCOMPARE(window.Counter, seconds.toStdString());
-    if (ranked)
-        QCOMPARE(window.Rankings, std::vector<int>{seconds.toInt()});
-    else
-        QVERIFY(window.Rankings.empty());
+    QCOMPARE(game.BoardMode(), bmFrozen);
+    QCOMPARE(game.Seconds(), seconds);
+    QVERIFY(WindowShowsTheGame(game, window));
+    QCOMPARE(window.Rankings, (ranked ? TRankings{{level, seconds}} : TRankings{}));
 }
 
 void TestGameFlow::solvedBoardStaysFrozen()
@@ -218,7 +210,7 @@ void TestGameFlow::solvedBoardStaysFrozen()
     TGame game(window);
     game.SetLevel(2);
     game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game, window);
+    QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     game.MoveAt(3, 3);
     const int writes = window.PictureWrites;
     for (int x = 1; x <= 3; ++x)
@@ -233,16 +225,16 @@ void TestGameFlow::choosingALevelDiscardsTheGame()
     TFakeGameWindow window;
     TGame game(window);
     game.StartUp();
-    window.Counter = "123";
     for (int level : {9, 1, 1, 5}) {
+        game.SetSeconds(123);
         window.Log.clear();
         game.ChooseLevel(level);
-        QCOMPARE(int(game.Level()), level);
+        QCOMPARE(game.Level(), level);
         QCOMPARE(game.FieldWidth(), LevelInfo(level).Columns);
         QCOMPARE(game.FieldHeight(), LevelInfo(level).Rows);
-        QVERIFY(window.Checked[static_cast<std::size_t>(level)]);
-        QCOMPARE(CheckedCount(window), 1);
-        QCOMPARE(window.Counter, std::string("0"));
+        QCOMPARE(window.MarkedLevel, level);
+        QCOMPARE(game.Seconds(), 0);
+        QVERIFY(WindowShowsTheGame(game, window));
         QVERIFY(std::find(window.Log.begin(), window.Log.end(),
                           "layout " + std::to_string(game.FieldWidth()) + "x"
                               + std::to_string(game.FieldHeight()))
@@ -281,30 +273,25 @@ void TestGameFlow::levelTable()
 
 void TestGameFlow::tickCounts_data()
 {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("first second") << "0" << "1";
-    QTest::newRow("outgrows four digits") << "9999" << "10000";
-    QTest::newRow("stops at the 32-bit limit") << "2147483647" << "2147483647";
-    QTest::newRow("not a number") << "12a" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("beyond 32 bits") << "2147483648" << "";
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    QTest::addColumn<std::int32_t>("before");
+    QTest::addColumn<std::int32_t>("after");
+    QTest::newRow("first second") << 0 << 1;
+    QTest::newRow("outgrows four digits") << 9999 << 10000;
+    QTest::newRow("one below the 32-bit limit") << largest - 1 << largest;
+    QTest::newRow("stops at the 32-bit limit") << largest << largest;
 }
 
 void TestGameFlow::tickCounts()
 {
-    QFETCH(QString, before);
-    QFETCH(QString, after);
+    QFETCH(std::int32_t, before);
+    QFETCH(std::int32_t, after);
     TFakeGameWindow window;
     TGame game(window);
-    window.Counter = before.toStdString();
-    if (after.isEmpty()) {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game.Timer1Timer());
-        QCOMPARE(window.Counter, before.toStdString());
-    } else {
-        game.Timer1Timer();
-        QCOMPARE(window.Counter, after.toStdString());
-    }
+    game.SetSeconds(before);
+    game.Timer1Timer();
+    QCOMPARE(game.Seconds(), after);
+    QCOMPARE(window.ShownSeconds, after);
 }
 
 QTEST_GUILESS_MAIN(TestGameFlow)

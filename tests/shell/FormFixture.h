@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form1.h"
+#include "GameSetup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,4 +40,11 @@ inline void PlayCustom(TForm1& form, int columns, int rows)
     form.Game().SetLevel(10);
     form.Game().SetFieldSize(columns, rows);
     form.Game().SetDifficulty();
+}
+
+// A custom game at the given size with every cell clear.
+inline void ClearBoard(TForm1& form, int columns, int rows)
+{
+    PlayCustom(form, columns, rows);
+    SetUpBoard(form.Game(), {});
 }

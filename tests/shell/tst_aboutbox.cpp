@@ -110,9 +110,13 @@ void TestAboutBox::centredFirstThenLeftInPlace()
     auto* box = new TAboutBox(&owner);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box));
+    // Centred on the screen, not on its owner, by its frame, which the
+    // offscreen platform draws at once.
     const QRect screen = box->screen()->geometry();
-    const QPoint offset = box->frameGeometry().center() - screen.center();
-    QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3, "centred on the screen, not on its owner");
+    const QRect frame = box->frameGeometry();
+    QVERIFY(frame.size() != box->size());
+    QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                     screen.y() + (screen.height() - frame.height()) / 2));
     box->move(40, 50);
     box->hide();
     box->show();

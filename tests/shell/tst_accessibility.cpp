@@ -10,6 +10,9 @@
 #include "SoftButt.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +23,11 @@
 using TClicks = std::vector<QPoint>;
 Q_DECLARE_METATYPE(TClicks)
 
+// How a cell is pressed: with the mouse, or as a screen reader does, through
+// the button's press action.
+enum TPress { pMouse, pAction };
+Q_DECLARE_METATYPE(TPress)
+
 namespace {
 
 // What a screen reader is told of the widget.
@@ -29,18 +37,25 @@ QString Text(QWidget* widget, QAccessible::Text which)
     return face ? face->text(which) : QStringLiteral("<no interface>");
 }
 
-// A custom board, never ranked, with every cell clear.
-void ClearBoard(TForm1& form, int columns, int rows)
-{
-    PlayCustom(form, columns, rows);
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    form.SetTimerTag(bmPlaying);
-}
-
 QString Description(bool set)
 {
     return set ? QStringLiteral("green X, set") : QStringLiteral("red O, clear");
+}
+
+// A screen reader's press may click the button at once or, animated, a
+// moment later; the move is made once that one click has arrived.
+bool Press(QToolButton* button, TPress how)
+{
+    if (how == pMouse) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    QSignalSpy clicked(button, &QToolButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return QTest::qWaitFor([&clicked] { return !clicked.isEmpty(); }, 2000) && clicked.size() == 1;
 }
 
 }  // namespace
@@ -53,30 +68,39 @@ private slots:
     void cellsFollowTheMoves();
     void cellsFollowANewGame();
     void counterTellsTheSeconds();
+    void panelsAndCounter_data();
+    void panelsAndCounter();
     void buttons_data();
     void buttons();
+    void nameEditLabelledByItsQuestion();
+    void viewerBoxesCarryLevelTitles_data();
+    void viewerBoxesCarryLevelTitles();
 };
 
 void TestAccessibility::cellsFollowTheMoves_data()
 {
+    QTest::addColumn<TPress>("press");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<TClicks>("clicks");
-    QTest::newRow("one move, 4x4") << 4 << 4 << TClicks{{2, 3}};
-    QTest::newRow("crossing moves, 5x3") << 5 << 3 << TClicks{{1, 1}, {4, 3}};
-    QTest::newRow("a move undone, 3x3") << 3 << 3 << TClicks{{2, 2}, {2, 2}};
-    QTest::newRow("far corner, 20x20") << 20 << 20 << TClicks{{20, 20}};
+    for (const auto& [how, name] : {std::pair(pMouse, "mouse"), std::pair(pAction, "press action")}) {
+        QTest::addRow("%s: one move, 4x4", name) << how << 4 << 4 << TClicks{{2, 3}};
+        QTest::addRow("%s: crossing moves, 5x3", name) << how << 5 << 3 << TClicks{{1, 1}, {4, 3}};
+        QTest::addRow("%s: a move undone, 3x3", name) << how << 3 << 3 << TClicks{{2, 2}, {2, 2}};
+        QTest::addRow("%s: far corner, 20x20", name) << how << 20 << 20 << TClicks{{20, 20}};
+    }
 }
 
 void TestAccessibility::cellsFollowTheMoves()
 {
+    QFETCH(TPress, press);
     QFETCH(int, columns);
     QFETCH(int, rows);
     QFETCH(TClicks, clicks);
     TFormFixture form;
     ClearBoard(*form, columns, rows);
     for (const QPoint& click : clicks)
-        QTest::mouseClick(form->CellButtons.at(click.x(), click.y()), Qt::LeftButton);
+        QVERIFY(Press(form->CellButtons.at(click.x(), click.y()), press));
 
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y) {
@@ -113,11 +137,36 @@ void TestAccessibility::counterTellsTheSeconds()
     QCOMPARE(Text(form->Counter1, QAccessible::Description), QStringLiteral("Time of this game"));
     form->Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("1 second"));
-    form->SetCounterValue("11");
+    form->Game().SetSeconds(11);
     form->Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("12 seconds"));
     form->NewGame1Click();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("0 seconds"));
+}
+
+void TestAccessibility::panelsAndCounter_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("top bar") << "SoftPann2" << QAccessible::Pane << "Top bar";
+    QTest::newRow("board") << "SoftPann1" << QAccessible::Pane << "Board";
+    QTest::newRow("counter, a label") << "Counter1" << QAccessible::StaticText << "0 seconds";
+}
+
+void TestAccessibility::panelsAndCounter()
+{
+    QFETCH(QString, widget);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    TFormFixture form;
+    form->SetTimerEnabled(false);
+    auto* found = form->findChild<QWidget*>(widget);
+    QVERIFY(found);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(found);
+    QVERIFY(face);
+    QCOMPARE(face->role(), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
 }
 
 void TestAccessibility::buttons_data()
@@ -155,6 +204,52 @@ void TestAccessibility::buttons()
     QCOMPARE(Text(widget, QAccessible::Name), name);
     QCOMPARE(Text(widget, QAccessible::Description), description);
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Button);
+}
+
+void TestAccessibility::nameEditLabelledByItsQuestion()
+{
+    TFormFixture form;
+    auto& dialog = form->OwnedWindow<TWinForm>(form->Halls());
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit1);
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(dialog.Label3);
+    QVERIFY(edit && question);
+    QCOMPARE(edit->role(), QAccessible::EditableText);
+    QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Please enter your name:"));
+    const auto labels = edit->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first, question);
+    const auto labelled = question->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first, edit);
+}
+
+void TestAccessibility::viewerBoxesCarryLevelTitles_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1") << 1 << "Super Easy  (3X3)";
+    QTest::newRow("2") << 2 << "Easy   (4X4)";
+    QTest::newRow("3") << 3 << "Medium   (5X5)";
+    QTest::newRow("4") << 4 << "Hard  (6X6)";
+    QTest::newRow("5") << 5 << "Very Hard   (7X7)";
+    QTest::newRow("6") << 6 << "Super HUMAN   (8X8)";
+    QTest::newRow("7") << 7 << "Genius  (9X9)";
+    QTest::newRow("8") << 8 << "Phenomen  (10X10)";
+    QTest::newRow("9") << 9 << "Impossible  (18X11)";
+}
+
+void TestAccessibility::viewerBoxesCarryLevelTitles()
+{
+    QFETCH(int, level);
+    QFETCH(QString, title);
+    TFormFixture form;
+    auto& viewer = form->OwnedWindow<TForm4>(form->Halls());
+    auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
+    QVERIFY(box);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Grouping);
+    QCOMPARE(face->text(QAccessible::Name), title);
 }
 
 int main(int argc, char** argv)

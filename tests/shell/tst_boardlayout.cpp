@@ -6,8 +6,6 @@ class TestBoardLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowSize_data();
-    void windowSize();
     void panelSize_data();
     void panelSize();
     void cellButtonPos_data();
@@ -19,26 +17,6 @@ private slots:
     void halfToEven_data();
     void halfToEven();
 };
-
-void TestBoardLayout::windowSize_data()
-{
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("3x3") << 3 << 3 << QSize(113, 176);
-    QTest::newRow("4x4") << 4 << 4 << QSize(147, 210);
-    QTest::newRow("18x11") << 18 << 11 << QSize(623, 448);
-    QTest::newRow("20x20") << 20 << 20 << QSize(691, 754);
-    QTest::newRow("3x20 columns and rows apart") << 3 << 20 << QSize(113, 754);
-}
-
-void TestBoardLayout::windowSize()
-{
-    QFETCH(int, columns);
-    QFETCH(int, rows);
-    QFETCH(QSize, size);
-    QCOMPARE(BoardWindowSize(columns, rows), size);
-}
 
 void TestBoardLayout::panelSize_data()
 {
@@ -84,29 +62,33 @@ void TestBoardLayout::cellButtonPos()
 
 void TestBoardLayout::newGamePos_data()
 {
+    // The windows are the outer sizes of 4 x 4, 20 x 20, 3 x 3 and 18 x 11
+    // boards on the desktop the layout was drawn for, 6 pixels wider and 70
+    // higher than the board.
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("window");
     QTest::addColumn<QPoint>("pos");
-    QTest::newRow("4x4 on 1024x768") << QSize(1024, 768) << 4 << 4 << QPoint(438, 266);
+    QTest::newRow("4x4 on 1024x768") << QSize(1024, 768) << QSize(147, 210) << QPoint(438, 266);
     QTest::newRow("20x20: 166.5 to even 166, top negative")
-        << QSize(1024, 768) << 20 << 20 << QPoint(166, -6);
-    QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << 3 << 3 << QPoint(456, 283);
-    QTest::newRow("4x4 on 800x800") << QSize(800, 800) << 4 << 4 << QPoint(326, 282);
-    QTest::newRow("20x20 on 800x800") << QSize(800, 800) << 20 << 20 << QPoint(54, 10);
-    QTest::newRow("18x11 on 640x480") << QSize(640, 480) << 18 << 11 << QPoint(8, 3);
+        << QSize(1024, 768) << QSize(691, 754) << QPoint(166, -6);
+    QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << QSize(113, 176) << QPoint(456, 283);
+    QTest::newRow("4x4 on 800x800") << QSize(800, 800) << QSize(147, 210) << QPoint(326, 282);
+    QTest::newRow("20x20 on 800x800") << QSize(800, 800) << QSize(691, 754) << QPoint(54, 10);
+    QTest::newRow("18x11 on 640x480") << QSize(640, 480) << QSize(623, 448) << QPoint(8, 3);
     QTest::newRow("20x20 wider than 640x480, not kept on the screen")
-        << QSize(640, 480) << 20 << 20 << QPoint(-26, -150);
-    QTest::newRow("3x3 on 640x480: 263.5 to even 264, 152 - 13") << QSize(640, 480) << 3 << 3 << QPoint(264, 139);
+        << QSize(640, 480) << QSize(691, 754) << QPoint(-26, -150);
+    QTest::newRow("3x3 on 640x480: 263.5 to even 264, 152 - 13")
+        << QSize(640, 480) << QSize(113, 176) << QPoint(264, 139);
+    QTest::newRow("4x4 framed by openbox on 1024x768: 440.5 to even 440")
+        << QSize(1024, 768) << QSize(143, 204) << QPoint(440, 269);
 }
 
 void TestBoardLayout::newGamePos()
 {
     QFETCH(QSize, screen);
-    QFETCH(int, columns);
-    QFETCH(int, rows);
+    QFETCH(QSize, window);
     QFETCH(QPoint, pos);
-    QCOMPARE(NewGameWindowPos(screen, BoardWindowSize(columns, rows)), pos);
+    QCOMPARE(NewGameWindowPos(screen, window), pos);
 }
 
 void TestBoardLayout::firstShowPos_data()

@@ -4,133 +4,28 @@
 // installed. Ending with the session needs no display.
 
 #include "Art.h"
+#include "RealProgram.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include <sys/types.h>
 
 namespace {
 
-constexpr int PollMs = 5;
-
-// An Xvfb server on a display it picks itself, for the life of the object.
-class TXServer {
-public:
-    enum TState { xsNotInstalled, xsFailed, xsRunning };
-
-    TState Start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return xsNotInstalled;
-        FProcess.setProgram(program);
-        FProcess.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        FProcess.setProcessChannelMode(QProcess::SeparateChannels);
-        FProcess.setStandardErrorFile(QProcess::nullDevice());
-        FProcess.start();
-        if (!FProcess.waitForStarted(5000))
-            return xsFailed;
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains('\n') && clock.elapsed() < 10000 && FProcess.state() == QProcess::Running) {
-            FProcess.waitForReadyRead(100);
-            out += FProcess.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return xsFailed;
-        FDisplay = QStringLiteral(":%1").arg(number);
-        return xsRunning;
-    }
-
-    ~TXServer()
-    {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(5000))
-                FProcess.kill();
-            FProcess.waitForFinished(1000);
-        }
-    }
-
-    [[nodiscard]] const QString& Display() const { return FDisplay; }
-
-private:
-    QProcess FProcess;
-    QString FDisplay;
-};
-
 TXServer* Server = nullptr;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
-
-struct TToolResult {
-    int ExitCode = -1;
-    QString Out;
-};
-
-TToolResult Xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    TToolResult result;
-    if (!tool.waitForStarted(5000) || !tool.waitForFinished(5000))
-        return result;
-    result.ExitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    result.Out = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    return result;
-}
-
-// Polls condition every few milliseconds until it holds or timeoutMs passes.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(PollMs);
-    }
-    return true;
-}
-
-struct TWindowGeometry {
-    QPoint Pos;
-    QSize Size;
-};
-
-std::optional<TWindowGeometry> WindowGeometry(const QString& window)
-{
-    const TToolResult result = Xdotool({QStringLiteral("getwindowgeometry"), window});
-    static const QRegularExpression pattern(QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(result.Out);
-    if (result.ExitCode != 0 || !match.hasMatch())
-        return std::nullopt;
-    return TWindowGeometry{{match.captured(1).toInt(), match.captured(2).toInt()},
-                           {match.captured(3).toInt(), match.captured(4).toInt()}};
-}
 
 int VisibleWindowsOf(qint64 pid)
 {
@@ -140,42 +35,7 @@ int VisibleWindowsOf(qint64 pid)
     return int(result.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-QImage ScreenShot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// 4 × 4 board states read off the screen: 1 set, 0 clear, -1 neither picture.
-using TBoardShot = std::array<std::array<int, 4>, 4>;
-
-// The built game, started in a working folder of its own with some variables
-// of the environment set, and ended with the test that started it.
-class TGameProcess {
-public:
-    TGameProcess(const QString& folder, const QList<std::pair<QString, QString>>& variables)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, value] : variables)
-            environment.insert(name, value);
-        Process.setProcessEnvironment(environment);
-        Process.setWorkingDirectory(folder);
-        Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Process.start(QStringLiteral(MARVOLET_BINARY), {});
-    }
-    ~TGameProcess()
-    {
-        if (Process.state() != QProcess::NotRunning) {
-            Process.kill();
-            Process.waitForFinished(5000);
-        }
-    }
-    TGameProcess(const TGameProcess&) = delete;
-    TGameProcess& operator=(const TGameProcess&) = delete;
-
-    [[nodiscard]] bool Started() { return Process.waitForStarted(5000); }
-
-    QProcess Process;
-};
+const QString Binary = QStringLiteral(MARVOLET_BINARY);
 
 }  // namespace
 
@@ -199,55 +59,33 @@ void TestEndToEnd::playAndExit()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    TGameProcess run(work.path(), {{QStringLiteral("DISPLAY"), Server->Display()},
-                                   {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    TGameProcess run(Binary, work.path(),
+                     {{QStringLiteral("DISPLAY"), Server->Display()},
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
     QVERIFY(run.Started());
     QProcess& game = run.Process;
 
-    QString window;
-    QVERIFY2(WaitFor(
-                 [&window] {
-                     const TToolResult found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                        QStringLiteral("--name"), QStringLiteral("^Marvolet$")});
-                     window = found.Out.section(QLatin1Char('\n'), 0, 0).trimmed();
-                     return found.ExitCode == 0 && !window.isEmpty();
-                 },
-                 15000),
-             "the window \"Marvolet\" did not appear");
+    const std::optional<QString> shown = WaitForWindow(QStringLiteral("^Marvolet$"));
+    QVERIFY2(shown, "the window \"Marvolet\" did not appear");
+    const QString window = *shown;
 
     const QFileInfo halls(QDir(work.path()).filePath(QStringLiteral("Halls.dat")));
     QVERIFY(halls.exists());
     QCOMPARE(halls.size(), 690);
 
-    // Without a window manager there is no frame: the window's corner is
-    // where the first showing put it, centred on the 1024 × 768 desktop.
-    const std::optional<TWindowGeometry> geometry = WindowGeometry(window);
+    // Without a window manager there is no frame: the client area is the
+    // outer frame, centred on the 1024 × 768 desktop by the first showing
+    // (at 441, 292 for the 141 × 183 it has with Debian's fonts).
+    const std::optional<QRect> geometry = ClientGeometry(window);
     QVERIFY(geometry);
-    QCOMPARE(geometry->Pos, QPoint(438, 279));
-    QCOMPARE(geometry->Size.width(), 34 * 4 + 5);
-    const QPoint panel = geometry->Pos + QPoint(0, geometry->Size.height() - (34 * 4 + 4));
+    QCOMPARE(geometry->width(), 34 * 4 + 5);
+    QCOMPARE(geometry->topLeft(), QPoint((1024 - geometry->width()) / 2, (768 - geometry->height()) / 2));
+    const QPoint panel = geometry->topLeft() + QPoint(0, geometry->height() - (34 * 4 + 4));
 
     const QImage set = ArtPixmap(QStringLiteral("CellSet")).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage clear = ArtPixmap(QStringLiteral("CellClear")).toImage().convertToFormat(QImage::Format_RGB32);
-    auto readBoard = [&](const QImage& shot) {
-        TBoardShot board{};
-        for (int x = 1; x <= 4; ++x)
-            for (int y = 1; y <= 4; ++y) {
-                const QImage cell = shot.copy(QRect(panel + QPoint(34 * x - 30, 34 * y - 30), QSize(30, 30)));
-                board[x - 1][y - 1] = cell == set ? 1 : cell == clear ? 0 : -1;
-            }
-        return board;
-    };
-    auto complete = [](const TBoardShot& board) {
-        for (const auto& column : board)
-            for (int cell : column)
-                if (cell < 0)
-                    return false;
-        return true;
-    };
-
     TBoardShot before{};
-    QVERIFY2(WaitFor([&] { return complete(before = readBoard(ScreenShot())); }, 5000),
+    QVERIFY2(WaitFor([&] { return BoardComplete(before = ReadBoard(ScreenShot(), panel, set, clear)); }, 5000),
              "the board does not show the cell pictures");
 
     // The cell to click: any whose move does not solve the board, which
@@ -271,15 +109,11 @@ void TestEndToEnd::playAndExit()
     if (solved(afterMove(clickX, clickY)))
         clickX = 1;
     const TBoardShot expected = afterMove(clickX, clickY);
-    const QPoint target = panel + QPoint(34 * clickX - 32 + 17, 34 * clickY - 32 + 17);
-    QCOMPARE(Xdotool({QStringLiteral("mousemove"), QString::number(target.x()), QString::number(target.y()),
-                      QStringLiteral("click"), QStringLiteral("1")})
-                 .ExitCode,
-             0);
+    QVERIFY(ClickAt(CellCentre(panel, clickX, clickY)));
     QCOMPARE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}).ExitCode, 0);
 
     TBoardShot after{};
-    QVERIFY2(WaitFor([&] { return (after = readBoard(ScreenShot())) == expected; }, 5000),
+    QVERIFY2(WaitFor([&] { return (after = ReadBoard(ScreenShot(), panel, set, clear)) == expected; }, 5000),
              "the click did not flip the cross on the screen");
 
     // Closing from the menu: Alt+G opens "&Game", E chooses "&Exit". A bare X
@@ -316,7 +150,7 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Hall of fame\r\n");
     }
-    TGameProcess run(work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
+    TGameProcess run(Binary, work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     QVERIFY(run.Started());
     QProcess& game = run.Process;
     if (damaged) {

@@ -9,6 +9,7 @@
 #include "SoftPann.h"
 
 #include "Form1Fixture.h"
+#include "GameSetup.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 using TFormAction = std::function<void(TForm1&)>;
 Q_DECLARE_METATYPE(TFormAction)
@@ -59,19 +61,32 @@ const TBoardPlace BoardPlaces[] = {
     {"3x3", 3, 3}, {"4x4", 4, 4}, {"18x11", 18, 11}, {"20x20", 20, 20}, {"20x3", 20, 3},
 };
 
-QPoint NewGamePlace(int columns, int rows)
+// Where a new game places the window: the board layout's rule, with the
+// outer size the window really has.
+QPoint NewGamePlace(const TForm1& form)
 {
-    return NewGameWindowPos(ScreenSize(), BoardWindowSize(columns, rows));
+    return NewGameWindowPos(ScreenSize(), form.frameGeometry().size());
 }
 
-// One row for each board whose place keep accepts.
+// One row for each board whose place, as a window not yet shown has it, keep
+// accepts.
 void AddBoardPlaceRows(const std::function<bool(QPoint)>& keep)
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
-    for (const TBoardPlace& place : BoardPlaces)
-        if (keep(NewGamePlace(place.Columns, place.Rows)))
+    for (const TBoardPlace& place : BoardPlaces) {
+        TFormFixture form;
+        PlayCustom(*form, place.Columns, place.Rows);
+        if (keep(NewGamePlace(*form)))
             QTest::newRow(place.Name) << place.Columns << place.Rows;
+    }
+}
+
+// The counter shows the game's seconds and the timer's Tag its board mode.
+bool WindowShowsTheGame(TForm1& form)
+{
+    return form.Counter1->Value() == QString::number(form.Game().Seconds())
+           && form.Timer1->property("Tag").toInt() == int(form.Game().BoardMode());
 }
 
 }  // namespace
@@ -109,6 +124,7 @@ private slots:
     void waitCursorDuringNewGame();
     void nestedNewGamesEndPlaying();
     void enablingRunningTimerKeepsRhythm();
+    void countTheCounterRefusesIsReportedByTheTick();
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
@@ -122,13 +138,14 @@ void TestForm1::startUpPlaysEasyBeforeShowing()
     TFormFixture form;
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Marvolet"));
-    QCOMPARE(int(form->Game().Level()), 2);
+    QCOMPARE(form->Game().Level(), 2);
     QCOMPARE(form->Game().FieldWidth(), 4);
     QCOMPARE(form->Game().FieldHeight(), 4);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QCOMPARE(form->Timer1->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
     QCOMPARE(VisibleCellButtons(*form), 16);
     QVERIFY(PicturesMatchCells(*form));
@@ -165,7 +182,7 @@ void TestForm1::startUpWithUnusableHallOfFame()
     QCOMPARE(box.Icon, QMessageBox::Critical);
     QVERIFY2(box.Text.contains(QStringLiteral("Halls.dat")), qPrintable(box.Text));
     // The game starts all the same.
-    QCOMPARE(int(form.Game().Level()), 2);
+    QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(VisibleCellButtons(form), 16);
     QVERIFY(form.Timer1->isActive());
 }
@@ -272,15 +289,14 @@ void TestForm1::newGamePlacesWindow()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
-    const QPoint pos = NewGamePlace(columns, rows);
     TFormFixture form;
     PlayCustom(*form, columns, rows);
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 
     // A new game at the same size moves a window the user has moved back.
     form->move(10, 20);
     form->NewGame1Click();
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
 // The offscreen platform moves a shown window that starts above or left of
@@ -295,27 +311,27 @@ void TestForm1::newGamePlacesShownWindow()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
-    const QPoint pos = NewGamePlace(columns, rows);
     TFormFixture form;
     PlayCustom(*form, columns, rows);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(form->frameGeometry().size() != form->size());
     form->move(30, 40);
     form->NewGame1Click();
-    QCOMPARE(form->pos(), pos);
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
 void TestForm1::firstShowingCentresOnDesktop()
 {
     TFormFixture form;
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint expected(desktop.left() + std::max(0, (desktop.width() - 147) / 2),
-                          desktop.top() + std::max(0, (desktop.height() - 210) / 2));
-    if (desktop == QRect(0, 0, 1024, 768))
-        QCOMPARE(expected, QPoint(438, 279));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->pos(), expected);
+    // Centred by its frame, which the offscreen platform draws at once.
+    const QRect frame = form->frameGeometry();
+    QVERIFY(frame.size() != form->size());
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
+                                     desktop.top() + std::max(0, (desktop.height() - frame.height()) / 2)));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();
@@ -323,14 +339,14 @@ void TestForm1::firstShowingCentresOnDesktop()
     form->show();
     QCOMPARE(form->pos(), QPoint(5, 5));
     form->NewGame1Click();
-    QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), QSize(147, 210)));
+    QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), frame.size()));
 }
 
 void TestForm1::screenSizeIsTheWindowsScreen()
 {
     TFormFixture form;
-    QCOMPARE(form->ScreenWidth(), ScreenSize().width());
-    QCOMPARE(form->ScreenHeight(), ScreenSize().height());
+    QCOMPARE(form->ScreenSize().Width, ScreenSize().width());
+    QCOMPARE(form->ScreenSize().Height, ScreenSize().height());
 }
 
 void TestForm1::buttonsKeptAndHidden()
@@ -430,10 +446,10 @@ void TestForm1::levelItemsMoveTheCheckMark()
     TFormFixture form;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
-        form->Counter1->SetValue(QStringLiteral("42"));
+        form->Game().SetSeconds(42);
         form->LevelItem(level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
-        QCOMPARE(int(form->Game().Level()), level);
+        QCOMPARE(form->Game().Level(), level);
         QCOMPARE(form->Game().FieldWidth(), sizes[level - 1][0]);
         QCOMPARE(form->Game().FieldHeight(), sizes[level - 1][1]);
         QCOMPARE(VisibleCellButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
@@ -469,21 +485,22 @@ void TestForm1::newGameStarters()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
-    SetOneMoveFromSolved(*form, {3, 3});
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
     QVERIFY(!form->Timer1->isActive());
-    form->Counter1->SetValue(QStringLiteral("57"));
+    form->Game().SetSeconds(57);
     form->move(1, 1);
 
     start(*form);
 
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), QSize(113, 176)));
+    QCOMPARE(form->pos(), NewGamePlace(*form));
     QVERIFY(PicturesMatchCells(*form));
-    QCOMPARE(int(form->Game().Level()), 10);
+    QCOMPARE(form->Game().Level(), 10);
 }
 
 void TestForm1::clickFlipsCross_data()
@@ -541,11 +558,12 @@ void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
     PlayCustom(*form, 3, 3);
-    SetOneMoveFromSolved(*form, {3, 3});
-    form->Counter1->SetValue(QStringLiteral("12"));
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
+    form->Game().SetSeconds(12);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QVERIFY(form->Game().IsSolved());
-    QCOMPARE(form->TimerTag(), int(bmFrozen));
+    QCOMPARE(form->Game().BoardMode(), bmFrozen);
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!form->Timer1->isActive());
     QVERIFY(PicturesMatchCells(*form));
 
@@ -583,9 +601,10 @@ void TestForm1::nestedNewGamesEndPlaying()
             form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
         }, Qt::QueuedConnection);
     form->NewGame1Click();
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+    QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
     QCOMPARE(VisibleCellButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
@@ -596,14 +615,40 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QVERIFY(!form->TimerEnabled());
+    QVERIFY(!form->Timer1->isActive());
     form->SetTimerEnabled(true);
-    QVERIFY(form->TimerEnabled());
+    QVERIFY(form->Timer1->isActive());
     // Enabled again a good part of a second later, the timer must not start over.
     QTRY_VERIFY(form->Timer1->remainingTime() <= 700);
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->remainingTime() <= 750);
     QCOMPARE(form->Timer1->interval(), 1000);
+}
+
+void TestForm1::countTheCounterRefusesIsReportedByTheTick()
+{
+    // The counter shows digits only, so a negative count is the one it
+    // refuses. The game keeps the count it was given and counts on from it.
+    TFormFixture form;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form->Game().SetSeconds(-2));
+    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+
+    TMessageBoxAnswerer boxes;
+    // A short interval keeps the test fast; the ticks are the real ones.
+    form->Timer1->setInterval(20);
+    form->Timer1->start();
+    QTRY_COMPARE(boxes.Seen().size(), 1);
+    const TSeenBox box = boxes.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QVERIFY2(box.Text.contains(QStringLiteral("\"-1\"")), qPrintable(box.Text));
+
+    // The program goes on: the next ticks reach counts the counter shows.
+    QTRY_VERIFY(form->Game().Seconds() >= 2);
+    QVERIFY(WindowShowsTheGame(*form));
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QCOMPARE(boxes.Seen().size(), 1);
 }
 
 void TestForm1::countingGoesOnBehindWindows_data()
@@ -639,7 +684,7 @@ void TestForm1::countingGoesOnBehindWindows()
     open(*form);
     QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
     QCOMPARE(answerer.Done(), modal);
-    QCOMPARE(form->TimerTag(), int(bmPlaying));
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()
@@ -708,6 +753,8 @@ void TestForm1::exitClosesTheWindow()
     QVERIFY(!form->isVisible());
 }
 
-MARVOLET_TEST_MAIN(TestForm1, taProgram)
+// Without the program's last net for errors: one that left a handler would
+// end the run, so each must be caught where it happens.
+MARVOLET_TEST_MAIN(TestForm1, taToolkit)
 
 #include "tst_form1.moc"

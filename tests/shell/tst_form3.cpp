@@ -42,12 +42,13 @@ QRect Desktop()
     return QGuiApplication::primaryScreen()->virtualGeometry();
 }
 
-// Where the dialog first shows on a desktop: its outer 137 × 203 pixels
-// centred, halves dropped, never left of or above the desktop's corner.
-QPoint FirstPlace(const QRect& desktop)
+// Where the dialog first shows on a desktop: its outer size centred, halves
+// dropped, never left of or above the desktop's corner.
+QPoint FirstPlace(const QRect& desktop, QSize outer)
 {
     return desktop.topLeft()
-           + QPoint(std::max(0, (desktop.width() - 137) / 2), std::max(0, (desktop.height() - 203) / 2));
+           + QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
+                    std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
 // Types text into edit the way the player does: the edit takes the focus,
@@ -232,29 +233,41 @@ void TestForm3::panelFollowsResizing()
 void TestForm3::firstPlace_data()
 {
     QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("first");
 
-    QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QPoint(251, 138);
-    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QPoint(331, 198);
-    QTest::newRow("800x800") << QRect(0, 0, 800, 800) << QPoint(331, 298);
-    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QPoint(443, 282);
-    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << QPoint(1083, 410);
-    QTest::newRow("desktop starting left of the primary screen") << QRect(-1280, 0, 2304, 1024) << QPoint(-197, 410);
-    QTest::newRow("smaller than the dialog") << QRect(0, 0, 120, 180) << QPoint(0, 0);
+    // The outer size on the desktop the layout was drawn for, and as the
+    // offscreen platform frames the 129 × 176 client, 2 pixels all round.
+    const QSize drawn(137, 203), offscreen(133, 180);
+    QTest::newRow("640x480") << QRect(0, 0, 640, 480) << drawn << QPoint(251, 138);
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << drawn << QPoint(331, 198);
+    QTest::newRow("800x800") << QRect(0, 0, 800, 800) << drawn << QPoint(331, 298);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << drawn << QPoint(443, 282);
+    QTest::newRow("640x480 offscreen") << QRect(0, 0, 640, 480) << offscreen << QPoint(253, 150);
+    QTest::newRow("800x600 offscreen") << QRect(0, 0, 800, 600) << offscreen << QPoint(333, 210);
+    QTest::newRow("800x800 offscreen") << QRect(0, 0, 800, 800) << offscreen << QPoint(333, 310);
+    QTest::newRow("1024x768 offscreen") << QRect(0, 0, 1024, 768) << offscreen << QPoint(445, 294);
+    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << drawn << QPoint(1083, 410);
+    QTest::newRow("desktop starting left of the primary screen")
+        << QRect(-1280, 0, 2304, 1024) << drawn << QPoint(-197, 410);
+    QTest::newRow("smaller than the dialog") << QRect(0, 0, 120, 180) << drawn << QPoint(0, 0);
 }
 
 void TestForm3::firstPlace()
 {
     QFETCH(QRect, desktop);
+    QFETCH(QSize, outer);
     QFETCH(QPoint, first);
-    QCOMPARE(FirstPlace(desktop), first);
+    QCOMPARE(FirstPlace(desktop, outer), first);
 }
 
 void TestForm3::placedOnceOnTheDesktop()
 {
-    const QPoint first = FirstPlace(Desktop());
     TDialogFixture f;
     QVERIFY(f.Show());
+    // Centred by the frame the platform drew.
+    QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
+    const QPoint first = FirstPlace(Desktop(), f.Form.frameGeometry().size());
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());
@@ -525,12 +538,12 @@ void TestForm3::cancelledCustomKeepsTheGame()
     }
 
     QCOMPARE(form->findChildren<TForm3*>().size(), 1);
-    QCOMPARE(int(form->Game().Level()), 2);
+    QCOMPARE(form->Game().Level(), 2);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form->Game().FieldWidth(), 4);
     QCOMPARE(form->Game().FieldHeight(), 4);
-    QCOMPARE(form->Game().BoardMode(), int(bmPlaying));
-    QVERIFY(form->TimerEnabled());
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(form->Timer1->isActive());
     QCOMPARE(VisibleCellButtons(*form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -554,19 +567,19 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
     QVERIFY(answerer.Done());
 
     TGame& game = form->Game();
-    QCOMPARE(int(game.Level()), int(CustomLevel));
+    QCOMPARE(game.Level(), CustomLevel);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{CustomLevel});
     QCOMPARE(game.FieldWidth(), 6);
     QCOMPARE(game.FieldHeight(), 4);
     QCOMPARE(VisibleCellButtons(*form), 24);
-    QCOMPARE(game.BoardMode(), int(bmPlaying));
-    QCOMPARE(form->CounterValue(), std::string("0"));
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QCOMPARE(game.Seconds(), 0);
 
-    ClickSolution(*form);
+    QVERIFY(ClickSolution(*form));
 
     QVERIFY(game.IsSolved());
-    QCOMPARE(game.BoardMode(), int(bmFrozen));
-    QVERIFY(!form->TimerEnabled());
+    QCOMPARE(game.BoardMode(), bmFrozen);
+    QVERIFY(!form->Timer1->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -72,18 +72,18 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     TFormFixture form;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->CounterValue(), std::string("0"));
+    QCOMPARE(form->Game().Seconds(), 0);
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        timerOn = form->TimerEnabled();
+        timerOn = form->Timer1->isActive();
         // Past the first tick of the game that started with the window.
-        QTRY_VERIFY_WITH_TIMEOUT(std::stoi(form->CounterValue()) >= 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Game().Seconds() >= 1, 3000);
         viewer->close();
     });
     form->Halloffame1->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(timerOn);
-    QVERIFY(form->TimerEnabled());
+    QVERIFY(form->Timer1->isActive());
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()
@@ -101,10 +101,12 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     // The confirmation is answered with OK, then the error box that follows.
     TMessageBoxAnswerer boxes;
     bool openAfterError = false;
+    bool downAfterError = true;
     qsizetype labelsAfterError = 0;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         QTest::mouseClick(Button(viewer, "SoftButt2"), Qt::LeftButton);
         openAfterError = viewer->isVisible();
+        downAfterError = Button(viewer, "SoftButt2")->isDown();
         labelsAfterError = viewer->findChildren<QLabel*>().size();
         QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
     });
@@ -117,12 +119,13 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     QCOMPARE(error.Caption, QCoreApplication::applicationName());
     QVERIFY2(error.Text.contains(QStringLiteral("Halls.dat")), qPrintable(error.Text));
     QVERIFY(openAfterError);
+    QVERIFY(!downAfterError);
     QCOMPARE(labelsAfterError, 90);
     QCOMPARE(form->Halls()[3].Names[0], std::string("Kept"));
     QCOMPARE(form->Halls()[3].Times[0], 12);
     QVERIFY(fs::is_directory(form.HallsPath()) && fs::is_empty(form.HallsPath()));
 }
 
-MARVOLET_TEST_MAIN(TestHallOfFame, taProgram)
+MARVOLET_TEST_MAIN(TestHallOfFame, taToolkit)
 
 #include "tst_halloffame.moc"

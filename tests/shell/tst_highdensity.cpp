@@ -5,6 +5,7 @@
 
 #include "Density.h"
 #include "Form1Fixture.h"
+#include "GameSetup.h"
 #include "TestMain.h"
 
 #include <QImage>
@@ -52,8 +53,8 @@ std::optional<QImage> KnownWindow(TForm1& form)
     if (!QTest::qWaitForWindowExposed(&form))
         return std::nullopt;
     form.SetTimerEnabled(false);
-    SetBoard(form, {{1, 1}});
-    form.Counter1->SetValue(QStringLiteral("75"));
+    SetUpBoard(form.Game(), {{1, 1}});
+    form.Game().SetSeconds(75);
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -7,6 +7,7 @@
 #include "SoftPann.h"
 
 #include "Form1Fixture.h"
+#include "GameSetup.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -20,13 +21,6 @@
 Q_DECLARE_METATYPE(TBoardMode)
 
 namespace {
-
-// A custom board with every cell clear.
-void ClearBoard(TForm1& form, int columns, int rows)
-{
-    PlayCustom(form, columns, rows);
-    SetBoard(form);
-}
 
 // Keys as the window system delivers them: to the active window, whichever
 // of its widgets, if any, holds the focus.
@@ -176,7 +170,7 @@ void TestKeyboard::ringShowsOnBothPictures()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 4, 4);
-    SetBoard(*form, {{2, 2}});
+    SetUpBoard(form->Game(), {{2, 2}});
     const qreal r = form->devicePixelRatio();
     // (2, 1) is set, (3, 1) clear: the ring is yellow between dark lines on both.
     for (const QPoint& cell : {QPoint(2, 1), QPoint(3, 1)}) {
@@ -294,14 +288,14 @@ void TestKeyboard::boardModes()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
-    SetOneMoveFromSolved(*form, {3, 3});
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     PressAll(*form, QStringLiteral("RRRDDD"));
     QVERIFY(RingOver(*form, 3, 3));
-    form->SetTimerTag(mode);
+    form->Game().SetBoardMode(mode);
 
     Press(*form, Qt::Key_Space);
     QCOMPARE(form->Game().IsSolved(), moves);
-    QCOMPARE(form->TimerTag(), int(after));
+    QCOMPARE(form->Game().BoardMode(), after);
     // Only the win check stops the count.
     QCOMPARE(!form->Timer1->isActive(), mode == bmPlaying);
 }
@@ -361,7 +355,7 @@ void TestKeyboard::otherKeysAreLeftAlone()
 
     // F2 starts a new game as before, and the cursor stays.
     form->SetTimerEnabled(false);
-    form->Counter1->SetValue(QStringLiteral("57"));
+    form->Game().SetSeconds(57);
     Press(*form, Qt::Key_F2);
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());

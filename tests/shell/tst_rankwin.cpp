@@ -99,6 +99,9 @@ void WhenModal(QObject* context, std::function<void(TWindow&)> act)
     poll->start();
 }
 
+// What the player does after a failed save.
+enum TRetry { rOkAgain, rOkRenamed, rClosed };
+
 std::string SampleName(int level, int place)
 {
     return "L" + std::to_string(level) + "P" + std::to_string(place);
@@ -131,11 +134,11 @@ struct TWinFixture {
         Form->Game().ChooseLevel(level);
         const auto presses = Solve(Form->Game());
         QVERIFY(presses && !presses->empty());
-        Form->SetCounterValue(std::to_string(seconds));
+        Form->Game().SetSeconds(seconds);
         for (const TCellPos& cell : *presses)
             QTest::mouseClick(Form->CellButtons.at(cell.x, cell.y), Qt::LeftButton);
         QVERIFY(Form->Game().IsSolved());
-        QCOMPARE(Form->Game().BoardMode(), int(bmFrozen));
+        QCOMPARE(Form->Game().BoardMode(), bmFrozen);
     }
 
     [[nodiscard]] QStringList TableInFile(int level) const
@@ -146,6 +149,15 @@ struct TWinFixture {
         for (int place = 0; place < HallPlaceCount; ++place)
             pairs << QString::fromStdString(loaded[level].Names[place]) + '=' +
                          QString::number(loaded[level].Times[place]);
+        return pairs;
+    }
+
+    [[nodiscard]] QStringList TableInMemory(int level) const
+    {
+        QStringList pairs;
+        for (int place = 0; place < HallPlaceCount; ++place)
+            pairs << QString::fromStdString(Form->Halls()[level].Names[place]) + '=' +
+                         QString::number(Form->Halls()[level].Times[place]);
         return pairs;
     }
 
@@ -167,6 +179,7 @@ private slots:
     void rankedWin_data();
     void rankedWin();
     void dialogIsMadeOnceAndKept();
+    void failedWriteIsRetriedWithoutEnteringTwice_data();
     void failedWriteIsRetriedWithoutEnteringTwice();
 };
 
@@ -209,7 +222,7 @@ void TestRankWin::rankedWin()
     });
     fixture.Win(level, seconds);
     QCOMPARE(shownPlace, place);
-    QCOMPARE(fixture.Form->TimerEnabled(), false);
+    QVERIFY(!fixture.Form->Timer1->isActive());
 
     if (place == 0) {
         QVERIFY(!fixture.Form->findChild<TWinForm*>());
@@ -242,17 +255,38 @@ void TestRankWin::dialogIsMadeOnceAndKept()
     QCOMPARE(fixture.TableInFile(1), QStringList({"L1P1=10", "Gus=15", "Fay=15", "L1P2=20", "L1P3=30"}));
 }
 
+// After a failed save, the dialog stays open and the table as it was; what
+// the player does next decides what is entered.
+void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice_data()
+{
+    QTest::addColumn<int>("retry");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("table");
+    QTest::newRow("Ok again") << int(rOkAgain) << int(mrOk)
+                              << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
+    QTest::newRow("Ok with the name changed") << int(rOkRenamed) << int(mrOk)
+                                              << QStringList{"L3P1=10", "L3P2=20", "Haley=30", "L3P3=30", "L3P4=40"};
+    QTest::newRow("window closed") << int(rClosed) << int(mrCancel)
+                                   << QStringList{"L3P1=10", "L3P2=20", "L3P3=30", "L3P4=40", "L3P5=50"};
+}
+
 void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
 {
+    QFETCH(int, retry);
+    QFETCH(int, result);
+    QFETCH(QStringList, table);
     TWinFixture fixture;
     const QString file = QString::fromStdString(fixture.File.string());
     QString error, errorCaption;
     bool openAfterFailure = false;
-    int result = 0;
+    bool downAfterFailure = true;
+    QStringList memoryAfterFailure;
+    int shownResult = 0;
     WhenModal<TWinForm>(fixture.Form.get(), [&](TWinForm& form) {
         QTest::keyClicks(form.Edit1, "Hal");
-        // A folder in the file's place makes the write fail, even for root.
-        QVERIFY(QFile::remove(file));
+        // A folder in the file's place makes the save fail, even for root; the
+        // file waits beside it for the retry.
+        QVERIFY(QFile::rename(file, file + ".aside"));
         QVERIFY(QDir().mkdir(file));
         WhenModal<QMessageBox>(&form, [&](QMessageBox& box) {
             error = box.text();
@@ -261,25 +295,36 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
         });
         QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
         openAfterFailure = form.isVisible();
+        downAfterFailure = form.SoftButt1->isDown();
+        memoryAfterFailure = fixture.TableInMemory(3);
         QVERIFY(QDir().rmdir(file));
-        QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
-        result = form.result();
+        QVERIFY(QFile::rename(file + ".aside", file));
+        if (retry == rOkRenamed)
+            QTest::keyClicks(form.Edit1, "ey");
+        if (retry == rClosed)
+            form.close();
+        else
+            QTest::mouseClick(form.SoftButt1, Qt::LeftButton);
+        shownResult = form.result();
     });
     fixture.Win(3, 30);
     QVERIFY2(error.contains(file), qPrintable(error));
     QCOMPARE(errorCaption, QCoreApplication::applicationName());
     QVERIFY(openAfterFailure);
-    QCOMPARE(result, int(mrOk));
-    QCOMPARE(fixture.TableInFile(3), QStringList({"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"}));
-    QCOMPARE(fixture.Form->Halls()[3].Names[2], std::string("Hal"));
-    QCOMPARE(fixture.Form->Halls()[3].Names[3], std::string("L3P3"));
+    QVERIFY(!downAfterFailure);
+    QCOMPARE(memoryAfterFailure, fixture.SampleTable(3));
+    QCOMPARE(shownResult, result);
+    QCOMPARE(fixture.TableInFile(3), table);
+    QCOMPARE(fixture.TableInMemory(3), result == mrOk ? table : fixture.SampleTable(3));
 }
 
-// The application's own class, so that an error leaving a handler reaches
-// its general error box as in the program.
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    // A plain application with the program's look but without its last net
+    // for errors: one that left a handler would end the run, so each must be
+    // caught where it happens.
+    QApplication application(argc, argv);
+    ApplyProgramLook();
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     TestRankWin test;
     return QTest::qExec(&test, argc, argv);

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as the hall of fame file. Beyond not crashing,
 // the load must keep the file's rules: a sound header leaves the file as it
-// was, a damaged one is told once and replaced by the defaults, every name
-// fits the file, and what is written back loads back to the same table.
+// was, a damaged one is told once, kept aside as Halls.dat.damaged and
+// replaced by the defaults, every name fits the file and reads as text, and
+// what is written back loads back to the same table.
 
 #include "Halls.h"
 
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QTemporaryDir dir;
     Check(dir.isValid());
     const std::filesystem::path file = dir.filePath("Halls.dat").toStdString();
+    const std::filesystem::path kept = dir.filePath("Halls.dat.damaged").toStdString();
+    std::filesystem::remove(kept);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -66,15 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (HeaderSound(bytes)) {
         Check(messages == 0);
         Check(ReadAll(file) == bytes);
+        Check(!std::filesystem::exists(kept));
     } else {
         Check(messages == 1);
         Check(ReadAll(file).size() == 690);
+        Check(ReadAll(kept) == bytes);
     }
     for (int level = 1; level <= HallLevelCount; ++level)
         for (const std::string& name : halls[level].Names) {
             Check(name.size() <= HallNameLimit);
             Check(name.find_first_of("\r\x1a") == std::string::npos);
             Check(CutName(name) == name);
+            // UTF-8 shown as it is, anything else one character per byte.
+            const QString text = HallNameText(name);
+            Check(text.toUtf8().toStdString() == name || text.size() == static_cast<qsizetype>(name.size()));
         }
 
     halls.WriteHall();

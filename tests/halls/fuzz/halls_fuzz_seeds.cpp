@@ -65,5 +65,8 @@ int main(int argc, char** argv)
     Put(folder / "times", Replaced(Replaced(fresh, "9999\r\n", "  -$7fffFFFF\r\n"), "Unknown", "0x1F"));
     Put(folder / "bad-times", Replaced(fresh, "9999", "2147483648 "));
     Put(folder / "header-only", "Halls of fame");
+    Put(folder / "byte-order-mark", "\xEF\xBB\xBF" + table);
+    Put(folder / "broken-places", Replaced(Replaced(table, "\r\n11\r\n", "\r\n11x\r\n"), "\r\n23\r\n", "\r\n\r\n"));
+    Put(folder / "eight-bit-names", Replaced(table, "Ann", "Ren\xE9" "e \x80"));
     return 0;
 }

@@ -3,34 +3,34 @@
 #include "CellGrid.h"
 #include "GameWindow.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// Records what the game asks of its window. Log holds the calls that shape
-// the flow of a game, in order; the rest is kept as plain state to inspect.
+// Records what the game tells its window. Log holds the calls that shape the
+// flow of a game, in order; the rest is kept as plain state to inspect.
 class TFakeGameWindow : public IGameWindow {
 public:
-    int Width = 1024;
-    int Height = 768;
+    TScreenSize Screen{1024, 768};
     std::vector<std::string> Log;
     std::vector<std::string> Messages;
-    std::vector<int> Rankings;
-    std::string Counter = "0";
+    std::vector<std::pair<int, std::int32_t>> Rankings;  // level, seconds
+    std::int32_t ShownSeconds = 0;
+    TBoardMode ShownMode = bmPlaying;
     bool Enabled = false;
-    int Tag = 1;
     int LayoutWidth = 0;
     int LayoutHeight = 0;
     int PictureWrites = 0;
     int CursorDepth = 0;
+    int MarkedLevel = 0;
     TCellGrid<int> Pictures;  // -1 never set, 0 clear, 1 set
-    std::vector<bool> Checked = std::vector<bool>(11, false);
     std::function<void()> OnProcessMessages;
 
     TFakeGameWindow() { Pictures.fill(-1); }
 
-    [[nodiscard]] int ScreenWidth() const override { return Width; }
-    [[nodiscard]] int ScreenHeight() const override { return Height; }
+    [[nodiscard]] TScreenSize ScreenSize() const override { return Screen; }
     void ShowMessage(std::string_view text) override
     {
         Messages.emplace_back(text);
@@ -53,33 +53,30 @@ public:
         CursorDepth += on ? 1 : -1;
         Log.push_back(on ? "wait cursor" : "normal cursor");
     }
-    [[nodiscard]] std::string CounterValue() const override { return Counter; }
-    void SetCounterValue(std::string_view value) override
+    void ShowSeconds(std::int32_t seconds) override
     {
-        Counter = value;
-        Log.push_back("counter " + Counter);
+        ShownSeconds = seconds;
+        Log.push_back("counter " + std::to_string(seconds));
     }
-    [[nodiscard]] bool TimerEnabled() const override { return Enabled; }
     void SetTimerEnabled(bool enabled) override
     {
         Enabled = enabled;
         Log.push_back(enabled ? "timer on" : "timer off");
     }
-    [[nodiscard]] int TimerTag() const override { return Tag; }
-    void SetTimerTag(int tag) override
+    void ShowBoardMode(TBoardMode mode) override
     {
-        Tag = tag;
-        Log.push_back("mode " + std::to_string(tag));
+        ShownMode = mode;
+        Log.push_back("mode " + std::to_string(int(mode)));
     }
     void SetCellPicture(int x, int y, bool set) override
     {
         Pictures.at(x, y) = set ? 1 : 0;
         ++PictureWrites;
     }
-    void SetLevelChecked(int level, bool checked) override { Checked.at(level) = checked; }
-    void RankGame(int seconds) override
+    void MarkLevel(int level) override { MarkedLevel = level; }
+    void RankGame(int level, std::int32_t seconds) override
     {
-        Rankings.push_back(seconds);
+        Rankings.emplace_back(level, seconds);
         Log.push_back("rank " + std::to_string(seconds));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "BoardSolver.h"
 #include "Game.h"
+#include "GameSetup.h"
 #include "Levels.h"
 
 #include <QAction>
@@ -24,30 +25,20 @@ void PlayCustom(TForm1& form, int columns, int rows)
     form.Game().SetDifficulty();
 }
 
-void SetBoard(TForm1& form, const std::vector<TCellPos>& moves)
+void ClearBoard(TForm1& form, int columns, int rows)
 {
-    form.SetTimerTag(bmScrambling);
-    form.Game().ResetBoard();
-    for (const TCellPos& move : moves)
-        form.Game().MoveAt(move.x, move.y);
-    form.SetTimerTag(bmPlaying);
+    PlayCustom(form, columns, rows);
+    SetUpBoard(form.Game());
 }
 
-void SetOneMoveFromSolved(TForm1& form, TCellPos cell)
-{
-    SetBoard(form);
-    std::optional<std::vector<TCellPos>> moves = SolveBoard(form.Game());
-    QVERIFY2(moves, "a cleared board of this size cannot be solved");
-    moves->push_back(cell);
-    SetBoard(form, *moves);
-}
-
-void ClickSolution(TForm1& form)
+bool ClickSolution(TForm1& form)
 {
     const std::optional<std::vector<TCellPos>> presses = SolveBoard(form.Game());
-    QVERIFY2(presses, "the board cannot be solved");
+    if (!presses)
+        return false;
     for (const TCellPos& cell : *presses)
         QTest::mouseClick(form.CellButtons.at(cell.x, cell.y), Qt::LeftButton);
+    return true;
 }
 
 int VisibleCellButtons(const TForm1& form)

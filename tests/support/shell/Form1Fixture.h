@@ -33,15 +33,12 @@ struct TFormFixture {
 // opens nothing.
 void PlayCustom(TForm1& form, int columns, int rows);
 
-// A board the test chose, in play: the board is cleared, the moves are made
-// as a scramble makes them, with no win check, and the game plays on.
-void SetBoard(TForm1& form, const std::vector<TCellPos>& moves = {});
+// A custom game at the given size with every cell clear.
+void ClearBoard(TForm1& form, int columns, int rows);
 
-// A board in play that the move at cell solves.
-void SetOneMoveFromSolved(TForm1& form, TCellPos cell);
-
-// Solves the board with clicks on the cell buttons.
-void ClickSolution(TForm1& form);
+// Solves the board with clicks on the cell buttons; false when the solver
+// finds no solution.
+[[nodiscard]] bool ClickSolution(TForm1& form);
 
 // The cell buttons in play: made and not hidden.
 [[nodiscard]] int VisibleCellButtons(const TForm1& form);

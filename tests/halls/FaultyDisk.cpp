@@ -1,0 +1,237 @@
+// Loaded with LD_PRELOAD: a disk with faults on demand, for the files under
+// one armed folder at a time, and a record of the calls that make a save
+// durable.
+//   - Full disk: a byte budget that new room comes out of, the way a disk that
+//     fills up behaves. Writing over bytes the file already has needs none; a
+//     write that straddles the budget is short, the next fails with ENOSPC,
+//     and so does a reservation (posix_fallocate) larger than the budget.
+//   - Read errors: read() fails with EIO.
+//   - Folder locks refused: flock() on a folder fails with ENOLCK, as on a
+//     file system that can't lock folders.
+//   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
+//     of writes, one line each, with paths relative to the folder ("." for it),
+//     and the count of bytes read.
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct TArmedFolder {
+    std::string Path;  // with a trailing slash; empty when disarmed
+
+    void Arm(const char* folder) { Path = folder && *folder ? std::string(folder) + '/' : std::string(); }
+    // The path relative to the folder, or empty when it lies outside.
+    [[nodiscard]] std::string Relative(const std::string& path) const
+    {
+        if (Path.empty())
+            return {};
+        if (path + '/' == Path)
+            return ".";
+        return path.compare(0, Path.size(), Path) == 0 ? path.substr(Path.size()) : std::string();
+    }
+};
+
+TArmedFolder FullFolder, ReadErrorFolder, TraceFolder;
+long Budget = -1;
+bool RefuseFolderLocks = false;
+std::string Trace, LastTraced;
+long BytesRead = 0;
+
+std::string PathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    return length < 0 ? std::string() : std::string(target, static_cast<std::size_t>(length));
+}
+
+std::string Absolute(const char* path)
+{
+    if (path[0] == '/')
+        return path;
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? std::string(here) + '/' + path : std::string(path);
+}
+
+void Record(const std::string& line)
+{
+    if (line == LastTraced && line.compare(0, 6, "write ") == 0)
+        return;
+    LastTraced = line;
+    Trace += line + '\n';
+}
+
+void TraceFd(const char* call, int fd)
+{
+    const std::string relative = TraceFolder.Relative(PathOf(fd));
+    if (!relative.empty())
+        Record(std::string(call) + ' ' + relative);
+}
+
+// The new room a write or a reservation at [offset, offset + size) needs.
+long Growth(int fd, off_t offset, std::size_t size)
+{
+    struct stat info{};
+    if (::fstat(fd, &info) < 0 || offset < 0)
+        return static_cast<long>(size);
+    return std::max<long>(0, static_cast<long>(offset + static_cast<off_t>(size) - info.st_size));
+}
+
+template <class TFunction>
+TFunction Real(const char* name)
+{
+    return reinterpret_cast<TFunction>(::dlsym(RTLD_NEXT, name));
+}
+
+int Reserve(const char* name, int fd, off_t offset, off_t length)
+{
+    using TReserve = int (*)(int, off_t, off_t);
+    TraceFd("posix_fallocate", fd);
+    if (Budget >= 0 && !FullFolder.Relative(PathOf(fd)).empty()) {
+        const long needed = Growth(fd, offset, static_cast<std::size_t>(length));
+        if (needed > Budget)
+            return ENOSPC;
+        Budget -= needed;
+    }
+    return Real<TReserve>(name)(fd, offset, length);
+}
+
+}  // namespace
+
+extern "C" {
+
+// A negative budget disarms it.
+__attribute__((visibility("default"))) void HallsTestFullDiskAfter(const char* folder, long bytes)
+{
+    FullFolder.Arm(folder);
+    Budget = bytes;
+}
+
+// An empty folder or null disarms these.
+__attribute__((visibility("default"))) void HallsTestReadErrorsIn(const char* folder)
+{
+    ReadErrorFolder.Arm(folder);
+}
+
+__attribute__((visibility("default"))) void HallsTestRefuseFolderLocks(int refuse)
+{
+    RefuseFolderLocks = refuse != 0;
+}
+
+// Starts a fresh trace of the folder.
+__attribute__((visibility("default"))) void HallsTestTraceIn(const char* folder)
+{
+    TraceFolder.Arm(folder);
+    Trace.clear();
+    LastTraced.clear();
+    BytesRead = 0;
+}
+
+__attribute__((visibility("default"))) long HallsTestTraceBytesRead()
+{
+    return BytesRead;
+}
+
+__attribute__((visibility("default"))) const char* HallsTestTraceText()
+{
+    return Trace.c_str();
+}
+
+__attribute__((visibility("default"))) ssize_t write(int fd, const void* data, size_t size)
+{
+    using TWrite = ssize_t (*)(int, const void*, size_t);
+    static const auto real = Real<TWrite>("write");
+    TraceFd("write", fd);
+    if (Budget < 0 || FullFolder.Relative(PathOf(fd)).empty())
+        return real(fd, data, size);
+    const long needed = Growth(fd, ::lseek(fd, 0, SEEK_CUR), size);
+    if (needed > 0 && Budget == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const size_t allowed = size - static_cast<size_t>(needed - std::min(needed, Budget));
+    const ssize_t written = real(fd, data, allowed);
+    // The new room is the tail of the write.
+    if (written > 0)
+        Budget -= std::max<long>(0, written - static_cast<long>(size) + needed);
+    return written;
+}
+
+__attribute__((visibility("default"))) ssize_t read(int fd, void* data, size_t size)
+{
+    using TRead = ssize_t (*)(int, void*, size_t);
+    static const auto real = Real<TRead>("read");
+    const std::string path = PathOf(fd);
+    if (!ReadErrorFolder.Relative(path).empty()) {
+        errno = EIO;
+        return -1;
+    }
+    const ssize_t got = real(fd, data, size);
+    if (got > 0 && !TraceFolder.Relative(path).empty())
+        BytesRead += got;
+    return got;
+}
+
+__attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)
+{
+    return Reserve("posix_fallocate", fd, offset, length);
+}
+
+__attribute__((visibility("default"))) int posix_fallocate64(int fd, off_t offset, off_t length)
+{
+    return Reserve("posix_fallocate64", fd, offset, length);
+}
+
+__attribute__((visibility("default"))) int flock(int fd, int operation)
+{
+    using TFlock = int (*)(int, int);
+    static const auto real = Real<TFlock>("flock");
+    struct stat info{};
+    if (RefuseFolderLocks && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return real(fd, operation);
+}
+
+__attribute__((visibility("default"))) int fsync(int fd)
+{
+    using TSync = int (*)(int);
+    static const auto real = Real<TSync>("fsync");
+    TraceFd("fsync", fd);
+    return real(fd);
+}
+
+__attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
+{
+    using TTruncate = int (*)(int, off_t);
+    static const auto real = Real<TTruncate>("ftruncate");
+    TraceFd("ftruncate", fd);
+    return real(fd, length);
+}
+
+__attribute__((visibility("default"))) int rename(const char* from, const char* to)
+{
+    using TRename = int (*)(const char*, const char*);
+    static const auto real = Real<TRename>("rename");
+    const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
+    const std::string relativeTo = TraceFolder.Relative(Absolute(to));
+    const int result = real(from, to);
+    if (result == 0 && !relativeFrom.empty())
+        Record("rename " + relativeFrom + ' ' + relativeTo);
+    return result;
+}
+
+}

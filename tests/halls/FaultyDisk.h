@@ -1,0 +1,40 @@
+#pragma once
+
+#include <dlfcn.h>
+
+// The controls of the faulty-disk library (FaultyDisk.cpp) in a process that
+// has it preloaded; every pointer is null otherwise.
+struct TFaultyDisk {
+    using TArmBudget = void (*)(const char* folder, long bytes);
+    using TArmFolder = void (*)(const char* folder);
+    using TArmSwitch = void (*)(int on);
+    using TTraceText = const char* (*)();
+    using TTraceCount = long (*)();
+
+    TArmBudget FullDiskAfter = Find<TArmBudget>("HallsTestFullDiskAfter");
+    TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
+    TArmSwitch RefuseFolderLocks = Find<TArmSwitch>("HallsTestRefuseFolderLocks");
+    TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
+    TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
+    TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
+
+    [[nodiscard]] bool Loaded() const
+    {
+        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && TraceIn && TraceText && TraceBytesRead;
+    }
+
+    void DisarmAll() const
+    {
+        FullDiskAfter("", -1);
+        ReadErrorsIn("");
+        RefuseFolderLocks(0);
+        TraceIn("");
+    }
+
+private:
+    template <class TFunction>
+    static TFunction Find(const char* name)
+    {
+        return reinterpret_cast<TFunction>(::dlsym(RTLD_DEFAULT, name));
+    }
+};

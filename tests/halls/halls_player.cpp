@@ -1,0 +1,113 @@
+// One copy of the game, as far as the hall of fame goes, for the tests that
+// run several at once on one folder. Loads the file given on the command line
+// at start, then answers one line on standard output for each command line
+// on standard input:
+//   win LEVEL SECONDS NAME   a ranked Ok: "placed P", "no place" or "error ..."
+//   hold LEVEL SECONDS NAME  the same, but says "holding" once it has the
+//                            file's table, then waits for a line "go"
+//   clear                    "cleared" or "error ..."
+//   show LEVEL               the table in memory: "name=time ..."
+//   fail-reads, mend-reads   reads of the folder fail with EIO, or no more: "ok"
+//   file-locks-only          locks on folders are refused, as some file
+//                            systems do, so that only the file is locked: "ok"
+// The last three need the faulty-disk library preloaded. The start says
+// "loaded", "loaded damaged" or "error ..."; with --fail-reads after the file,
+// reads fail from the start.
+
+#include "FaultyDisk.h"
+#include "Halls.h"
+#include "Ranking.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void Say(const std::string& line)
+{
+    std::cout << line << std::endl;
+}
+
+std::string Shown(const THallLevel& level)
+{
+    std::string text;
+    for (int p = 0; p < HallPlaceCount; ++p)
+        text += (p ? " " : "") + level.Names[p] + '=' + std::to_string(level.Times[p]);
+    return text;
+}
+
+void Win(THalls& halls, std::istringstream& arguments, bool hold)
+{
+    int level = 0;
+    std::int32_t seconds = 0;
+    std::string name;
+    arguments >> level >> seconds >> name;
+    int placed = 0;
+    const bool entered = halls.Update([&](THallTable& table) {
+        if (hold) {
+            Say("holding");
+            std::string go;
+            std::getline(std::cin, go);
+        }
+        THallLevel& entries = table.at(static_cast<std::size_t>(level - 1));
+        placed = FindRankPlace(entries, seconds);
+        if (placed == 0)
+            return false;
+        InsertEntry(entries, placed, seconds, name);
+        return true;
+    });
+    Say(entered ? "placed " + std::to_string(placed) : "no place");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool failReads = argc == 3 && std::string(argv[2]) == "--fail-reads";
+    if (argc != 2 && !failReads) {
+        std::cerr << "usage: " << argv[0] << " HALLS_FILE [--fail-reads]\n";
+        return 2;
+    }
+    const TFaultyDisk disk;
+    const std::filesystem::path file = argv[1];
+    if (failReads && disk.Loaded())
+        disk.ReadErrorsIn(file.parent_path().c_str());
+    THalls halls(file);
+    try {
+        bool damaged = false;
+        halls.Load([&](const std::string&) { damaged = true; });
+        Say(damaged ? "loaded damaged" : "loaded");
+    } catch (const THallsError& error) {
+        Say(std::string("error ") + error.what());
+    }
+
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream arguments(line);
+        std::string command;
+        arguments >> command;
+        try {
+            if (command == "win" || command == "hold") {
+                Win(halls, arguments, command == "hold");
+            } else if (command == "clear") {
+                halls.CreateFame();
+                Say("cleared");
+            } else if (command == "show") {
+                int level = 0;
+                arguments >> level;
+                Say(Shown(halls[level]));
+            } else if ((command == "fail-reads" || command == "mend-reads") && disk.Loaded()) {
+                disk.ReadErrorsIn(command == "fail-reads" ? file.parent_path().c_str() : "");
+                Say("ok");
+            } else if (command == "file-locks-only" && disk.Loaded()) {
+                disk.RefuseFolderLocks(1);
+                Say("ok");
+            } else {
+                Say("unknown command " + line);
+            }
+        } catch (const std::exception& error) {
+            Say(std::string("error ") + error.what());
+        }
+    }
+    return 0;
+}

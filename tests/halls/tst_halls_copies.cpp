@@ -1,0 +1,228 @@
+#include "HallsFixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace HallsFixture;
+
+namespace {
+
+// One copy of the game on the shared file (halls_player.cpp), with the
+// faulty-disk library preloaded.
+class TCopy {
+public:
+    explicit TCopy(const QString& file, const QStringList& options = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", HALLS_FAULTY_DISK);
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcess.start(HALLS_PLAYER, QStringList{file} + options);
+        Started = Answer();
+    }
+    ~TCopy()
+    {
+        FProcess.closeWriteChannel();
+        if (!FProcess.waitForFinished(5000))
+            FProcess.kill();
+    }
+    TCopy(const TCopy&) = delete;
+    TCopy& operator=(const TCopy&) = delete;
+
+    void Send(const QString& command) { FProcess.write((command + '\n').toUtf8()); }
+    // The copy's next line, or "no answer" after ten seconds.
+    QString Answer()
+    {
+        if (!QTest::qWaitFor([this] { return FProcess.canReadLine(); }, 10000))
+            return "no answer";
+        return QString::fromUtf8(FProcess.readLine()).trimmed();
+    }
+    QString Ask(const QString& command)
+    {
+        Send(command);
+        return Answer();
+    }
+    [[nodiscard]] qint64 Pid() const { return FProcess.processId(); }
+
+    QString Started;
+
+private:
+    QProcess FProcess;
+};
+
+// The copy waits for a flock that another holds: the kernel lists the
+// request, marked "->", under the waiting process.
+bool WaitsForLock(const TCopy& copy)
+{
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpression waiting(QString(R"(->\s+FLOCK\s+\S+\s+\S+\s+%1\s)").arg(copy.Pid()));
+    return waiting.match(QString::fromLatin1(locks.readAll())).hasMatch();
+}
+
+QString Level(const std::filesystem::path& file, int level)
+{
+    THalls halls(file);
+    halls.Load({});
+    return TableText(halls).section(" | ", level - 1, level - 1);
+}
+
+enum TTiming { tOneAfterTheOther, tAtOnce };
+
+}  // namespace
+
+// Two copies of the game on one folder: each change is made to the file as
+// it is, under a lock, so no copy undoes another's.
+class TestHallsCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void bothEntriesSurvive_data();
+    void bothEntriesSurvive();
+    void fileLockFollowsTheReplacedFile();
+    void clearIsNotUndone();
+    void unreadableFileIsNeverOverwritten();
+
+private:
+    [[nodiscard]] std::filesystem::path File() const;
+    [[nodiscard]] QString Path() const;
+
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestHallsCopies::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestHallsCopies::cleanup()
+{
+    FDir.reset();
+}
+
+std::filesystem::path TestHallsCopies::File() const
+{
+    return Path().toStdString();
+}
+
+QString TestHallsCopies::Path() const
+{
+    return FDir->filePath("Halls.dat");
+}
+
+void TestHallsCopies::bothEntriesSurvive_data()
+{
+    QTest::addColumn<int>("timing");
+    QTest::addColumn<bool>("fileLocksOnly");
+    QTest::addColumn<bool>("removed");  // the file is gone once both copies have loaded it
+    QTest::newRow("one after the other") << int(tOneAfterTheOther) << false << false;
+    QTest::newRow("at once") << int(tAtOnce) << false << false;
+    QTest::newRow("at once, only the file locked") << int(tAtOnce) << true << false;
+    QTest::newRow("at once, file removed") << int(tAtOnce) << false << true;
+}
+
+void TestHallsCopies::bothEntriesSurvive()
+{
+    QFETCH(int, timing);
+    QFETCH(bool, fileLocksOnly);
+    QFETCH(bool, removed);
+    TCopy ann(Path()), bob(Path());
+    QCOMPARE(ann.Started, QString("loaded"));
+    QCOMPARE(bob.Started, QString("loaded"));
+    if (removed)
+        QVERIFY(QFile::remove(Path()));
+    if (fileLocksOnly) {
+        QCOMPARE(ann.Ask("file-locks-only"), QString("ok"));
+        QCOMPARE(bob.Ask("file-locks-only"), QString("ok"));
+    }
+
+    // Ann's copy reads the file for its win; Bob's wins before Ann's is saved
+    // (at once) or after.
+    QCOMPARE(ann.Ask("hold 3 30 Ann"), QString("holding"));
+    if (timing == tAtOnce) {
+        bob.Send("win 3 40 Bob");
+        QTRY_VERIFY2(WaitsForLock(bob), "Bob's copy does not wait for Ann's");
+    }
+    ann.Send("go");
+    QCOMPARE(ann.Answer(), QString("placed 1"));
+    if (timing == tOneAfterTheOther)
+        bob.Send("win 3 40 Bob");
+    QCOMPARE(bob.Answer(), QString("placed 2"));
+
+    const QString both = "Ann=30 Bob=40 Unknown=9999 Unknown=9999 Unknown=9999";
+    QCOMPARE(Level(File(), 3), both);
+    QCOMPARE(bob.Ask("show 3"), both);
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHallsCopies::fileLockFollowsTheReplacedFile()
+{
+    // Where only the file can be locked, a copy that waited on the file that a
+    // save then renamed over must lock the new file before it goes on;
+    // otherwise a third copy finds the new file free and works beside it.
+    TCopy ann(Path()), bob(Path()), cy(Path());
+    for (TCopy* copy : {&ann, &bob, &cy})
+        QCOMPARE(copy->Ask("file-locks-only"), QString("ok"));
+    QCOMPARE(ann.Ask("hold 3 30 Ann"), QString("holding"));
+    bob.Send("hold 3 40 Bob");
+    QTRY_VERIFY2(WaitsForLock(bob), "Bob's copy does not wait for Ann's");
+    ann.Send("go");
+    QCOMPARE(ann.Answer(), QString("placed 1"));
+    QCOMPARE(bob.Answer(), QString("holding"));
+    cy.Send("win 3 50 Cy");
+    QTRY_VERIFY2(WaitsForLock(cy), "Cy's copy does not wait for Bob's");
+    bob.Send("go");
+    QCOMPARE(bob.Answer(), QString("placed 2"));
+    QCOMPARE(cy.Answer(), QString("placed 3"));
+    QCOMPARE(Level(File(), 3), QString("Ann=30 Bob=40 Cy=50 Unknown=9999 Unknown=9999"));
+}
+
+void TestHallsCopies::clearIsNotUndone()
+{
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    TCopy clearing(Path()), winning(Path());
+    QCOMPARE(clearing.Started, QString("loaded"));
+    QCOMPARE(winning.Started, QString("loaded"));
+    QCOMPARE(winning.Ask("show 1"), QString("N11=101 N12=102 N13=103 N14=104 N15=105"));
+
+    QCOMPARE(clearing.Ask("clear"), QString("cleared"));
+    // In the table this copy read at start, 150 seconds earned no place.
+    QCOMPARE(winning.Ask("win 1 150 Cy"), QString("placed 1"));
+
+    THalls expected("");
+    expected[1].Names[0] = "Cy";
+    expected[1].Times[0] = 150;
+    THalls loaded(File());
+    loaded.Load({});
+    QCOMPARE(TableText(loaded), TableText(expected));
+}
+
+void TestHallsCopies::unreadableFileIsNeverOverwritten()
+{
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    TCopy copy(Path(), {"--fail-reads"});
+    QVERIFY2(copy.Started.startsWith("error ") && copy.Started.contains("Input/output error"),
+             qPrintable(copy.Started));
+    QCOMPARE(copy.Ask("show 2"), QString("Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
+
+    const QString failed = copy.Ask("win 2 5 Dee");
+    QVERIFY2(failed.startsWith("error ") && failed.contains("Input/output error"), qPrintable(failed));
+    QCOMPARE(ReadBytes(File()), SampleFile());
+
+    QCOMPARE(copy.Ask("mend-reads"), QString("ok"));
+    QCOMPARE(copy.Ask("win 2 5 Dee"), QString("placed 1"));
+    QCOMPARE(Level(File(), 2), QString("Dee=5 N21=201 N22=202 N23=203 N24=204"));
+    QCOMPARE(Level(File(), 9), QString("N91=901 N92=902 N93=903 N94=904 N95=905"));
+}
+
+QTEST_GUILESS_MAIN(TestHallsCopies)
+#include "tst_halls_copies.moc"

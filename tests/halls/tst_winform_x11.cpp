@@ -1,0 +1,195 @@
+// The congratulations dialog on a real X server with a window manager, its
+// keys typed from outside through the server as a player types them. Needs
+// Xvfb, openbox and xdotool; skips only when Xvfb is not installed.
+
+#include "Application.h"
+#include "Keymap.h"
+#include "ModalResult.h"
+#include "SoftButt.h"
+#include "WinForm.h"
+#include "WinFormFixture.h"
+#include "WindowManager.h"
+#include "XServer.h"
+#include "Xdotool.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace WinFormFixture;
+
+namespace {
+
+constexpr int WaitMs = 10000;
+// The character outside the Basic Multilingual Plane that the tests type.
+constexpr char32_t Emoji = U'\U0001F600';
+
+TXServer::TState ServerState = TXServer::xsNotInstalled;
+TWindowManager::TState ManagerState = TWindowManager::wmNotInstalled;
+bool EmojiBound = false;
+
+// Whether the window manager has taken the dialog in and given it the focus,
+// as it does to every new window, so that keys typed now reach the dialog and
+// the manager's own keys reach the manager. The manager names the window it
+// focused on the root window; the toolkit's own frame margins are no sign, as
+// it may read them before the window is framed and keep them.
+bool Managed(TWinForm& shown)
+{
+    const QString window = QString::number(shown.winId());
+    return QTest::qWaitFor(
+        [&] {
+            return QApplication::activeWindow() == &shown
+                   && Xdotool({QStringLiteral("getactivewindow")}).Out.trimmed() == window;
+        },
+        WaitMs);
+}
+
+bool Keys(const QString& keys)
+{
+    return Xdotool({QStringLiteral("key"), keys}).ExitCode == 0;
+}
+
+bool Type(const QString& text)
+{
+    return Xdotool({QStringLiteral("type"), text}).ExitCode == 0;
+}
+
+}  // namespace
+
+class TestWinFormX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keysLeaveTheDialogOpen_data();
+    void keysLeaveTheDialogOpen();
+    void windowManagerCloseEntersNothing();
+    void typedNameIsCutAtThirteenCharacters();
+};
+
+void TestWinFormX11::initTestCase()
+{
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    QVERIFY2(ManagerState != TWindowManager::wmNotInstalled, "openbox is not installed (Debian package openbox)");
+    QVERIFY2(ManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xdotool is not installed (Debian package xdotool)");
+    QVERIFY2(EmojiBound, "no free key for the emoji");
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ApplyProgramLook();
+}
+
+// Keys a dialog usually answers by itself. A letter typed after the key shows
+// that the dialog has handled it.
+void TestWinFormX11::keysLeaveTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "KP_Enter";
+}
+
+void TestWinFormX11::keysLeaveTheDialogOpen()
+{
+    QFETCH(QString, key);
+
+    TFixture fixture;
+    const QByteArray before = fixture.File();
+    bool managed = false, sent = false, handled = false, open = false;
+    QStringList tableWhileOpen;
+    WhenModal([&](TWinForm& shown) {
+        managed = Managed(shown);
+        sent = Type(QStringLiteral("Ann")) && Keys(key) && Type(QStringLiteral("z"));
+        handled = QTest::qWaitFor([&shown] { return shown.Edit1->text() == QLatin1String("Annz"); }, WaitMs);
+        open = shown.isVisible();
+        tableWhileOpen = fixture.Table();
+        CloseIfOpen(shown);
+    });
+    fixture.Form->ShowModalFor(Level, 30);
+    QVERIFY2(managed, "the window manager did not frame and focus the dialog");
+    QVERIFY(sent);
+    QVERIFY2(handled, "the letter typed after the key did not arrive in the name field");
+    QVERIFY(open);
+    QCOMPARE(tableWhileOpen, SampleTable());
+    QCOMPARE(fixture.File(), before);
+}
+
+// Alt+F4 is the window manager's close: the showing ends with modal result 2,
+// and the name typed so far is not entered.
+void TestWinFormX11::windowManagerCloseEntersNothing()
+{
+    TFixture fixture;
+    const QByteArray before = fixture.File();
+    bool managed = false, typed = false, sent = false, closed = false;
+    WhenModal([&](TWinForm& shown) {
+        managed = Managed(shown);
+        typed = Type(QStringLiteral("Ann"))
+                && QTest::qWaitFor([&shown] { return shown.Edit1->text() == QLatin1String("Ann"); }, WaitMs);
+        sent = Keys(QStringLiteral("alt+F4"));
+        closed = QTest::qWaitFor([&shown] { return !shown.isVisible(); }, WaitMs);
+        CloseIfOpen(shown);
+    });
+    const int result = fixture.Form->ShowModalFor(Level, 30);
+    QVERIFY2(managed, "the window manager did not frame and focus the dialog");
+    QVERIFY(typed);
+    QVERIFY(sent);
+    QVERIFY2(closed, "Alt+F4 did not close the dialog");
+    QCOMPARE(result, int(mrCancel));
+    QCOMPARE(fixture.Table(), SampleTable());
+    QCOMPARE(fixture.File(), before);
+}
+
+// Sixteen characters typed, an emoji the 13th: the name keeps the first 13,
+// the emoji whole, and Ok enters that name.
+void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
+{
+    const QString held = "ABCDEFGHIJKL" + QString::fromUcs4(&Emoji, 1);
+    TFixture fixture;
+    bool managed = false, sent = false, typed = false;
+    QString heldWhileOpen;
+    WhenModal([&](TWinForm& shown) {
+        managed = Managed(shown);
+        // Shift+Home after the last character: once the text is selected,
+        // every character typed before it has been handled.
+        sent = Type(held + QStringLiteral("XYZ")) && Keys(QStringLiteral("shift+Home"));
+        typed = QTest::qWaitFor([&shown] { return shown.Edit1->hasSelectedText(); }, WaitMs);
+        heldWhileOpen = shown.Edit1->text();
+        // The window may still be on its way to where its first showing puts
+        // it, so Ok is clicked in the dialog rather than on the screen.
+        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
+        CloseIfOpen(shown);
+    });
+    const int result = fixture.Form->ShowModalFor(Level, 30);
+    QVERIFY2(managed, "the window manager did not frame and focus the dialog");
+    QVERIFY(sent);
+    QVERIFY2(typed, "the keys typed did not all arrive");
+    QCOMPARE(heldWhileOpen, held);
+    QCOMPARE(result, int(mrOk));
+    QCOMPARE(fixture.TableInFile(), QStringList({"P1=10", "P2=20", held + "=30", "P3=30", "P4=40"}));
+}
+
+int main(int argc, char** argv)
+{
+    // The server and its window manager must be up before the application
+    // connects; they end after it, in the reverse order.
+    TXServer server;
+    TWindowManager manager;
+    ServerState = server.Start({800, 600});
+    if (ServerState == TXServer::xsRunning) {
+        qputenv("DISPLAY", server.Display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        ManagerState = manager.Start(server.Display());
+        EmojiBound = BindSpareKey(server.Display(), Emoji);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    TestWinFormX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_winform_x11.moc"

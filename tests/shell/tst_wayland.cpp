@@ -1,0 +1,202 @@
+// The real program on Wayland: a headless weston of the test's own, with its
+// own runtime folder and socket. Where the window goes is the compositor's
+// business there, so the board is looked for anywhere on the screenshot.
+// Skips only when weston is not installed.
+
+#include "Art.h"
+#include "RealProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <optional>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Binary = QStringLiteral(MARVOLET_BINARY);
+
+// Weston 10 on its headless back end. That back end draws nothing unless it
+// is given a renderer (--use-pixman), and weston-screenshooter then waits
+// for ever; its screenshot protocol answers a client weston did not start
+// itself only with --debug.
+class TWeston {
+public:
+    explicit TWeston(const QString& runtimeDir)
+        : FRuntimeDir(runtimeDir), FSocket(QStringLiteral("marvolet-test-%1").arg(::getpid()))
+    {
+    }
+
+    [[nodiscard]] bool Start(const QString& program)
+    {
+        QProcess& weston = FWeston.Process;
+        weston.setProcessEnvironment(Environment());
+        weston.setStandardOutputFile(QProcess::nullDevice());
+        weston.setStandardErrorFile(QProcess::nullDevice());
+        weston.start(program, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                               QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                               QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
+                               QStringLiteral("--no-config"), QStringLiteral("--debug"),
+                               QStringLiteral("--log=") + LogFile()});
+        return weston.waitForStarted(5000)
+               && WaitFor([this] { return QFileInfo::exists(QDir(FRuntimeDir).filePath(FSocket)); }, 10000);
+    }
+
+    // What a client of this compositor needs in its environment.
+    [[nodiscard]] QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntimeDir);
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), FSocket);
+        return environment;
+    }
+
+    [[nodiscard]] QString LogFile() const { return QDir(FRuntimeDir).filePath(QStringLiteral("weston.log")); }
+
+    // The compositor's screen, saved by weston-screenshooter into folder.
+    [[nodiscard]] std::optional<QImage> Screenshot(const QString& folder) const
+    {
+        QProcess shooter;
+        shooter.setProcessEnvironment(Environment());
+        shooter.setWorkingDirectory(folder);
+        shooter.setStandardOutputFile(QProcess::nullDevice());
+        shooter.setStandardErrorFile(QProcess::nullDevice());
+        shooter.start(QStringLiteral("weston-screenshooter"), {});
+        if (!shooter.waitForFinished(5000) || shooter.exitStatus() != QProcess::NormalExit || shooter.exitCode() != 0)
+            return std::nullopt;
+        QDir dir(folder);
+        const QStringList shots = dir.entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files);
+        if (shots.isEmpty())
+            return std::nullopt;
+        QImage image(dir.filePath(shots.first()));
+        for (const QString& shot : shots)
+            dir.remove(shot);
+        if (image.isNull())
+            return std::nullopt;
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QString FRuntimeDir;
+    QString FSocket;
+    TBackgroundProcess FWeston;
+};
+
+bool PictureAt(const QImage& shot, QPoint corner, const QImage& picture)
+{
+    if (!shot.rect().contains(QRect(corner, picture.size())))
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (shot.pixel(corner.x() + x, corner.y() + y) != picture.pixel(x, y))
+                return false;
+    return true;
+}
+
+// Whether the screenshot shows a 4 × 4 board: the topmost, leftmost cell
+// picture found starts a grid of sixteen cell pictures 34 pixels apart.
+bool ShowsBoard(const QImage& shot, const QImage& set, const QImage& clear)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPoint corner(x, y);
+            if (!PictureAt(shot, corner, set) && !PictureAt(shot, corner, clear))
+                continue;
+            for (int column = 0; column < 4; ++column)
+                for (int row = 0; row < 4; ++row) {
+                    const QPoint cell = corner + QPoint(34 * column, 34 * row);
+                    if (!PictureAt(shot, cell, set) && !PictureAt(shot, cell, clear))
+                        return false;
+                }
+            return true;
+        }
+    return false;
+}
+
+QString LogTail(const QString& file)
+{
+    QFile log(file);
+    if (!log.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no weston log)");
+    return QString::fromLocal8Bit(log.readAll().right(2000));
+}
+
+}  // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsShowsItsBoardAndEndsOnSigterm();
+};
+
+void TestWayland::startsShowsItsBoardAndEndsOnSigterm()
+{
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty())
+        QSKIP("weston is not installed (Debian package weston)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("weston-screenshooter")).isEmpty(),
+             "weston-screenshooter is missing (Debian package weston)");
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    QVERIFY2(!platforms.entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty(),
+             "Qt's Wayland platform is not installed (Debian package qt6-wayland)");
+
+    // Weston and its clients insist on a runtime folder only its owner can enter.
+    QTemporaryDir runtime, work, shots;
+    QVERIFY(runtime.isValid() && work.isValid() && shots.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    TWeston compositor(runtime.path());
+    QVERIFY2(compositor.Start(weston), qPrintable(LogTail(compositor.LogFile())));
+
+    const QProcessEnvironment environment = compositor.Environment();
+    TGameProcess run(Binary, work.path(),
+                     {{QStringLiteral("XDG_RUNTIME_DIR"), environment.value(QStringLiteral("XDG_RUNTIME_DIR"))},
+                      {QStringLiteral("WAYLAND_DISPLAY"), environment.value(QStringLiteral("WAYLAND_DISPLAY"))},
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}});
+    QVERIFY(run.Started());
+    QProcess& game = run.Process;
+
+    const QString halls = QDir(work.path()).filePath(QStringLiteral("Halls.dat"));
+    QVERIFY2(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000), "no Halls.dat was made");
+
+    const QImage set = ArtPixmap(QStringLiteral("CellSet")).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage clear = ArtPixmap(QStringLiteral("CellClear")).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(WaitFor(
+                 [&] {
+                     const std::optional<QImage> shot = compositor.Screenshot(shots.path());
+                     return shot && ShowsBoard(*shot, set, clear);
+                 },
+                 10000),
+             "no screenshot shows the board");
+    QVERIFY2(game.state() == QProcess::Running, "the program ended by itself");
+
+    QCOMPARE(::kill(pid_t(game.processId()), SIGTERM), 0);
+    QVERIFY2(game.waitForFinished(10000), "the program did not end");
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    // The test itself needs no display: it only reads pictures.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    TestWayland test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wayland.moc"

@@ -1,0 +1,278 @@
+// The real program under a window manager: an Xvfb server of the test's own
+// with openbox, which frames every window after it is mapped. Each window
+// that is centred when first shown must be centred by that outer frame.
+// Skips only when Xvfb or openbox is not installed.
+
+#include "Art.h"
+#include "RealProgram.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+TXServer* Server = nullptr;
+TXServer::TState ServerState = TXServer::xsNotInstalled;
+enum TWindowManagerState { wmNotInstalled, wmFailed, wmRunning };
+TWindowManagerState WindowManagerState = wmNotInstalled;
+Display* XDisplay = nullptr;
+
+const QString Binary = QStringLiteral(MARVOLET_BINARY);
+
+// The window the window manager has put a client into, up to the root: the
+// outer frame as the player sees it.
+std::optional<QRect> FrameOf(const QString& client)
+{
+    bool ok = false;
+    Window window = client.toULong(&ok);
+    if (!ok)
+        return std::nullopt;
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(XDisplay, window, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            break;
+        window = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(XDisplay, window, &attributes))
+        return std::nullopt;
+    const int border = attributes.border_width;
+    return QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
+}
+
+// The client area in root coordinates. xdotool's own report counts the
+// frame's offset twice under a reparenting window manager.
+std::optional<QRect> ClientOf(const QString& client)
+{
+    bool ok = false;
+    const Window window = client.toULong(&ok);
+    XWindowAttributes attributes;
+    if (!ok || !XGetWindowAttributes(XDisplay, window, &attributes))
+        return std::nullopt;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(XDisplay, window, DefaultRootWindow(XDisplay), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+// Whether a window manager has announced itself on the root window.
+bool WindowManagerReady()
+{
+    const Atom check = XInternAtom(XDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(XDisplay, DefaultRootWindow(XDisplay), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &items, &after, &data);
+    if (data)
+        XFree(data);
+    return status == Success && items == 1;
+}
+
+bool Keys(const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (Xdotool({QStringLiteral("key"), key}).ExitCode != 0)
+            return false;
+    return true;
+}
+
+// The presses that solve a 4 × 4 board: on a board of even sides pressing
+// every cell of a cell's column and row flips that cell alone, so each clear
+// cell adds its cross, and a cell pressed twice is not pressed at all.
+QList<QPoint> Solution(const TBoardShot& board)
+{
+    QList<QPoint> presses;
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 1; b <= 4; ++b) {
+            int count = 0;
+            for (int x = 1; x <= 4; ++x)
+                for (int y = 1; y <= 4; ++y)
+                    if (board[x - 1][y - 1] == 0 && (x == a || y == b))
+                        ++count;
+            if (count % 2 == 1)
+                presses.append(QPoint(a, b));
+        }
+    return presses;
+}
+
+}  // namespace
+
+// How the window under test is brought up, from the main window of a
+// freshly started game.
+enum TOpening { oNothing, oNewGame, oAboutBox, oFieldSize, oConfirm, oCongratulations };
+Q_DECLARE_METATYPE(TOpening)
+
+class TestWindowManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    void framesCentred_data();
+    void framesCentred();
+
+private:
+    bool Open(TOpening opening, const QString& main);
+};
+
+bool TestWindowManager::Open(TOpening opening, const QString& main)
+{
+    switch (opening) {
+    case oNothing:
+        return true;
+    case oNewGame:
+        return Keys({QStringLiteral("F2")});
+    case oAboutBox:
+        return Keys({QStringLiteral("alt+question"), QStringLiteral("a")});
+    case oFieldSize:
+        return Keys({QStringLiteral("alt+g"), QStringLiteral("d"), QStringLiteral("c")});
+    case oConfirm: {
+        if (!Keys({QStringLiteral("alt+g"), QStringLiteral("h")}))
+            return false;
+        const std::optional<QString> viewer = WaitForWindow(QStringLiteral("^Hall Of Fame$"), 5000);
+        const std::optional<QRect> client = viewer ? ClientOf(*viewer) : std::nullopt;
+        // The Clear button, 105 × 25 at 314, 408 of the viewer.
+        return client && ClickAt(client->topLeft() + QPoint(314 + 52, 408 + 12));
+    }
+    case oCongratulations: {
+        const std::optional<QRect> client = ClientOf(main);
+        if (!client)
+            return false;
+        const QPoint panel = client->topLeft() + QPoint(0, client->height() - (34 * 4 + 4));
+        const QImage set = ArtPixmap(QStringLiteral("CellSet")).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage clear = ArtPixmap(QStringLiteral("CellClear")).toImage().convertToFormat(QImage::Format_RGB32);
+        TBoardShot board{};
+        if (!WaitFor([&] { return BoardComplete(board = ReadBoard(ScreenShot(), panel, set, clear)); }, 5000))
+            return false;
+        for (const QPoint& cell : Solution(board))
+            if (!ClickAt(CellCentre(panel, cell.x(), cell.y())))
+                return false;
+        return true;
+    }
+    }
+    return false;
+}
+
+void TestWindowManager::framesCentred_data()
+{
+    // Openbox's frame adds 1 pixel left, right and below and a 20-pixel title
+    // above; the field size dialog, which can be resized, gets 5 below.
+    QTest::addColumn<TOpening>("opening");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("main window, 4x4, on the desktop")
+        << oNothing << "^Marvolet$" << QRect(440, 282, 143, 204);
+    QTest::newRow("main window after a new game: 440.5 to even 440, lifted by 13")
+        << oNewGame << "^Marvolet$" << QRect(440, 269, 143, 204);
+    QTest::newRow("about box") << oAboutBox << "^About\\.\\.\\.$" << QRect(401, 313, 221, 141);
+    QTest::newRow("field size dialog, on the desktop")
+        << oFieldSize << "^Choose Field Size$" << QRect(446, 283, 131, 201);
+    QTest::newRow("Confirm box of the viewer's Clear") << oConfirm << "^Confirm$" << QRect(375, 331, 273, 105);
+    QTest::newRow("congratulations dialog, its outer size kept")
+        << oCongratulations << "^Congratulations!!!$" << QRect(379, 282, 266, 204);
+}
+
+void TestWindowManager::framesCentred()
+{
+    QFETCH(TOpening, opening);
+    QFETCH(QString, title);
+    QFETCH(QRect, frame);
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    if (WindowManagerState == wmNotInstalled)
+        QSKIP("openbox is not installed (Debian package openbox)");
+    QVERIFY2(WindowManagerState == wmRunning, "openbox is installed but did not start");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xdotool is not installed (Debian package xdotool)");
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    TGameProcess run(Binary, work.path(),
+                     {{QStringLiteral("DISPLAY"), Server->Display()},
+                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    QVERIFY(run.Started());
+    const std::optional<QString> main = WaitForWindow(QStringLiteral("^Marvolet$"));
+    QVERIFY2(main, "the window \"Marvolet\" did not appear");
+    QCOMPARE(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *main}).ExitCode, 0);
+    QCOMPARE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}).ExitCode, 0);
+
+    QVERIFY(Open(opening, *main));
+    const std::optional<QString> window = WaitForWindow(title, 10000);
+    QVERIFY2(window, qPrintable(QStringLiteral("no window titled %1").arg(title)));
+
+    // The frame turns up after the window is mapped, and the window is placed
+    // again then: its first placement may still be on the screen a moment.
+    std::optional<QRect> outer, client;
+    WaitFor(
+        [&] {
+            outer = FrameOf(*window);
+            client = ClientOf(*window);
+            return outer && *outer == frame;
+        },
+        5000);
+    QVERIFY2(outer && client, "the window's geometry could not be read");
+    QVERIFY2(*outer != *client, "the window manager has not framed the window");
+    QVERIFY2(outer->contains(*client), "the client lies outside its frame");
+    QCOMPARE(*outer, frame);
+}
+
+int main(int argc, char** argv)
+{
+    // The server and its window manager must be up before the application
+    // connects to it.
+    TXServer server;
+    Server = &server;
+    ServerState = server.Start();
+    TBackgroundProcess windowManager;
+    QTemporaryDir wmHome;
+    if (ServerState == TXServer::xsRunning) {
+        qputenv("DISPLAY", server.Display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        XDisplay = XOpenDisplay(server.Display().toLocal8Bit().constData());
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!openbox.isEmpty())
+            WindowManagerState = wmFailed;
+        if (XDisplay && !openbox.isEmpty()) {
+            // Openbox keeps its settings and cache in a home of its own here.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), server.Display());
+            environment.insert(QStringLiteral("HOME"), wmHome.path());
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), wmHome.filePath(QStringLiteral("config")));
+            environment.insert(QStringLiteral("XDG_CACHE_HOME"), wmHome.filePath(QStringLiteral("cache")));
+            windowManager.Process.setProcessEnvironment(environment);
+            windowManager.Process.setStandardOutputFile(QProcess::nullDevice());
+            windowManager.Process.setStandardErrorFile(QProcess::nullDevice());
+            windowManager.Process.start(openbox, {QStringLiteral("--sm-disable")});
+            WindowManagerState = windowManager.Process.waitForStarted(5000) && WaitFor(WindowManagerReady, 10000)
+                                     ? wmRunning
+                                     : wmFailed;
+        }
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    TestWindowManager test;
+    const int result = QTest::qExec(&test, argc, argv);
+    windowManager.Stop();
+    if (XDisplay)
+        XCloseDisplay(XDisplay);
+    return result;
+}
+
+#include "tst_windowmanager.moc"

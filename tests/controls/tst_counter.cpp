@@ -1,6 +1,9 @@
 #include "Art.h"
 #include "Counter.h"
 
+#include "Density.h"
+#include "PaintCount.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -41,13 +44,6 @@ TStripInfo StripOf(TCounterType type)
         break;
     }
     return {"", 0, 0};
-}
-
-// The density the test was registered for, so that a run meant for a dense
-// screen cannot pass on an ordinary one.
-qreal ExpectedDevicePixelRatio()
-{
-    return qEnvironmentVariableIsSet("MARVOLET_TEST_DPR") ? qEnvironmentVariable("MARVOLET_TEST_DPR").toDouble() : 1.0;
 }
 
 QImage Argb(const QImage& image)
@@ -108,19 +104,6 @@ QPixmap ColourStrip(int cellWidth, int cellHeight, int shift, bool seeThrough = 
     p.end();
     return QPixmap::fromImage(image);
 }
-
-class TPaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++Paints;
-        return QObject::eventFilter(watched, e);
-    }
-};
 
 } // namespace
 
@@ -456,17 +439,16 @@ void TestCounter::writersThatChangeNothingDoNotRepaint()
     counter.SetNumDigits(4);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    TPaintCounter paints;
-    counter.installEventFilter(&paints);
+    const TPaintCount paints(counter);
 
     counter.SetValue("5");
-    QTRY_COMPARE(paints.Paints, 1);
+    QTRY_COMPARE(paints.Paints(), 1);
     action(counter);
-    QTest::qWait(50);
-    QCOMPARE(paints.Paints, 1);
+    QVERIFY(FlushPaints(parent));
+    QCOMPARE(paints.Paints(), 1);
 
     counter.SetValue("6");
-    QTRY_COMPARE(paints.Paints, 2);
+    QTRY_COMPARE(paints.Paints(), 2);
 }
 
 void TestCounter::showHint()

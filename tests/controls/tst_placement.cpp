@@ -4,13 +4,14 @@
 
 #include "Placement.h"
 
+#include "ModalAnswerer.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -148,11 +149,12 @@ void TestPlacement::messageBoxCentredByItsFrame()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     PlaceOnFirstShow(box, [&screen](QSize outer) { return CentreFrameOn(screen, outer); });
     QRect frame;
-    QTimer::singleShot(0, &box, [&] {
-        frame = box.frameGeometry();
-        box.reject();
+    const TModalAnswerer answerer = AnswerModal<QMessageBox>([&frame](QMessageBox* shown) {
+        frame = shown->frameGeometry();
+        shown->reject();
     });
     box.exec();
+    QVERIFY(answerer.Done());
     QCOMPARE(frame.topLeft(), CentreFrameOn(screen, frame.size()));
 }
 

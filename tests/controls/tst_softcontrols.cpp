@@ -2,6 +2,8 @@
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "PaintCount.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
@@ -356,22 +358,11 @@ void TestSoftControls::showFocusRingRepaintsNothing()
     THost host;
     TSoftButt& button = host.Add(std::make_unique<TSoftButt>());
     MoveIn(button);
-    QTest::qWait(20);
-    int paints = 0;
-    struct TFilter : QObject {
-        int* Count;
-        explicit TFilter(int* count) : Count(count) {}
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++*Count;
-            return false;
-        }
-    } filter(&paints);
-    button.installEventFilter(&filter);
+    QVERIFY(FlushPaints(host.Window()));
+    const TPaintCount paints(button);
     button.SetShowFocusRing(false);
-    QTest::qWait(50);
-    QCOMPARE(paints, 0);
+    QVERIFY(FlushPaints(host.Window()));
+    QCOMPARE(paints.Paints(), 0);
     QVERIFY(!button.ShowFocusRing());
     MoveOut(button);
 }

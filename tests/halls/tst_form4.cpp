@@ -1,10 +1,13 @@
-#include "Application.h"
 #include "Form4.h"
 #include "Halls.h"
+
 #include "ModalResult.h"
 
+#include "HallsFile.h"
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,39 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Calls answer with the modal widget of type TWidget as soon as it is up, so
-// that a test can drive an exec() it has just started. Gives up after about
-// five seconds and closes whatever is modal, so a missing window fails the
-// test instead of hanging it.
-template <class TWidget>
-void WhenModal(std::function<void(TWidget*)> answer, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [answer, triesLeft] {
-        if (auto* widget = qobject_cast<TWidget*>(QApplication::activeModalWidget())) {
-            answer(widget);
-            return;
-        }
-        if (triesLeft > 0)
-            WhenModal<TWidget>(answer, triesLeft - 1);
-        else if (QWidget* stuck = QApplication::activeModalWidget())
-            stuck->close();
-    });
-}
-
-QByteArray DefaultFile()
-{
-    QByteArray text = "Halls of fame\r\n";
-    for (int i = 0; i < HallLevelCount * HallPlaceCount; ++i)
-        text += "Unknown\r\n9999\r\n";
-    return text;
-}
-
-QByteArray FileBytes(const fs::path& file)
-{
-    QFile in(QString::fromStdString(file.string()));
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
 
 // The labels of one box in place order, the name before the time.
 QList<QLabel*> BoxLabels(const QWidget& viewer, int level)
@@ -82,48 +52,48 @@ struct TBoxSeen {
     int Buttons = 0;
 };
 
-enum TAnswer { aOkClicked, aReturn, aCancelClicked, aEscape, aCloseBox };
+// What a test does to a shown window.
+template <class TWindow>
+using TAct = std::function<void(TWindow&)>;
 
-void Answer(QMessageBox* box, TAnswer answer, TBoxSeen* seen)
+// Records what the confirmation box showed, then answers it with act.
+void Answer(QMessageBox& box, const TAct<QMessageBox>& act, TBoxSeen& seen)
 {
-    seen->Title = box->windowTitle();
-    seen->Text = box->text();
-    seen->Icon = box->icon();
-    seen->Buttons = static_cast<int>(box->buttons().size());
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        seen->OkText = ok->text();
-    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel))
-        seen->CancelText = cancel->text();
-    seen->OkIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
-    seen->CancelIsEscape = box->escapeButton() == box->button(QMessageBox::Cancel);
-    const QPoint offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
-    seen->Centred = offCentre.manhattanLength() <= 2;
-    switch (answer) {
-    case aOkClicked:
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        break;
-    case aReturn:
-        QTest::keyClick(box, Qt::Key_Return);
-        break;
-    case aCancelClicked:
-        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
-        break;
-    case aEscape:
-        QTest::keyClick(box, Qt::Key_Escape);
-        break;
-    case aCloseBox:
-        box->close();
-        break;
-    }
+    seen.Title = box.windowTitle();
+    seen.Text = box.text();
+    seen.Icon = box.icon();
+    seen.Buttons = static_cast<int>(box.buttons().size());
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        seen.OkText = ok->text();
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        seen.CancelText = cancel->text();
+    seen.OkIsDefault = box.defaultButton() == box.button(QMessageBox::Ok);
+    seen.CancelIsEscape = box.escapeButton() == box.button(QMessageBox::Cancel);
+    const QPoint offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
+    seen.Centred = offCentre.manhattanLength() <= 2;
+    act(box);
+}
+
+void ClickButton(QWidget& window, const char* name)
+{
+    QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TAct<QMessageBox>)
+Q_DECLARE_METATYPE(TAct<TForm4>)
+// What a test does to the hall of fame file before a clear.
+using TDamage = std::function<void(const std::filesystem::path&)>;
+Q_DECLARE_METATYPE(TDamage)
+// Whether the file is as a failed clear must leave it.
+using TFileCheck = std::function<bool(const std::filesystem::path&)>;
+Q_DECLARE_METATYPE(TFileCheck)
 
 class TestForm4 : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -153,11 +123,6 @@ private:
     std::optional<THalls> FHalls;
     fs::path FFile;
 };
-
-void TestForm4::initTestCase()
-{
-    ApplyProgramLook();
-}
 
 void TestForm4::init()
 {
@@ -388,78 +353,80 @@ void TestForm4::textFitsItsColumn()
 
 void TestForm4::everyShowingHasFreshLabels_data()
 {
-    QTest::addColumn<QString>("way");
+    QTest::addColumn<TAct<TForm4>>("end");
     QTest::addColumn<int>("result");
-    QTest::newRow("Ok") << "ok" << int(mrOk);
-    QTest::newRow("close box") << "close" << int(mrCancel);
-    QTest::newRow("Escape") << "escape" << int(mrCancel);
-    QTest::newRow("Clear confirmed") << "clear" << int(mrOk);
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Ok") << TAct<TForm4>([](TForm4& shown) { ClickButton(shown, "SoftButt1"); }) << int(mrOk)
+                        << false;
+    QTest::newRow("close box") << TAct<TForm4>([](TForm4& shown) { shown.close(); }) << int(mrCancel) << false;
+    QTest::newRow("Escape") << TAct<TForm4>([](TForm4& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
+                            << int(mrCancel) << false;
+    QTest::newRow("Clear confirmed") << TAct<TForm4>([](TForm4& shown) {
+        // The confirmation comes up inside this answer, so it takes an
+        // answerer of its own.
+        const TModalAnswerer confirm = AnswerModal<QMessageBox>(
+            [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+        ClickButton(shown, "SoftButt2");
+    }) << int(mrOk) << true;
 }
 
 void TestForm4::everyShowingHasFreshLabels()
 {
-    QFETCH(QString, way);
+    QFETCH(TAct<TForm4>, end);
     QFETCH(int, result);
+    QFETCH(bool, cleared);
     TForm4 viewer(*FHalls);
     for (int showing = 1; showing <= 3; ++showing) {
         (*FHalls)[2].Names[0] = "Showing " + std::to_string(showing);
         qsizetype seen = -1;
         QString firstName;
-        WhenModal<TForm4>([&](TForm4* shown) {
+        const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* shown) {
             seen = LabelCount(*shown);
-            firstName = BoxLabels(*shown, 2).value(0) ? BoxLabels(*shown, 2)[0]->text() : QString();
-            if (way == "ok") {
-                QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("SoftButt1")), Qt::LeftButton);
-            } else if (way == "close") {
-                shown->close();
-            } else if (way == "escape") {
-                QTest::keyClick(shown, Qt::Key_Escape);
-            } else {
-                WhenModal<QMessageBox>([](QMessageBox* box) {
-                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                });
-                QTest::mouseClick(shown->findChild<QToolButton*>(QStringLiteral("SoftButt2")), Qt::LeftButton);
-            }
+            const QList<QLabel*> labels = BoxLabels(*shown, 2);
+            firstName = labels.isEmpty() ? QString() : labels[0]->text();
+            end(*shown);
         });
         QCOMPARE(viewer.exec(), result);
+        QVERIFY(answerer.Done());
         QCOMPARE(seen, 90);
-        if (way != "clear")
-            QCOMPARE(firstName, QStringLiteral("1) Showing %1").arg(showing));
+        QCOMPARE(firstName, QStringLiteral("1) Showing %1").arg(showing));
         QVERIFY(!viewer.isVisible());
         QCOMPARE(LabelCount(viewer), 0);
+        QCOMPARE((*FHalls)[2].Names[0], cleared ? std::string("Unknown") : "Showing " + std::to_string(showing));
     }
 }
 
 void TestForm4::clear_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<TAct<QMessageBox>>("answer");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("OK clicked") << int(aOkClicked) << true;
-    QTest::newRow("Return takes the default") << int(aReturn) << true;
-    QTest::newRow("Cancel clicked") << int(aCancelClicked) << false;
-    QTest::newRow("Escape") << int(aEscape) << false;
-    QTest::newRow("close box") << int(aCloseBox) << false;
+    const auto click = [](QMessageBox::StandardButton button) {
+        return TAct<QMessageBox>([button](QMessageBox& box) { QTest::mouseClick(box.button(button), Qt::LeftButton); });
+    };
+    const auto press = [](Qt::Key key) { return TAct<QMessageBox>([key](QMessageBox& box) { QTest::keyClick(&box, key); }); };
+    QTest::newRow("OK clicked") << click(QMessageBox::Ok) << true;
+    QTest::newRow("Return takes the default") << press(Qt::Key_Return) << true;
+    QTest::newRow("Cancel clicked") << click(QMessageBox::Cancel) << false;
+    QTest::newRow("Escape") << press(Qt::Key_Escape) << false;
+    QTest::newRow("close box") << TAct<QMessageBox>([](QMessageBox& box) { box.close(); }) << false;
 }
 
 void TestForm4::clear()
 {
-    QFETCH(int, answer);
+    QFETCH(TAct<QMessageBox>, answer);
     QFETCH(bool, cleared);
     WriteMarkedTable();
-    const QByteArray before = FileBytes(FFile);
+    const QByteArray before = HallsFile::ReadBytes(FFile);
 
     TForm4 viewer(*FHalls);
     QSignalSpy finished(&viewer, &QDialog::finished);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     TBoxSeen seen;
-    bool answered = false;
-    WhenModal<QMessageBox>([&](QMessageBox* box) {
-        answered = true;
-        Answer(box, TAnswer(answer), &seen);
-    });
-    QTest::mouseClick(viewer.findChild<QToolButton*>(QStringLiteral("SoftButt2")), Qt::LeftButton);
-    QVERIFY(answered);
+    const TModalAnswerer answerer =
+        AnswerModal<QMessageBox>([&](QMessageBox* box) { Answer(*box, answer, seen); });
+    ClickButton(viewer, "SoftButt2");
+    QVERIFY(answerer.Done());
 
     QCOMPARE(seen.Title, QStringLiteral("Confirm"));
     QCOMPARE(seen.Text, QStringLiteral("Do you really want to clear Hall of fame?"));
@@ -472,7 +439,7 @@ void TestForm4::clear()
     QVERIFY(seen.Centred);
 
     if (cleared) {
-        QCOMPARE(FileBytes(FFile), DefaultFile());
+        QCOMPARE(HallsFile::ReadBytes(FFile), HallsFile::FreshFile());
         QCOMPARE((*FHalls)[4].Names[1], std::string("Unknown"));
         QCOMPARE((*FHalls)[4].Times[1], 9999);
         QVERIFY(!viewer.isVisible());
@@ -484,7 +451,7 @@ void TestForm4::clear()
         QCOMPARE(BoxLabels(viewer, 4)[2]->text(), QStringLiteral("2) Unknown"));
         QCOMPARE(BoxLabels(viewer, 4)[3]->text(), QStringLiteral("9999"));
     } else {
-        QCOMPARE(FileBytes(FFile), before);
+        QCOMPARE(HallsFile::ReadBytes(FFile), before);
         QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
         QCOMPARE((*FHalls)[4].Times[1], 77);
         QVERIFY(viewer.isVisible());
@@ -496,41 +463,39 @@ void TestForm4::clear()
 
 void TestForm4::failedClear_data()
 {
-    QTest::addColumn<QString>("damage");
-    QTest::newRow("file replaced by a folder") << "folder";
-    QTest::newRow("folder removed") << "removed";
+    QTest::addColumn<TDamage>("damage");
+    QTest::addColumn<TFileCheck>("left");
+    QTest::newRow("file replaced by a folder") << TDamage([](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    }) << TFileCheck([](const fs::path& file) { return fs::is_directory(file) && fs::is_empty(file); });
+    QTest::newRow("folder removed") << TDamage([](const fs::path& file) { fs::remove_all(file.parent_path()); })
+                                    << TFileCheck([](const fs::path& file) { return !fs::exists(file.parent_path()); });
 }
 
 void TestForm4::failedClear()
 {
-    QFETCH(QString, damage);
+    QFETCH(TDamage, damage);
+    QFETCH(TFileCheck, left);
     WriteMarkedTable();
-    if (damage == "folder") {
-        fs::remove(FFile);
-        fs::create_directory(FFile);
-    } else {
-        fs::remove_all(FFile.parent_path());
-    }
+    damage(FFile);
 
     TForm4 viewer(*FHalls);
     QSignalSpy finished(&viewer, &QDialog::finished);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    WhenModal<QMessageBox>([](QMessageBox* box) {
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    const TModalAnswerer confirm = AnswerModal<QMessageBox>(
+        [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
     QVERIFY_THROWS_EXCEPTION(THallsError, viewer.SoftButt2Click());
+    QVERIFY(confirm.Done());
 
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
     QCOMPARE((*FHalls)[4].Times[1], 77);
     QVERIFY(viewer.isVisible());
     QCOMPARE(finished.size(), 0);
     QCOMPARE(LabelCount(viewer), 90);
-    if (damage == "folder")
-        QVERIFY(fs::is_directory(FFile) && fs::is_empty(FFile));
-    else
-        QVERIFY(!fs::exists(FFile.parent_path()));
+    QVERIFY(left(FFile));
 }
 
-QTEST_MAIN(TestForm4)
+MARVOLET_TEST_MAIN(TestForm4, taToolkit)
 #include "tst_form4.moc"

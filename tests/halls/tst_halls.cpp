@@ -1,3 +1,4 @@
+#include "HallsFile.h"
 #include "HallsFixture.h"
 #include "LineReader.h"
 #include "Ranking.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+using namespace HallsFile;
 using namespace HallsFixture;
 
 Q_DECLARE_METATYPE(std::optional<std::int32_t>)
@@ -834,7 +836,7 @@ void TestHalls::readFailure_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("reason");
-    for (const auto& [action, name] : {std::pair(aLoad, "load"), std::pair(aUpdate, "update"), std::pair(aClear, "clear")}) {
+    for (const auto& [action, name] : Actions) {
         QTest::addRow("folder, %s", name) << int(fkFolder) << int(action) << "it is a folder";
         QTest::addRow("pipe, %s", name) << int(fkPipe) << int(action) << "it is not a regular file";
         QTest::addRow("device, %s", name) << int(fkDevice) << int(action) << "it is not a regular file";

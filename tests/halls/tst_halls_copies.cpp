@@ -1,4 +1,4 @@
-#include "HallsFixture.h"
+#include "HallsFile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using namespace HallsFixture;
+using namespace HallsFile;
 
 namespace {
 
@@ -68,9 +68,7 @@ bool WaitsForLock(const TCopy& copy)
 
 QString Level(const std::filesystem::path& file, int level)
 {
-    THalls halls(file);
-    halls.Load({});
-    return TableText(halls).section(" | ", level - 1, level - 1);
+    return EntriesInFile(file, level).join(' ');
 }
 
 enum TTiming { tOneAfterTheOther, tAtOnce };

@@ -1,4 +1,5 @@
 #include "FaultyDisk.h"
+#include "HallsFile.h"
 #include "HallsFixture.h"
 #include "Ranking.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+using namespace HallsFile;
 using namespace HallsFixture;
 
 namespace {
@@ -164,10 +166,7 @@ void TestHallsFaults::save()
 
 void TestHallsFaults::readError_data()
 {
-    QTest::addColumn<int>("action");
-    QTest::newRow("load") << int(aLoad);
-    QTest::newRow("update") << int(aUpdate);
-    QTest::newRow("clear") << int(aClear);
+    AddActionRows();
 }
 
 void TestHallsFaults::readError()

@@ -1,3 +1,4 @@
+#include "HallsFile.h"
 #include "HallsFixture.h"
 
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+using namespace HallsFile;
 using namespace HallsFixture;
 
 // File modes only bind a user without privileges, so CTest runs this one as
@@ -128,10 +130,7 @@ void TestHallsUnprivileged::unreadableFile_data()
 {
     // Whatever reads the file first, a file that could not be read is never
     // written over: its entries would be lost.
-    QTest::addColumn<int>("action");
-    QTest::newRow("load") << int(aLoad);
-    QTest::newRow("update") << int(aUpdate);
-    QTest::newRow("clear") << int(aClear);
+    AddActionRows();
 }
 
 void TestHallsUnprivileged::unreadableFile()

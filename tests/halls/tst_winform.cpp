@@ -1,11 +1,14 @@
-#include "Application.h"
 #include "Halls.h"
-#include "ModalResult.h"
 #include "Ranking.h"
-#include "SoftButt.h"
-#include "TypeText.h"
 #include "WinForm.h"
 #include "WinFormFixture.h"
+
+#include "ModalResult.h"
+#include "SoftButt.h"
+
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+#include "TypeText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,20 +19,19 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <functional>
+#include <string>
+
 using namespace WinFormFixture;
 
-namespace {
-
-// How a test ends a showing at 30 seconds (place 3).
-enum TAnswer { anOk, anKey, anCloseWindow };
-
-}  // namespace
+// What a test does to a shown dialog.
+using TDialogAction = std::function<void(TWinForm&)>;
+Q_DECLARE_METATYPE(TDialogAction)
 
 class TestWinForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void layout_data();
     void layout();
     void textsFitTheirBoxes();
@@ -47,11 +49,6 @@ private slots:
     void fileChangedMeanwhile_data();
     void fileChangedMeanwhile();
 };
-
-void TestWinForm::initTestCase()
-{
-    ApplyProgramLook();
-}
 
 void TestWinForm::layout_data()
 {
@@ -85,9 +82,9 @@ void TestWinForm::textsFitTheirBoxes()
     TFixture fixture;
     TWinForm& form = *fixture.Form;
     QString rankText;
-    WhenModal([&](TWinForm& shown) {
-        rankText = shown.Label2->text();
-        CloseIfOpen(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        rankText = shown->Label2->text();
+        shown->close();
     });
     QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
@@ -117,10 +114,10 @@ void TestWinForm::headingPaintsRed()
     TFixture fixture;
     QImage painted;
     QRect box;
-    WhenModal([&](TWinForm& shown) {
-        painted = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        box = QRect(shown.Label1->mapTo(&shown, QPoint(0, 0)), shown.Label1->size());
-        CloseIfOpen(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        painted = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box = QRect(shown->Label1->mapTo(shown, QPoint(0, 0)), shown->Label1->size());
+        shown->close();
     });
     fixture.Form->ShowModalFor(Level, 10);
     QVERIFY(!painted.isNull());
@@ -153,13 +150,14 @@ void TestWinForm::window()
         QVERIFY(!(flags & hidden));
 
     QSize outer, minimum, maximum;
-    WhenModal([&](TWinForm& shown) {
-        outer = shown.frameGeometry().size();
-        minimum = shown.minimumSize();
-        maximum = shown.maximumSize();
-        CloseIfOpen(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        outer = shown->frameGeometry().size();
+        minimum = shown->minimumSize();
+        maximum = shown->maximumSize();
+        shown->close();
     });
     form.ShowModalFor(Level, 10);
+    QVERIFY(answerer.Done());
     QCOMPARE(outer, QSize(TWinForm::OuterWidth, TWinForm::OuterHeight));
     QVERIFY2(minimum != maximum, "the frame is sizeable");
 }
@@ -172,17 +170,21 @@ void TestWinForm::centredOnceThenLeftWhereItWas()
     const QPoint centred(screen.x() + (screen.width() - 266) / 2, screen.y() + (screen.height() - 204) / 2);
 
     QPoint first, second;
-    WhenModal([&](TWinForm& shown) {
-        first = shown.frameGeometry().topLeft();
-        shown.move(40, 30);
-        CloseIfOpen(shown);
+    {
+        const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+            first = shown->frameGeometry().topLeft();
+            shown->move(40, 30);
+            shown->close();
+        });
+        form.ShowModalFor(Level, 10);
+        QVERIFY(answerer.Done());
+    }
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        second = shown->frameGeometry().topLeft();
+        shown->close();
     });
     form.ShowModalFor(Level, 10);
-    WhenModal([&](TWinForm& shown) {
-        second = shown.frameGeometry().topLeft();
-        CloseIfOpen(shown);
-    });
-    form.ShowModalFor(Level, 10);
+    QVERIFY(answerer.Done());
     QCOMPARE(first, centred);
     QCOMPARE(second, QPoint(40, 30));
 }
@@ -205,42 +207,46 @@ void TestWinForm::rankText()
     TFixture fixture;
     QString shownText;
     int shownPlace = -1;
-    WhenModal([&](TWinForm& shown) {
-        shownText = shown.Label2->text();
-        shownPlace = shown.RankPlace();
-        CloseIfOpen(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        shownText = shown->Label2->text();
+        shownPlace = shown->RankPlace();
+        shown->close();
     });
     fixture.Form->ShowModalFor(Level, seconds);
     QCOMPARE(shownText, text);
     QCOMPARE(shownPlace, int(FindRankPlace(fixture.Halls[Level], seconds)));
 }
 
-// How a showing at 30 seconds (place 3) is answered, whether that ends it, and
-// what it leaves behind. A showing still open afterwards is closed as the
-// window manager closes it.
+// How a showing at 30 seconds (place 3) is answered after the name is typed,
+// whether that ends it, and what it leaves behind. A showing still open
+// afterwards is closed as the window manager closes it.
 void TestWinForm::answers_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("answer");  // TAnswer
-    QTest::addColumn<int>("key");     // for anKey
+    QTest::addColumn<TDialogAction>("answer");
     QTest::addColumn<bool>("openAfter");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    QTest::newRow("Ok with a name") << "Ann" << int(anOk) << 0 << false << int(mrOk) << "Ann=30";
-    QTest::newRow("Ok with blanks only") << "   " << int(anOk) << 0 << false << int(mrOk) << "   =30";
-    QTest::newRow("Ok with an empty name") << "" << int(anOk) << 0 << true << int(mrCancel) << "";
-    QTest::newRow("Escape") << "Ann" << int(anKey) << int(Qt::Key_Escape) << true << int(mrCancel) << "";
-    QTest::newRow("Return") << "Ann" << int(anKey) << int(Qt::Key_Return) << true << int(mrCancel) << "";
-    QTest::newRow("Enter") << "Ann" << int(anKey) << int(Qt::Key_Enter) << true << int(mrCancel) << "";
-    QTest::newRow("window closed") << "Ann" << int(anCloseWindow) << 0 << false << int(mrCancel) << "";
+    const TDialogAction ok = [](TWinForm& shown) { QTest::mouseClick(shown.SoftButt1, Qt::LeftButton); };
+    const auto press = [](Qt::Key key) {
+        return TDialogAction([key](TWinForm& shown) { QTest::keyClick(shown.Edit1, key); });
+    };
+    const TDialogAction closeWindow = [](TWinForm& shown) { shown.close(); };
+
+    QTest::newRow("Ok with a name") << "Ann" << ok << false << int(mrOk) << "Ann=30";
+    QTest::newRow("Ok with blanks only") << "   " << ok << false << int(mrOk) << "   =30";
+    QTest::newRow("Ok with an empty name") << "" << ok << true << int(mrCancel) << "";
+    QTest::newRow("Escape") << "Ann" << press(Qt::Key_Escape) << true << int(mrCancel) << "";
+    QTest::newRow("Return") << "Ann" << press(Qt::Key_Return) << true << int(mrCancel) << "";
+    QTest::newRow("Enter") << "Ann" << press(Qt::Key_Enter) << true << int(mrCancel) << "";
+    QTest::newRow("window closed") << "Ann" << closeWindow << false << int(mrCancel) << "";
 }
 
 void TestWinForm::answers()
 {
     QFETCH(QString, typed);
-    QFETCH(int, answer);
-    QFETCH(int, key);
+    QFETCH(TDialogAction, answer);
     QFETCH(bool, openAfter);
     QFETCH(int, result);
     QFETCH(QString, third);
@@ -249,22 +255,13 @@ void TestWinForm::answers()
     const QByteArray before = fixture.File();
     bool open = false;
     QStringList tableWhileOpen;
-    WhenModal([&](TWinForm& shown) {
-        QTest::keyClicks(shown.Edit1, typed);
-        switch (TAnswer(answer)) {
-        case anOk:
-            QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-            break;
-        case anKey:
-            QTest::keyClick(shown.Edit1, Qt::Key(key));
-            break;
-        case anCloseWindow:
-            shown.close();
-            break;
-        }
-        open = shown.isVisible();
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        QTest::keyClicks(shown->Edit1, typed);
+        answer(*shown);
+        open = shown->isVisible();
         tableWhileOpen = fixture.Table();
-        CloseIfOpen(shown);
+        if (open)
+            shown->close();
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
     QCOMPARE(open, openAfter);
@@ -275,7 +272,7 @@ void TestWinForm::answers()
         QCOMPARE(fixture.Table(), SampleTable());
         QCOMPARE(fixture.File(), before);
     } else {
-        const QStringList expected{"P1=10", "P2=20", third, "P3=30", "P4=40"};
+        const QStringList expected{"L3P1=10", "L3P2=20", third, "L3P3=30", "L3P4=40"};
         QCOMPARE(fixture.Table(), expected);
         QCOMPARE(fixture.TableInFile(), expected);
     }
@@ -304,11 +301,10 @@ void TestWinForm::nameIsCutAtThirteenCharacters()
 
     TFixture fixture;
     QString heldWhileOpen;
-    WhenModal([&](TWinForm& shown) {
-        TypeText(shown.Edit1, typed);
-        heldWhileOpen = shown.Edit1->text();
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        CloseIfOpen(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        TypeText(shown->Edit1, typed);
+        heldWhileOpen = shown->Edit1->text();
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
     QCOMPARE(heldWhileOpen, held);
@@ -319,35 +315,34 @@ void TestWinForm::nameIsKeptBetweenShowings()
 {
     TFixture fixture;
     QString heldFirst = "unset", heldSecond;
-    WhenModal([&](TWinForm& shown) {
-        heldFirst = shown.Edit1->text();
-        QTest::keyClicks(shown.Edit1, "Cy");
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        CloseIfOpen(shown);
-    });
-    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
-    WhenModal([&](TWinForm& shown) {
-        heldSecond = shown.Edit1->text();
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        CloseIfOpen(shown);
+    {
+        const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+            heldFirst = shown->Edit1->text();
+            QTest::keyClicks(shown->Edit1, "Cy");
+            QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        });
+        QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
+    }
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        heldSecond = shown->Edit1->text();
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
     QCOMPARE(heldSecond, QString("Cy"));
-    QCOMPARE(fixture.TableInFile(), QStringList({"P1=10", "P2=20", "Cy=30", "Cy=30", "P3=30"}));
+    QCOMPARE(fixture.TableInFile(), QStringList({"L3P1=10", "L3P2=20", "Cy=30", "Cy=30", "L3P3=30"}));
 }
 
 void TestWinForm::timeWithoutPlaceShowsNothing()
 {
     TFixture fixture;
-    bool shown = false;
-    WhenModal([&](TWinForm& form) {
-        shown = true;
-        CloseIfOpen(form);
-    }, 0);
+    const TModalAnswerer answerer = AnswerModal<QWidget>([](QWidget* modal) { modal->close(); });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 51), int(mrCancel));
-    QTest::qWait(20);
-    QVERIFY(!shown);
+    // The dialog was never shown: a modal showing would have run the answer
+    // before returning, and a plain one would leave the dialog visible.
+    QVERIFY(!answerer.Done());
+    QVERIFY(!fixture.Form->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(int(fixture.Form->RankPlace()), 0);
 }
 
@@ -360,13 +355,13 @@ void TestWinForm::fileChangedMeanwhile_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("inFile");
     QTest::addColumn<QStringList>("inMemory");
-    const QStringList before{"P1=10", "P2=20", "P3=30", "P4=40", "P5=50"};
     const QStringList moved{"O1=5", "O2=10", "O3=20", "Ann=30", "O4=30"};
     QTest::newRow("place moved down") << QList<int>{5, 10, 20, 30, 40} << int(mrOk) << "" << moved
                                       << moved;
     QTest::newRow("no longer among the five best") << QList<int>{1, 2, 3, 4, 5} << int(mrCancel)
                                                    << "Your time is no longer among the five best."
-                                                   << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"} << before;
+                                                   << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"}
+                                                   << SampleTable();
 }
 
 void TestWinForm::fileChangedMeanwhile()
@@ -378,8 +373,8 @@ void TestWinForm::fileChangedMeanwhile()
     QFETCH(QStringList, inMemory);
 
     TFixture fixture;
-    QString caption, text;
-    WhenModal([&](TWinForm& shown) {
+    QStringList captions, texts;
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         THalls other(fixture.Halls.File());
         other.Update([&](THallTable& table) {
             for (int place = 1; place <= HallPlaceCount; ++place) {
@@ -388,21 +383,24 @@ void TestWinForm::fileChangedMeanwhile()
             }
             return true;
         });
-        QTest::keyClicks(shown.Edit1, "Ann");
-        WhenModal<QMessageBox>([&](QMessageBox& message) {
-            caption = message.windowTitle();
-            text = message.text();
-            message.accept();
+        QTest::keyClicks(shown->Edit1, "Ann");
+        // The poll that runs this answer does not run inside it, so the box
+        // that Ok may bring up takes an answerer of its own.
+        const TModalAnswerer message = AnswerModal<QMessageBox>([&](QMessageBox* message) {
+            captions << message->windowTitle();
+            texts << message->text();
+            message->accept();
         });
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        CloseIfOpen(shown);
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
-    QCOMPARE(text, box);
-    QCOMPARE(caption, box.isEmpty() ? QString() : QCoreApplication::applicationName());
+    QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(captions, box.isEmpty() ? QStringList() : QStringList{QCoreApplication::applicationName()});
     QCOMPARE(fixture.TableInFile(), inFile);
     QCOMPARE(fixture.Table(), inMemory);
 }
 
-QTEST_MAIN(TestWinForm)
+// Without the program's last net for errors: one that left a handler would
+// end the run, so each must be caught where it happens.
+MARVOLET_TEST_MAIN(TestWinForm, taToolkit)
 #include "tst_winform.moc"

@@ -3,11 +3,14 @@
 // Xvfb, openbox and xdotool; skips only when Xvfb is not installed.
 
 #include "Application.h"
-#include "Keymap.h"
-#include "ModalResult.h"
-#include "SoftButt.h"
 #include "WinForm.h"
 #include "WinFormFixture.h"
+
+#include "ModalResult.h"
+#include "SoftButt.h"
+
+#include "Keymap.h"
+#include "ModalAnswerer.h"
 #include "WindowManager.h"
 #include "XServer.h"
 #include "Xdotool.h"
@@ -101,13 +104,14 @@ void TestWinFormX11::keysLeaveTheDialogOpen()
     const QByteArray before = fixture.File();
     bool managed = false, sent = false, handled = false, open = false;
     QStringList tableWhileOpen;
-    WhenModal([&](TWinForm& shown) {
-        managed = Managed(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        managed = Managed(*shown);
         sent = Type(QStringLiteral("Ann")) && Keys(key) && Type(QStringLiteral("z"));
-        handled = QTest::qWaitFor([&shown] { return shown.Edit1->text() == QLatin1String("Annz"); }, WaitMs);
-        open = shown.isVisible();
+        handled = QTest::qWaitFor([shown] { return shown->Edit1->text() == QLatin1String("Annz"); }, WaitMs);
+        open = shown->isVisible();
         tableWhileOpen = fixture.Table();
-        CloseIfOpen(shown);
+        if (open)
+            shown->close();
     });
     fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");
@@ -125,13 +129,12 @@ void TestWinFormX11::windowManagerCloseEntersNothing()
     TFixture fixture;
     const QByteArray before = fixture.File();
     bool managed = false, typed = false, sent = false, closed = false;
-    WhenModal([&](TWinForm& shown) {
-        managed = Managed(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        managed = Managed(*shown);
         typed = Type(QStringLiteral("Ann"))
-                && QTest::qWaitFor([&shown] { return shown.Edit1->text() == QLatin1String("Ann"); }, WaitMs);
+                && QTest::qWaitFor([shown] { return shown->Edit1->text() == QLatin1String("Ann"); }, WaitMs);
         sent = Keys(QStringLiteral("alt+F4"));
-        closed = QTest::qWaitFor([&shown] { return !shown.isVisible(); }, WaitMs);
-        CloseIfOpen(shown);
+        closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
     });
     const int result = fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");
@@ -151,17 +154,16 @@ void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
     TFixture fixture;
     bool managed = false, sent = false, typed = false;
     QString heldWhileOpen;
-    WhenModal([&](TWinForm& shown) {
-        managed = Managed(shown);
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        managed = Managed(*shown);
         // Shift+Home after the last character: once the text is selected,
         // every character typed before it has been handled.
         sent = Type(held + QStringLiteral("XYZ")) && Keys(QStringLiteral("shift+Home"));
-        typed = QTest::qWaitFor([&shown] { return shown.Edit1->hasSelectedText(); }, WaitMs);
-        heldWhileOpen = shown.Edit1->text();
+        typed = QTest::qWaitFor([shown] { return shown->Edit1->hasSelectedText(); }, WaitMs);
+        heldWhileOpen = shown->Edit1->text();
         // The window may still be on its way to where its first showing puts
         // it, so Ok is clicked in the dialog rather than on the screen.
-        QTest::mouseClick(shown.SoftButt1, Qt::LeftButton);
-        CloseIfOpen(shown);
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
     });
     const int result = fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");
@@ -169,7 +171,7 @@ void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
     QVERIFY2(typed, "the keys typed did not all arrive");
     QCOMPARE(heldWhileOpen, held);
     QCOMPARE(result, int(mrOk));
-    QCOMPARE(fixture.TableInFile(), QStringList({"P1=10", "P2=20", held + "=30", "P3=30", "P4=40"}));
+    QCOMPARE(fixture.TableInFile(), QStringList({"L3P1=10", "L3P2=20", held + "=30", "L3P3=30", "L3P4=40"}));
 }
 
 int main(int argc, char** argv)

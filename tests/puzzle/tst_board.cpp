@@ -1,6 +1,8 @@
-#include "FakeGameWindow.h"
 #include "Game.h"
 #include "Random.h"
+
+#include "BoardSolver.h"
+#include "FakeGameWindow.h"
 
 #include <QList>
 #include <QPoint>
@@ -8,7 +10,11 @@
 #include <QtTest>
 
 #include <bitset>
+#include <optional>
 #include <set>
+#include <vector>
+
+Q_DECLARE_METATYPE(TBoardMode)
 
 namespace {
 
@@ -48,41 +54,6 @@ TBits MoveVector(int width, int height, int x, int y)
     return v;
 }
 
-// Reduced basis of the span of all moves: solving a board means reaching
-// the all-set pattern, which is possible exactly when the difference lies
-// in this span.
-class TMoveSpan {
-public:
-    TMoveSpan(int width, int height) : FBasis(static_cast<std::size_t>(width * height))
-    {
-        for (int x = 1; x <= width; ++x)
-            for (int y = 1; y <= height; ++y)
-                Add(MoveVector(width, height, x, y));
-    }
-    [[nodiscard]] bool Contains(TBits v) const
-    {
-        for (std::size_t bit = FBasis.size(); bit-- > 0;)
-            if (v.test(bit) && FBasis[bit].any())
-                v ^= FBasis[bit];
-        return v.none();
-    }
-
-private:
-    void Add(TBits v)
-    {
-        for (std::size_t bit = FBasis.size(); bit-- > 0;) {
-            if (!v.test(bit))
-                continue;
-            if (FBasis[bit].none()) {
-                FBasis[bit] = v;
-                return;
-            }
-            v ^= FBasis[bit];
-        }
-    }
-    std::vector<TBits> FBasis;  // FBasis[b] has b as its highest bit, or is empty
-};
-
 TBits BoardVector(const TGame& game)
 {
     TBits v;
@@ -102,6 +73,7 @@ private slots:
     void moveFlipsCross_data();
     void moveFlipsCross();
     void frozenBoardIgnoresMoves();
+    void scramblingMovesSkipWinCheck_data();
     void scramblingMovesSkipWinCheck();
     void scrambleMakesTwiceTheCellCount_data();
     void scrambleMakesTwiceTheCellCount();
@@ -112,8 +84,11 @@ private slots:
     void threeByThreeReachesThirtyTwoPatterns();
     void cellsOutsideTheFieldNeverCount();
     void findCellScansTheFieldOnly();
-    void boundsAreGuarded_data();
-    void boundsAreGuarded();
+    void acceptedSizesGuardTheirCells_data();
+    void acceptedSizesGuardTheirCells();
+    void refusedSizesKeepTheField_data();
+    void refusedSizesKeepTheField();
+    void gridGuardsItsBounds();
 };
 
 void TestBoard::moveFlipsCross_data()
@@ -170,31 +145,39 @@ void TestBoard::frozenBoardIgnoresMoves()
     QCOMPARE(window.PictureWrites, writes);
 }
 
+void TestBoard::scramblingMovesSkipWinCheck_data()
+{
+    QTest::addColumn<TBoardMode>("mode");
+    QTest::addColumn<bool>("timerAfter");
+    QTest::addColumn<TBoardMode>("modeAfter");
+    QTest::addColumn<int>("rankings");
+    QTest::newRow("scrambling: no win check") << bmScrambling << true << bmScrambling << 0;
+    QTest::newRow("playing: the win check freezes and ranks") << bmPlaying << false << bmFrozen << 1;
+}
+
 void TestBoard::scramblingMovesSkipWinCheck()
 {
+    QFETCH(TBoardMode, mode);
+    QFETCH(bool, timerAfter);
+    QFETCH(TBoardMode, modeAfter);
+    QFETCH(int, rankings);
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetLevel(1);
+    game.SetFieldSize(3, 3);
+    game.ResetBoard();
+    game.SetBoardMode(mode);
+    window.Enabled = true;
     // On 3 × 3 every cell lies on five crosses, so pressing all nine sets all.
-    for (TBoardMode mode : {bmScrambling, bmPlaying}) {
-        TFakeGameWindow window;
-        TGame game(window);
-        game.SetLevel(1);
-        game.SetFieldSize(3, 3);
-        game.ResetBoard();
-        game.SetBoardMode(mode);
-        window.Enabled = true;
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y)
-                game.MoveAt(x, y);
-        QVERIFY(game.IsSolved());
-        if (mode == bmScrambling) {
-            QVERIFY(window.Enabled);
-            QCOMPARE(game.BoardMode(), bmScrambling);
-            QVERIFY(window.Rankings.empty());
-        } else {
-            QVERIFY(!window.Enabled);
-            QCOMPARE(game.BoardMode(), bmFrozen);
-            QCOMPARE(window.Rankings, (std::vector<std::pair<int, std::int32_t>>{{1, 0}}));
-        }
-    }
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            game.MoveAt(x, y);
+    QVERIFY(game.IsSolved());
+    QCOMPARE(window.Enabled, timerAfter);
+    QCOMPARE(game.BoardMode(), modeAfter);
+    // Level 1 solved at 0 seconds, once for each win check that found it.
+    QCOMPARE(window.Rankings,
+             (std::vector<std::pair<int, std::int32_t>>(static_cast<std::size_t>(rankings), {1, 0})));
 }
 
 void TestBoard::scrambleMakesTwiceTheCellCount_data()
@@ -280,6 +263,8 @@ void TestBoard::clockSeedIsMillisecondsOfTheDay()
         QVERIFY(seed >= ms(before) && seed <= ms(after));
 }
 
+// For every size, the solver's presses are made on the board and must solve
+// it: the cleared board and a scrambled one can each be set whole.
 void TestBoard::everyScrambleIsSolvable()
 {
     const std::uint32_t seed = QRandomGenerator::global()->generate();
@@ -288,19 +273,24 @@ void TestBoard::everyScrambleIsSolvable()
     TGame game(window);
     game.SeedSource = [seed] { return seed; };
     game.SetBoardMode(bmScrambling);
+    const auto solves = [&game] {
+        const std::optional<std::vector<TCellPos>> presses = SolveBoard(game);
+        if (!presses)
+            return false;
+        for (const TCellPos& cell : *presses)
+            game.MoveAt(cell.x, cell.y);
+        return game.IsSolved();
+    };
     for (int width = MinFieldSide; width <= MaxFieldSide; ++width)
         for (int height = MinFieldSide; height <= MaxFieldSide; ++height) {
-            const TMoveSpan span(width, height);
-            TBits allSet;
-            for (int i = 0; i < width * height; ++i)
-                allSet.set(static_cast<std::size_t>(i));
-            QVERIFY2(span.Contains(allSet), qPrintable(QString("%1x%2").arg(width).arg(height)));
-
+            const QByteArray size = QStringLiteral("%1x%2").arg(width).arg(height).toLatin1();
             game.SetFieldSize(width, height);
             game.ResetBoard();
+            QVERIFY2(solves(), size.constData());
+
+            game.ResetBoard();
             game.Scramble();
-            QVERIFY2(span.Contains(BoardVector(game) ^ allSet),
-                     qPrintable(QString("%1x%2").arg(width).arg(height)));
+            QVERIFY2(solves(), size.constData());
         }
 }
 
@@ -363,39 +353,52 @@ void TestBoard::findCellScansTheFieldOnly()
              std::optional<TCellPos>(TCellPos{20, 20}));
 }
 
-void TestBoard::boundsAreGuarded_data()
+void TestBoard::acceptedSizesGuardTheirCells_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("smallest") << 3 << 3 << true;
-    QTest::newRow("largest") << 20 << 20 << true;
-    QTest::newRow("too narrow") << 2 << 5 << false;
-    QTest::newRow("too wide") << 21 << 5 << false;
-    QTest::newRow("too low") << 5 << 0 << false;
-    QTest::newRow("too high") << 5 << 21 << false;
+    QTest::newRow("smallest") << 3 << 3;
+    QTest::newRow("largest") << 20 << 20;
 }
 
-void TestBoard::boundsAreGuarded()
+void TestBoard::acceptedSizesGuardTheirCells()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(bool, accepted);
+    TFakeGameWindow window;
+    TGame game(window);
+    game.SetFieldSize(width, height);
+    QCOMPARE(game.FieldWidth(), width);
+    QCOMPARE(game.FieldHeight(), height);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(width + 1, 1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(1, height + 1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(0, 1));
+}
 
+void TestBoard::refusedSizesKeepTheField_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("too narrow") << 2 << 5;
+    QTest::newRow("too wide") << 21 << 5;
+    QTest::newRow("too low") << 5 << 0;
+    QTest::newRow("too high") << 5 << 21;
+}
+
+void TestBoard::refusedSizesKeepTheField()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
     TFakeGameWindow window;
     TGame game(window);
     game.SetFieldSize(4, 4);
-    if (accepted) {
-        game.SetFieldSize(width, height);
-        QCOMPARE(game.FieldWidth(), width);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(width + 1, 1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(1, height + 1));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(0, 1));
-    } else {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.SetFieldSize(width, height));
-        QCOMPARE(game.FieldWidth(), 4);
-        QCOMPARE(game.FieldHeight(), 4);
-    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.SetFieldSize(width, height));
+    QCOMPARE(game.FieldWidth(), 4);
+    QCOMPARE(game.FieldHeight(), 4);
+}
+
+void TestBoard::gridGuardsItsBounds()
+{
     TCellGrid<int> grid;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)grid.at(0, 1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)grid.at(1, 21));

@@ -1,12 +1,17 @@
-#include "FakeGameWindow.h"
 #include "Game.h"
-#include "GameSetup.h"
 #include "Levels.h"
 
+#include "BoardSolver.h"
+#include "FakeGameWindow.h"
+#include "GameSetup.h"
+
+#include <QSize>
 #include <QtTest>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,8 +33,10 @@ class TestGameFlow : public QObject {
 private slots:
     void startUpPlaysEasy();
     void newGameRunsItsStepsInOrder();
-    void refusal_data();
-    void refusal();
+    void refusedBoardKeepsTheSolvedOne_data();
+    void refusedBoardKeepsTheSolvedOne();
+    void acceptedBoardIsLaidOut_data();
+    void acceptedBoardIsLaidOut();
     void clicksDuringTheWaitActWithoutWinCheck();
     void winCheck_data();
     void winCheck();
@@ -77,63 +84,93 @@ void TestGameFlow::newGameRunsItsStepsInOrder()
             QCOMPARE(window.Pictures.at(x, y), int(game.Cells().at(x, y)));
 }
 
-void TestGameFlow::refusal_data()
+namespace {
+
+// The rows of the new games below: the custom field asked for and the
+// screen it is asked on.
+void AddNewGameColumns()
 {
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<int>("screenHeight");
-    QTest::addColumn<int>("fieldWidth");
-    QTest::addColumn<int>("fieldHeight");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("640 wide, 18 columns") << 640 << 480 << 18 << 11 << false;
-    QTest::newRow("640 wide, 19 columns") << 640 << 1024 << 19 << 11 << true;
-    QTest::newRow("480 high, 12 rows") << 1024 << 480 << 10 << 12 << true;
-    QTest::newRow("641 wide, 20 columns") << 641 << 481 << 20 << 20 << false;
-    QTest::newRow("800 x 600 is not tested here") << 800 << 600 << 20 << 20 << false;
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("field");
 }
 
-void TestGameFlow::refusal()
-{
-    QFETCH(int, screenWidth);
-    QFETCH(int, screenHeight);
-    QFETCH(int, fieldWidth);
-    QFETCH(int, fieldHeight);
-    QFETCH(bool, refused);
+// A solved 3 × 3 game, then a new game asked for on the row's field and screen.
+struct TNewGameAfterWin {
+    TFakeGameWindow Window;
+    TGame Game{Window};
 
-    TFakeGameWindow window;
-    TGame game(window);
-    game.SetLevel(1);
-    game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game);
-    game.MoveAt(3, 3);  // solved and frozen
-    QCOMPARE(game.BoardMode(), bmFrozen);
-    game.SetSeconds(42);
-    game.SetLevel(CustomLevel);
-    game.SetFieldSize(fieldWidth, fieldHeight);
-    window.Screen = {screenWidth, screenHeight};
-    window.Log.clear();
+    // Refused or not, a new game must be running afterwards; the caller goes
+    // on only when that held.
+    void Ask()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, field);
+        Game.SetLevel(1);
+        Game.SetFieldSize(3, 3);
+        QVERIFY(SetOneMoveFromSolved(Game, {3, 3}));
+        Game.MoveAt(3, 3);
+        QCOMPARE(Game.BoardMode(), bmFrozen);
+        Game.SetSeconds(42);
+        Game.SetLevel(CustomLevel);
+        Game.SetFieldSize(field.width(), field.height());
+        Window.Screen = {screen.width(), screen.height()};
+        Window.Log.clear();
 
-    game.NewGame1Click();
+        Game.NewGame1Click();
 
-    QCOMPARE(game.Seconds(), 0);
-    QVERIFY(window.Enabled);
-    QCOMPARE(game.BoardMode(), bmPlaying);
-    QVERIFY(WindowShowsTheGame(game, window));
-    QCOMPARE(window.CursorDepth, 0);
-    if (refused) {
-        QCOMPARE(window.Messages, std::vector<std::string>{RefusalText});
-        QCOMPARE(window.LayoutWidth, 0);
-        // The solved 3 × 3 cells stay as they were.
-        for (int x = 1; x <= 3; ++x)
-            for (int y = 1; y <= 3; ++y)
-                QCOMPARE(int(game.Cells().at(x, y)), 1);
-        QCOMPARE(game.FieldWidth(), fieldWidth);
-        QCOMPARE(game.Level(), CustomLevel);
-        QVERIFY(std::find(window.Log.begin(), window.Log.end(), "timer off") == window.Log.end());
-    } else {
-        QVERIFY(window.Messages.empty());
-        QCOMPARE(window.LayoutWidth, fieldWidth);
-        QCOMPARE(window.LayoutHeight, fieldHeight);
+        QCOMPARE(Game.Seconds(), 0);
+        QVERIFY(Window.Enabled);
+        QCOMPARE(Game.BoardMode(), bmPlaying);
+        QVERIFY(WindowShowsTheGame(Game, Window));
+        QCOMPARE(Window.CursorDepth, 0);
     }
+};
+
+}  // namespace
+
+void TestGameFlow::refusedBoardKeepsTheSolvedOne_data()
+{
+    AddNewGameColumns();
+    QTest::newRow("640 wide, 19 columns") << QSize(640, 1024) << QSize(19, 11);
+    QTest::newRow("480 high, 12 rows") << QSize(1024, 480) << QSize(10, 12);
+}
+
+void TestGameFlow::refusedBoardKeepsTheSolvedOne()
+{
+    QFETCH(QSize, field);
+    TNewGameAfterWin after;
+    after.Ask();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(after.Window.Messages, std::vector<std::string>{RefusalText});
+    QCOMPARE(after.Window.LayoutWidth, 0);
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y)
+            QCOMPARE(int(after.Game.Cells().at(x, y)), 1);
+    QCOMPARE(after.Game.FieldWidth(), field.width());
+    QCOMPARE(after.Game.Level(), CustomLevel);
+    const std::vector<std::string>& log = after.Window.Log;
+    QVERIFY(std::find(log.begin(), log.end(), "timer off") == log.end());
+}
+
+void TestGameFlow::acceptedBoardIsLaidOut_data()
+{
+    AddNewGameColumns();
+    QTest::newRow("640 wide, 18 columns") << QSize(640, 480) << QSize(18, 11);
+    QTest::newRow("641 wide, 20 columns") << QSize(641, 481) << QSize(20, 20);
+    QTest::newRow("800 x 600 is not tested here") << QSize(800, 600) << QSize(20, 20);
+}
+
+void TestGameFlow::acceptedBoardIsLaidOut()
+{
+    QFETCH(QSize, field);
+    TNewGameAfterWin after;
+    after.Ask();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(after.Window.Messages.empty());
+    QCOMPARE(after.Window.LayoutWidth, field.width());
+    QCOMPARE(after.Window.LayoutHeight, field.height());
 }
 
 void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
@@ -146,19 +183,11 @@ void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
     bool solvedDuringWait = false;
     window.OnProcessMessages = [&] {
         // A tick and the clicks that solve the board, queued before the
-        // scramble ended, arrive here. Try the subsets of the nine moves until
-        // one solves it, undoing each that does not.
+        // scramble ended, arrive here.
         game.Timer1Timer();
-        for (int subset = 0; subset < 512 && !game.IsSolved(); ++subset) {
-            const auto press = [&] {
-                for (int i = 0; i < 9; ++i)
-                    if (subset & (1 << i))
-                        game.MoveAt(i / 3 + 1, i % 3 + 1);
-            };
-            press();
-            if (!game.IsSolved())
-                press();
-        }
+        if (const std::optional<std::vector<TCellPos>> presses = SolveBoard(game))
+            for (const TCellPos& cell : *presses)
+                game.MoveAt(cell.x, cell.y);
         solvedDuringWait = game.IsSolved();
     };
     game.NewGame1Click();
@@ -191,7 +220,7 @@ void TestGameFlow::winCheck()
     TGame game(window);
     game.SetLevel(level);
     game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game);
+    QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     window.Enabled = true;
     game.SetSeconds(seconds);
 
@@ -210,7 +239,7 @@ void TestGameFlow::solvedBoardStaysFrozen()
     TGame game(window);
     game.SetLevel(2);
     game.SetFieldSize(3, 3);
-    PrepareOneMoveFromWin(game);
+    QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     game.MoveAt(3, 3);
     const int writes = window.PictureWrites;
     for (int x = 1; x <= 3; ++x)

@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include "Density.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -29,11 +31,6 @@ bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-qreal ExpectedDevicePixelRatio()
-{
-    return qEnvironmentVariableIsSet("MARVOLET_TEST_DPR") ? qEnvironmentVariable("MARVOLET_TEST_DPR").toDouble() : 1.0;
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
-// Helpers for the tests that run the built game as a player starts it: an X
-// server of the test's own, the built program in a folder of its own, xdotool
-// and polling waits.
+// Helpers for the tests that run the built game as a player starts it: the
+// built program in a folder of its own, what xdotool and a screen shot tell
+// of it, and polling waits. The X server and xdotool come from the x11 part
+// of the support library.
+
+#include "XServer.h"
+#include "Xdotool.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,7 +20,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSize>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -51,77 +54,10 @@ public:
     TBackgroundProcess& operator=(const TBackgroundProcess&) = delete;
     ~TBackgroundProcess() { Stop(); }
 
-    void Stop()
-    {
-        if (Process.state() == QProcess::NotRunning)
-            return;
-        Process.terminate();
-        if (!Process.waitForFinished(5000))
-            Process.kill();
-        Process.waitForFinished(1000);
-    }
+    void Stop() { ::Stop(Process); }
 
     QProcess Process;
 };
-
-// An Xvfb server of 1024 × 768 on a display it picks itself.
-class TXServer {
-public:
-    enum TState { xsNotInstalled, xsFailed, xsRunning };
-
-    TState Start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (program.isEmpty())
-            return xsNotInstalled;
-        QProcess& server = FServer.Process;
-        server.setProgram(program);
-        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-        server.setProcessChannelMode(QProcess::SeparateChannels);
-        server.setStandardErrorFile(QProcess::nullDevice());
-        server.start();
-        if (!server.waitForStarted(5000))
-            return xsFailed;
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains('\n') && clock.elapsed() < 10000 && server.state() == QProcess::Running) {
-            server.waitForReadyRead(100);
-            out += server.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return xsFailed;
-        FDisplay = QStringLiteral(":%1").arg(number);
-        return xsRunning;
-    }
-
-    [[nodiscard]] const QString& Display() const { return FDisplay; }
-
-private:
-    TBackgroundProcess FServer;
-    QString FDisplay;
-};
-
-struct TToolResult {
-    int ExitCode = -1;
-    QString Out;
-};
-
-inline TToolResult Xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    TToolResult result;
-    if (!tool.waitForStarted(5000) || !tool.waitForFinished(5000))
-        return result;
-    result.ExitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    result.Out = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    return result;
-}
 
 // The first visible window whose title matches the pattern, once there is one.
 inline std::optional<QString> WaitForWindow(const QString& titlePattern, int timeoutMs = 15000)

@@ -1,8 +1,10 @@
 #include "AboutBox.h"
-#include "Application.h"
 
 #include "ModalResult.h"
 #include "SoftButt.h"
+
+#include "ModalAnswerer.h"
+#include "TestMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,13 +40,14 @@ void TestAboutBox::components_data()
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Panel1") << "Panel1" << QPoint(8, 8) << QSize(201, 73) << QString();
-    QTest::newRow("ProgramIcon") << "ProgramIcon" << QPoint(8, 8) << QSize(41, 41) << QString();
-    QTest::newRow("ProductName") << "ProductName" << QPoint(56, 8) << QSize() << "Quenby Marvolet";
-    QTest::newRow("Version") << "Version" << QPoint(56, 32) << QSize() << "Version 1.0";
-    QTest::newRow("notice") << "Copyright" << QPoint(8, 56) << QSize() << "Built with";
-    QTest::newRow("notice picture") << "Image1" << QPoint(56, 56) << QSize(8, 7) << QString();
-    QTest::newRow("SoftButt1") << "SoftButt1" << QPoint(72, 88) << QSize(73, 25) << QString();
+    QTest::addColumn<bool>("inPanel");
+    QTest::newRow("Panel1") << "Panel1" << QPoint(8, 8) << QSize(201, 73) << QString() << false;
+    QTest::newRow("ProgramIcon") << "ProgramIcon" << QPoint(8, 8) << QSize(41, 41) << QString() << true;
+    QTest::newRow("ProductName") << "ProductName" << QPoint(56, 8) << QSize() << "Quenby Marvolet" << true;
+    QTest::newRow("Version") << "Version" << QPoint(56, 32) << QSize() << "Version 1.0" << true;
+    QTest::newRow("notice") << "Copyright" << QPoint(8, 56) << QSize() << "Built with" << true;
+    QTest::newRow("notice picture") << "Image1" << QPoint(56, 56) << QSize(8, 7) << QString() << true;
+    QTest::newRow("SoftButt1") << "SoftButt1" << QPoint(72, 88) << QSize(73, 25) << QString() << false;
 }
 
 void TestAboutBox::components()
@@ -53,6 +56,7 @@ void TestAboutBox::components()
     QFETCH(QPoint, pos);
     QFETCH(QSize, size);
     QFETCH(QString, text);
+    QFETCH(bool, inPanel);
     TAboutBox box;
     auto* widget = box.findChild<QWidget*>(name);
     QVERIFY(widget);
@@ -61,7 +65,6 @@ void TestAboutBox::components()
         QCOMPARE(widget->size(), size);
     if (!text.isEmpty())
         QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
-    const bool inPanel = name != QLatin1String("Panel1") && name != QLatin1String("SoftButt1");
     QCOMPARE(widget->parentWidget(), inPanel ? static_cast<QWidget*>(box.Panel1) : &box);
 }
 
@@ -124,17 +127,13 @@ void TestAboutBox::centredFirstThenLeftInPlace()
 void TestAboutBox::okClosesWithResultOne()
 {
     TAboutBox box;
-    QTimer::singleShot(0, &box, [&box] { QTest::mouseClick(box.SoftButt1, Qt::LeftButton); });
+    const TModalAnswerer answerer =
+        AnswerModal<TAboutBox>([](TAboutBox* shown) { QTest::mouseClick(shown->SoftButt1, Qt::LeftButton); });
     QCOMPARE(box.exec(), int(mrOk));
+    QVERIFY(answerer.Done());
     QVERIFY(!box.isVisible());
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    ApplyProgramLook();
-    TestAboutBox test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestAboutBox, taToolkit)
 
 #include "tst_aboutbox.moc"

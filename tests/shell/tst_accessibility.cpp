@@ -1,9 +1,9 @@
 #include "AboutBox.h"
-#include "Application.h"
 #include "Form1.h"
-#include "FormFixture.h"
+#include "Form1Fixture.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "TestMain.h"
 #include "WinForm.h"
 
 #include "Counter.h"
@@ -252,12 +252,6 @@ void TestAccessibility::viewerBoxesCarryLevelTitles()
     QCOMPARE(face->text(QAccessible::Name), title);
 }
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    TestAccessibility test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestAccessibility, taProgram)
 
 #include "tst_accessibility.moc"

@@ -1,5 +1,7 @@
 #include "Application.h"
-#include "ModalAnswer.h"
+
+#include "MessageBoxAnswerer.h"
+#include "TestMain.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
@@ -8,30 +10,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
-namespace {
-
-struct TSeenBox {
-    QString Caption;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-};
-
-// Answers the next error box and records it.
-void AnswerErrorBox(TSeenBox& seen)
-{
-    AnswerModal([&seen](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        seen.Caption = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        box->accept();
-    });
-}
-
-}  // namespace
+using TThrow = std::function<void()>;
+Q_DECLARE_METATYPE(TThrow)
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -55,34 +38,31 @@ void TestApplication::programLook()
 
 void TestApplication::timerSlotThrowing_data()
 {
-    QTest::addColumn<bool>("standard");
+    QTest::addColumn<TThrow>("raise");
     QTest::addColumn<QString>("text");
-    QTest::newRow("std::exception") << true << QStringLiteral("'x' is not a valid integer value");
-    QTest::newRow("anything else") << false << QStringLiteral("An unexpected error occurred.");
+    QTest::newRow("std::exception") << TThrow([] { throw std::invalid_argument("'x' is not a valid integer value"); })
+                                    << QStringLiteral("'x' is not a valid integer value");
+    QTest::newRow("anything else") << TThrow([] { throw 42; }) << QStringLiteral("An unexpected error occurred.");
 }
 
 void TestApplication::timerSlotThrowing()
 {
-    QFETCH(bool, standard);
+    QFETCH(TThrow, raise);
     QFETCH(QString, text);
     int ticks = 0;
     QTimer timer;
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, standard] {
-        ++ticks;
-        if (ticks == 1) {
-            if (standard)
-                throw std::invalid_argument("'x' is not a valid integer value");
-            throw 42;
-        }
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, &raise] {
+        if (++ticks == 1)
+            raise();
     });
-    TSeenBox seen;
-    AnswerErrorBox(seen);
+    TMessageBoxAnswerer boxes;
     timer.start();
-    QTRY_VERIFY(!seen.Caption.isEmpty());
-    QCOMPARE(seen.Caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(seen.Text, text);
-    QCOMPARE(seen.Icon, QMessageBox::Critical);
+    QTRY_COMPARE(boxes.Seen().size(), 1);
+    const TSeenBox& box = boxes.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(box.Text, text);
+    QCOMPARE(box.Icon, QMessageBox::Critical);
     // The program goes on: the timer keeps firing.
     const int afterBox = ticks;
     QTRY_VERIFY(ticks >= afterBox + 3);
@@ -101,23 +81,16 @@ void TestApplication::buttonSlotThrowing()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    TSeenBox seen;
-    AnswerErrorBox(seen);
+    TMessageBoxAnswerer boxes;
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(seen.Caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(seen.Text, QStringLiteral("Cannot write the hall of fame file Halls.dat: disk full"));
+    QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("Cannot write the hall of fame file Halls.dat: disk full")});
     QVERIFY(!button->isDown());
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
 }
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    TestApplication test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestApplication, taProgram)
 
 #include "tst_application.moc"

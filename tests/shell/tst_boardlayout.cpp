@@ -72,6 +72,8 @@ void TestBoardLayout::newGamePos_data()
     QTest::newRow("20x20: 166.5 to even 166, top negative")
         << QSize(1024, 768) << QSize(691, 754) << QPoint(166, -6);
     QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << QSize(113, 176) << QPoint(456, 283);
+    QTest::newRow("4x4 on 800x800") << QSize(800, 800) << QSize(147, 210) << QPoint(326, 282);
+    QTest::newRow("20x20 on 800x800") << QSize(800, 800) << QSize(691, 754) << QPoint(54, 10);
     QTest::newRow("18x11 on 640x480") << QSize(640, 480) << QSize(623, 448) << QPoint(8, 3);
     QTest::newRow("20x20 wider than 640x480, not kept on the screen")
         << QSize(640, 480) << QSize(691, 754) << QPoint(-26, -150);

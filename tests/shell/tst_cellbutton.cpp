@@ -1,7 +1,8 @@
-#include "Application.h"
 #include "CellButton.h"
 
 #include "Art.h"
+
+#include "TestMain.h"
 
 #include <QPalette>
 #include <QStyle>
@@ -113,12 +114,6 @@ void TestCellButton::settings()
     QVERIFY(button.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    ApplyProgramLook();
-    TestCellButton test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestCellButton, taToolkit)
 
 #include "tst_cellbutton.moc"

@@ -1,44 +1,39 @@
-#include "Application.h"
+#include "AboutBox.h"
 #include "BoardLayout.h"
 #include "Form1.h"
-#include "FormFixture.h"
-#include "GameSetup.h"
 #include "HelpWindow.h"
-#include "AboutBox.h"
-#include "ModalAnswer.h"
 
 #include "Counter.h"
 #include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "Form1Fixture.h"
+#include "GameSetup.h"
+#include "HallsFile.h"
+#include "MessageBoxAnswerer.h"
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
-namespace {
+using TFormAction = std::function<void(TForm1&)>;
+Q_DECLARE_METATYPE(TFormAction)
 
-int VisibleButtons(TForm1& form)
-{
-    int count = 0;
-    for (int x = 1; x <= MaxFieldSide; ++x)
-        for (int y = 1; y <= MaxFieldSide; ++y)
-            if (QToolButton* button = form.CellButtons.at(x, y); button && !button->isHidden())
-                ++count;
-    return count;
-}
+namespace {
 
 int ExistingButtons(TForm1& form)
 {
@@ -50,30 +45,41 @@ int ExistingButtons(TForm1& form)
     return count;
 }
 
-QImage ShownPicture(const QToolButton* button)
+QSize ScreenSize()
 {
-    return button->icon().pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-// Every button in play shows the picture of its cell.
-bool PicturesMatchCells(TForm1& form)
+// Boards whose window the new game places, on whatever screen the run has.
+struct TBoardPlace {
+    const char* Name;
+    int Columns;
+    int Rows;
+};
+
+const TBoardPlace BoardPlaces[] = {
+    {"3x3", 3, 3}, {"4x4", 4, 4}, {"18x11", 18, 11}, {"20x20", 20, 20}, {"20x3", 20, 3},
+};
+
+// Where a new game places the window: the board layout's rule, with the
+// outer size the window really has.
+QPoint NewGamePlace(const TForm1& form)
 {
-    const QImage set = form.Image1.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage clear = form.Image2.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int x = 1; x <= form.Game().FieldWidth(); ++x)
-        for (int y = 1; y <= form.Game().FieldHeight(); ++y)
-            if (ShownPicture(form.CellButtons.at(x, y)) != (form.Game().Cells().at(x, y) == 1 ? set : clear))
-                return false;
-    return true;
+    return NewGameWindowPos(ScreenSize(), form.frameGeometry().size());
 }
 
-std::vector<int> CheckedLevels(TForm1& form)
+// One row for each board whose place, as a window not yet shown has it, keep
+// accepts.
+void AddBoardPlaceRows(const std::function<bool(QPoint)>& keep)
 {
-    std::vector<int> levels;
-    for (int level = 1; level <= 10; ++level)
-        if (form.LevelItem(level)->isChecked())
-            levels.push_back(level);
-    return levels;
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    for (const TBoardPlace& place : BoardPlaces) {
+        TFormFixture form;
+        PlayCustom(*form, place.Columns, place.Rows);
+        if (keep(NewGamePlace(*form)))
+            QTest::newRow(place.Name) << place.Columns << place.Rows;
+    }
 }
 
 // The counter shows the game's seconds and the timer's Tag its board mode.
@@ -99,6 +105,8 @@ private slots:
     void boardPanel();
     void newGamePlacesWindow_data();
     void newGamePlacesWindow();
+    void newGamePlacesShownWindow_data();
+    void newGamePlacesShownWindow();
     void firstShowingCentresOnDesktop();
     void screenSizeIsTheWindowsScreen();
     void buttonsKeptAndHidden();
@@ -139,7 +147,7 @@ void TestForm1::startUpPlaysEasyBeforeShowing()
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QCOMPARE(form->Timer1->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
-    QCOMPARE(VisibleButtons(*form), 16);
+    QCOMPARE(VisibleCellButtons(*form), 16);
     QVERIFY(PicturesMatchCells(*form));
     QFile halls(QString::fromStdString(form.HallsPath().string()));
     QVERIFY(halls.exists());
@@ -150,18 +158,14 @@ void TestForm1::startUpWithDamagedHallOfFame()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("halls of fame\r\n");
-    }
-    QString caption, text;
-    AcceptMessageBox(caption, text);
+    QVERIFY(HallsFile::WriteBytes(path.toStdString(), "halls of fame\r\n"));
+    TMessageBoxAnswerer boxes;
     TForm1 form(path.toStdString());
-    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(text, QStringLiteral("Halls of fame file is corrupted. New file will be created right now!"));
-    QCOMPARE(QFile(path).size(), 690);
-    QCOMPARE(VisibleButtons(form), 16);
+    QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
+    QCOMPARE(boxes.Texts(),
+             QStringList{QStringLiteral("Halls of fame file is corrupted. New file will be created right now!")});
+    QCOMPARE(HallsFile::ReadBytes(path.toStdString()), HallsFile::FreshFile());
+    QCOMPARE(VisibleCellButtons(form), 16);
 }
 
 void TestForm1::startUpWithUnusableHallOfFame()
@@ -170,23 +174,16 @@ void TestForm1::startUpWithUnusableHallOfFame()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Halls.dat")));
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    AnswerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
+    TMessageBoxAnswerer boxes;
     TForm1 form(path.toStdString());
-    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY2(text.contains(QStringLiteral("Halls.dat")), qPrintable(text));
+    QCOMPARE(boxes.Seen().size(), 1);
+    const TSeenBox& box = boxes.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QVERIFY2(box.Text.contains(QStringLiteral("Halls.dat")), qPrintable(box.Text));
     // The game starts all the same.
     QCOMPARE(form.Game().Level(), 2);
-    QCOMPARE(VisibleButtons(form), 16);
+    QCOMPARE(VisibleCellButtons(form), 16);
     QVERIFY(form.Timer1->isActive());
 }
 
@@ -207,36 +204,37 @@ void TestForm1::components_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("top bar") << QStringLiteral("SoftPann2") << QRect(0, 0, 141, 25);
-    QTest::newRow("counter") << QStringLiteral("Counter1") << QRect(2, 0, 72, 24);
-    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25);
-    QTest::newRow("board panel") << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140);
+    QTest::addColumn<TFormAction>("check");  // what else the component must be
+    QTest::newRow("top bar") << QStringLiteral("SoftPann2") << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
+    QTest::newRow("counter") << QStringLiteral("Counter1") << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
+        QCOMPARE(form.Counter1->CounterType(), ctLed);
+        QCOMPARE(form.Counter1->NumDigits(), 4);
+        QCOMPARE(form.Counter1->parentWidget(), form.SoftPann2);
+    });
+    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25) << TFormAction([](TForm1& form) {
+        QCOMPARE(form.SoftButt1->parentWidget(), form.SoftPann2);
+        QCOMPARE(form.SoftButt1->iconSize(), QSize(32, 22));
+        QVERIFY(!form.SoftButt1->icon().isNull());
+        QCOMPARE(form.SoftButt1->focusPolicy(), Qt::NoFocus);
+    });
+    QTest::newRow("board panel") << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
+        QCOMPARE(form.SoftPann1->palette().color(QPalette::Window), QColor(0, 128, 192));
+        QCOMPARE(form.SoftPann1->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
+        QVERIFY(form.SoftPann1->autoFillBackground());
+    });
 }
 
 void TestForm1::components()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
+    QFETCH(TFormAction, check);
     TFormFixture form;
     auto* widget = form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     QVERIFY(!widget->isHidden());
-
-    if (name == QLatin1String("Counter1")) {
-        QCOMPARE(form->Counter1->CounterType(), ctLed);
-        QCOMPARE(form->Counter1->NumDigits(), 4);
-        QCOMPARE(form->Counter1->parentWidget(), form->SoftPann2);
-    } else if (name == QLatin1String("SoftButt1")) {
-        QCOMPARE(form->SoftButt1->parentWidget(), form->SoftPann2);
-        QCOMPARE(form->SoftButt1->iconSize(), QSize(32, 22));
-        QVERIFY(!form->SoftButt1->icon().isNull());
-        QCOMPARE(form->SoftButt1->focusPolicy(), Qt::NoFocus);
-    } else if (name == QLatin1String("SoftPann1")) {
-        QCOMPARE(form->SoftPann1->palette().color(QPalette::Window), QColor(0, 128, 192));
-        QCOMPARE(form->SoftPann1->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
-        QVERIFY(form->SoftPann1->autoFillBackground());
-    }
+    check(*form);
 }
 
 void TestForm1::boardPanel_data()
@@ -268,7 +266,7 @@ void TestForm1::boardPanel()
     QCOMPARE(form->size(), QSize(panel.width(), menuBottom + 25 + panel.height()));
     QCOMPARE(form->minimumSize(), form->maximumSize());
 
-    QCOMPARE(VisibleButtons(*form), columns * rows);
+    QCOMPARE(VisibleCellButtons(*form), columns * rows);
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y) {
             const QToolButton* button = form->CellButtons.at(x, y);
@@ -280,46 +278,47 @@ void TestForm1::boardPanel()
     QVERIFY(PicturesMatchCells(*form));
 }
 
+// The place for the screen this run has; the rule's figures for given
+// screens are pinned where the rule itself is tested.
 void TestForm1::newGamePlacesWindow_data()
 {
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("4x4") << 4 << 4;
-    QTest::newRow("20x20, top above a 1024x768 screen") << 20 << 20;
-    QTest::newRow("3x3") << 3 << 3;
-    QTest::newRow("18x11") << 18 << 11;
+    AddBoardPlaceRows([](QPoint) { return true; });
 }
 
 void TestForm1::newGamePlacesWindow()
 {
     QFETCH(int, columns);
     QFETCH(int, rows);
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    // The board layout's rule, with the outer size the window really has.
-    auto placed = [&screen](const QWidget& window) {
-        return NewGameWindowPos(screen, window.frameGeometry().size());
-    };
     TFormFixture form;
     PlayCustom(*form, columns, rows);
-    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 
     // A new game at the same size moves a window the user has moved back.
     form->move(10, 20);
     form->NewGame1Click();
-    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
+}
 
-    // The offscreen platform moves a shown window that starts above or left
-    // of its screen by the width of its frame, so only on-screen places are
-    // checked on a shown window, which has its frame now.
-    const QPoint pos = placed(*form);
-    if (pos.x() < 0 || pos.y() < 0)
-        return;
+// The offscreen platform moves a shown window that starts above or left of
+// its screen by the width of its frame, so a shown window is checked only
+// where its place lies on the screen.
+void TestForm1::newGamePlacesShownWindow_data()
+{
+    AddBoardPlaceRows([](QPoint pos) { return pos.x() >= 0 && pos.y() >= 0; });
+}
+
+void TestForm1::newGamePlacesShownWindow()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    TFormFixture form;
+    PlayCustom(*form, columns, rows);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
     QVERIFY(form->frameGeometry().size() != form->size());
     form->move(30, 40);
     form->NewGame1Click();
-    QCOMPARE(form->frameGeometry().topLeft(), placed(*form));
+    QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
 void TestForm1::firstShowingCentresOnDesktop()
@@ -340,23 +339,21 @@ void TestForm1::firstShowingCentresOnDesktop()
     form->show();
     QCOMPARE(form->pos(), QPoint(5, 5));
     form->NewGame1Click();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(form->pos(), NewGameWindowPos(screen, frame.size()));
+    QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), frame.size()));
 }
 
 void TestForm1::screenSizeIsTheWindowsScreen()
 {
     TFormFixture form;
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(form->ScreenSize().Width, screen.width());
-    QCOMPARE(form->ScreenSize().Height, screen.height());
+    QCOMPARE(form->ScreenSize().Width, ScreenSize().width());
+    QCOMPARE(form->ScreenSize().Height, ScreenSize().height());
 }
 
 void TestForm1::buttonsKeptAndHidden()
 {
     TFormFixture form;
     form->LevelItem(6)->trigger();
-    QCOMPARE(VisibleButtons(*form), 64);
+    QCOMPARE(VisibleCellButtons(*form), 64);
     std::set<QToolButton*> first;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
@@ -365,7 +362,7 @@ void TestForm1::buttonsKeptAndHidden()
 
     form->LevelItem(1)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
-    QCOMPARE(VisibleButtons(*form), 9);
+    QCOMPARE(VisibleCellButtons(*form), 9);
     int hidden = 0;
     for (QToolButton* button : first)
         hidden += button->isHidden() ? 1 : 0;
@@ -376,7 +373,7 @@ void TestForm1::buttonsKeptAndHidden()
 
     form->LevelItem(6)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
-    QCOMPARE(VisibleButtons(*form), 64);
+    QCOMPARE(VisibleCellButtons(*form), 64);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
             QVERIFY(first.count(form->CellButtons.at(x, y)) == 1);
@@ -455,7 +452,7 @@ void TestForm1::levelItemsMoveTheCheckMark()
         QCOMPARE(form->Game().Level(), level);
         QCOMPARE(form->Game().FieldWidth(), sizes[level - 1][0]);
         QCOMPARE(form->Game().FieldHeight(), sizes[level - 1][1]);
-        QCOMPARE(VisibleButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
+        QCOMPARE(VisibleCellButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
         QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     }
 }
@@ -467,47 +464,41 @@ void TestForm1::customItemLeavesTheCheckMark()
     TFormFixture form;
     form->LevelItem(3)->trigger();
     QSignalSpy toggled(form->LevelItem(10), &QAction::toggled);
-    AnswerModal([](QWidget* modal) { modal->close(); }, 300);
+    const TModalAnswerer answerer = AnswerModal([](QWidget* modal) { modal->close(); });
     form->LevelItem(10)->trigger();
-    QTest::qWait(350);
+    QVERIFY(answerer.Done());
     QCOMPARE(CheckedLevels(*form), std::vector<int>{3});
     QVERIFY(toggled.size() % 2 == 0);
 }
 
 void TestForm1::newGameStarters_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("F2") << QStringLiteral("F2");
-    QTest::newRow("Play button") << QStringLiteral("Play");
-    QTest::newRow("menu item") << QStringLiteral("menu");
+    QTest::addColumn<TFormAction>("start");
+    QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
+    QTest::newRow("Play button") << TFormAction([](TForm1& form) { QTest::mouseClick(form.SoftButt1, Qt::LeftButton); });
+    QTest::newRow("menu item") << TFormAction([](TForm1& form) { form.NewGame1->trigger(); });
 }
 
 void TestForm1::newGameStarters()
 {
-    QFETCH(QString, how);
+    QFETCH(TFormAction, start);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(form->Game());
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QCOMPARE(form->Game().BoardMode(), bmFrozen);
     QVERIFY(!form->Timer1->isActive());
     form->Game().SetSeconds(57);
     form->move(1, 1);
 
-    if (how == QLatin1String("F2"))
-        QTest::keyClick(form.Form.get(), Qt::Key_F2);
-    else if (how == QLatin1String("Play"))
-        QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
-    else
-        form->NewGame1->trigger();
+    start(*form);
 
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->pos(), NewGameWindowPos(QGuiApplication::primaryScreen()->geometry().size(),
-                                           form->frameGeometry().size()));
+    QCOMPARE(form->pos(), NewGamePlace(*form));
     QVERIFY(PicturesMatchCells(*form));
     QCOMPARE(form->Game().Level(), 10);
 }
@@ -567,7 +558,7 @@ void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
     PlayCustom(*form, 3, 3);
-    PrepareOneMoveFromWin(form->Game());
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     form->Game().SetSeconds(12);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QVERIFY(form->Game().IsSolved());
@@ -616,7 +607,7 @@ void TestForm1::nestedNewGamesEndPlaying()
     QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
-    QCOMPARE(VisibleButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
+    QCOMPARE(VisibleCellButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
     QVERIFY(PicturesMatchCells(*form));
 }
 
@@ -627,7 +618,8 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     QVERIFY(!form->Timer1->isActive());
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->isActive());
-    QTest::qWait(300);
+    // Enabled again a good part of a second later, the timer must not start over.
+    QTRY_VERIFY(form->Timer1->remainingTime() <= 700);
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->remainingTime() <= 750);
     QCOMPARE(form->Timer1->interval(), 1000);
@@ -641,42 +633,40 @@ void TestForm1::countTheCounterRefusesIsReportedByTheTick()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form->Game().SetSeconds(-2));
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
 
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    AnswerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    });
+    TMessageBoxAnswerer boxes;
     // A short interval keeps the test fast; the ticks are the real ones.
     form->Timer1->setInterval(20);
     form->Timer1->start();
-    QTRY_VERIFY(!text.isEmpty());
-    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QVERIFY2(text.contains(QStringLiteral("\"-1\"")), qPrintable(text));
+    QTRY_COMPARE(boxes.Seen().size(), 1);
+    const TSeenBox box = boxes.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(box.Icon, QMessageBox::Critical);
+    QVERIFY2(box.Text.contains(QStringLiteral("\"-1\"")), qPrintable(box.Text));
 
     // The program goes on: the next ticks reach counts the counter shows.
     QTRY_VERIFY(form->Game().Seconds() >= 2);
     QVERIFY(WindowShowsTheGame(*form));
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QCOMPARE(boxes.Seen().size(), 1);
 }
 
 void TestForm1::countingGoesOnBehindWindows_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::newRow("about box") << QStringLiteral("about");
-    QTest::newRow("message box") << QStringLiteral("message");
-    QTest::newRow("help window") << QStringLiteral("help");
+    QTest::addColumn<TFormAction>("open");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("about box") << TFormAction([](TForm1& form) { form.About1->trigger(); }) << true;
+    QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowMessage("Counting goes on."); }) << true;
+    QTest::newRow("help window") << TFormAction([](TForm1& form) {
+        form.GameRures1->trigger();
+        QVERIFY(form.HelpWindow().isVisible());
+    }) << false;
 }
 
 void TestForm1::countingGoesOnBehindWindows()
 {
-    QFETCH(QString, window);
+    QFETCH(TFormAction, open);
+    QFETCH(bool, modal);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     // The timer's interval is shortened to keep the test fast; what counts is
@@ -685,27 +675,15 @@ void TestForm1::countingGoesOnBehindWindows()
     form->Timer1->start();
     const int target = 5;
 
-    auto count = [&form] { return form->Counter1->Value().toInt(); };
-    auto closeWhenCounted = [&](QWidget* modal) {
+    const auto count = [&form] { return form->Counter1->Value().toInt(); };
+    // A modal window is closed only once the count has gone on behind it.
+    const TModalAnswerer answerer = AnswerModal([&](QWidget* window) {
         QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
-        if (auto* about = qobject_cast<TAboutBox*>(modal))
-            QTest::mouseClick(about->SoftButt1, Qt::LeftButton);
-        else
-            modal->close();
-    };
-
-    if (window == QLatin1String("about")) {
-        AnswerModal(closeWhenCounted);
-        form->About1->trigger();
-    } else if (window == QLatin1String("message")) {
-        AnswerModal(closeWhenCounted);
-        form->ShowMessage("Counting goes on.");
-    } else {
-        form->GameRures1->trigger();
-        QVERIFY(form->HelpWindow().isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
-    }
-    QVERIFY(count() >= target);
+        window->close();
+    });
+    open(*form);
+    QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
+    QCOMPARE(answerer.Done(), modal);
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
 }
 
@@ -739,13 +717,13 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
     QVERIFY(!form->findChild<TAboutBox*>());
     TAboutBox* seen[2] = {nullptr, nullptr};
     for (TAboutBox*& box : seen) {
-        AnswerModal([&box](QWidget* modal) {
-            box = qobject_cast<TAboutBox*>(modal);
-            QVERIFY(box);
+        const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
+            box = modal;
             QVERIFY(box->isModal());
             QTest::mouseClick(box->SoftButt1, Qt::LeftButton);
         });
         form->About1->trigger();
+        QVERIFY(answerer.Done());
         QVERIFY(box);
         QCOMPARE(box->result(), int(mrOk));
         QVERIFY(!box->isVisible());
@@ -757,21 +735,14 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
 void TestForm1::messageBoxCaptionedWithTitle()
 {
     TFormFixture form;
-    QString caption, text;
-    int buttons = 0;
-    AnswerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        buttons = int(box->buttons().size());
-        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        box->button(QMessageBox::Ok)->click();
-    });
+    TMessageBoxAnswerer boxes;
     form->ShowMessage("Please increase your display resolution to play with this field size!");
-    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(text, QStringLiteral("Please increase your display resolution to play with this field size!"));
-    QCOMPARE(buttons, 1);
+    QCOMPARE(boxes.Seen().size(), 1);
+    const TSeenBox& box = boxes.Seen().front();
+    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
+    QCOMPARE(box.Text, QStringLiteral("Please increase your display resolution to play with this field size!"));
+    QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.ButtonCount, 1);
 }
 
 void TestForm1::exitClosesTheWindow()
@@ -782,18 +753,8 @@ void TestForm1::exitClosesTheWindow()
     QVERIFY(!form->isVisible());
 }
 
-int main(int argc, char** argv)
-{
-    // A plain application with the program's look but without its last net
-    // for errors: one that left a handler would end the run, so each must be
-    // caught where it happens.
-    QApplication application(argc, argv);
-    ApplyProgramLook();
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    // The test closes windows on purpose; the application must outlive them.
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestForm1 test;
-    return QTest::qExec(&test, argc, argv);
-}
+// Without the program's last net for errors: one that left a handler would
+// end the run, so each must be caught where it happens.
+MARVOLET_TEST_MAIN(TestForm1, taToolkit)
 
 #include "tst_form1.moc"

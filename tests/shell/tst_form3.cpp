@@ -1,4 +1,3 @@
-#include "Application.h"
 #include "FakeGameWindow.h"
 #include "Form1.h"
 #include "Form3.h"
@@ -9,19 +8,24 @@
 #include "SoftPann.h"
 #include "SpinEdit.h"
 
+#include "Form1Fixture.h"
+#include "HallsFile.h"
+#include "MessageBoxAnswerer.h"
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+
 #include <QtTest>
 
-#include <QFile>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
-#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -33,46 +37,19 @@ QSize ScreenSize()
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
-// Polls the event loop for modal windows and hands each one to answer until
-// answer says it is done; stops on destruction, so that no poll outlives its
-// test.
-class TModalAnswerer {
-public:
-    explicit TModalAnswerer(std::function<bool(QWidget*)> answer) : FAnswer(std::move(answer))
-    {
-        FTimer.setInterval(5);
-        QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && FAnswer(modal))
-                FTimer.stop();
-        });
-        FTimer.start();
-    }
+QRect Desktop()
+{
+    return QGuiApplication::primaryScreen()->virtualGeometry();
+}
 
-    [[nodiscard]] bool Done() const { return !FTimer.isActive(); }
-
-private:
-    std::function<bool(QWidget*)> FAnswer;
-    QTimer FTimer;
-};
-
-// What the message boxes a test met said.
-struct TBoxLog {
-    QStringList Texts;
-    QStringList Titles;
-
-    // Takes note of a message box and presses its OK; false for any other window.
-    bool Answer(QWidget* modal)
-    {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        Texts << box->text();
-        Titles << box->windowTitle();
-        box->button(QMessageBox::Ok)->click();
-        return true;
-    }
-};
+// Where the dialog first shows on a desktop: its outer size centred, halves
+// dropped, never left of or above the desktop's corner.
+QPoint FirstPlace(const QRect& desktop, QSize outer)
+{
+    return desktop.topLeft()
+           + QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
+                    std::max(0, (desktop.height() - outer.height()) / 2));
+}
 
 // Types text into edit the way the player does: the edit takes the focus,
 // its text is selected and overwritten.
@@ -110,71 +87,23 @@ struct TDialogFixture {
     }
 };
 
-// The presses that solve a board whose sides are both even. There, pressing
-// every cell of the column and the row through a cell flips that cell alone:
-// it is flipped by all w + h - 1 presses, every other cell of its column by
-// the h presses of the column, every other cell of its row by the w presses
-// of the row, and every cell elsewhere twice. The presses for each clear cell
-// are added up modulo 2.
-TCellGrid<int> EvenBoardSolution(const TGame& game)
-{
-    TCellGrid<int> presses;
-    presses.fill(0);
-    const int w = game.FieldWidth(), h = game.FieldHeight();
-    for (int a = 1; a <= w; ++a)
-        for (int b = 1; b <= h; ++b) {
-            if (game.Cells().at(a, b) == 1)
-                continue;
-            for (int y = 1; y <= h; ++y)
-                presses.at(a, y) ^= 1;
-            for (int x = 1; x <= w; ++x)
-                if (x != a)
-                    presses.at(x, b) ^= 1;
-        }
-    return presses;
-}
-
-int VisibleCellButtons(TForm1& form)
-{
-    int count = 0;
-    for (int x = 1; x <= MaxFieldSide; ++x)
-        for (int y = 1; y <= MaxFieldSide; ++y)
-            if (QToolButton* button = form.CellButtons.at(x, y); button && button->isVisible())
-                ++count;
-    return count;
-}
-
-int CheckedLevel(TForm1& form)
-{
-    int checked = 0;
-    for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level)
-        if (form.LevelItem(level)->isChecked())
-            checked = checked == 0 ? level : -1;
-    return checked;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 }  // namespace
+
+using TDialogAction = std::function<void(TDialogFixture&)>;
+Q_DECLARE_METATYPE(TDialogAction)
 
 class TestForm3 : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void window();
     void components_data();
     void components();
     void textsFit_data();
     void textsFit();
     void panelFollowsResizing();
-    void placedOnceOnTheDesktop_data();
+    void firstPlace_data();
+    void firstPlace();
     void placedOnceOnTheDesktop();
     void okOnThisScreen_data();
     void okOnThisScreen();
@@ -188,12 +117,6 @@ private slots:
     void cancelledCustomKeepsTheGame();
     void acceptedCustomGameIsWonUnranked();
 };
-
-void TestForm3::initTestCase()
-{
-    QCoreApplication::setApplicationName(Title);
-    ApplyProgramLook();
-}
 
 void TestForm3::window()
 {
@@ -305,35 +228,46 @@ void TestForm3::panelFollowsResizing()
     QCOMPARE(panel->geometry(), QRect(0, 0, 100, 90));
 }
 
-void TestForm3::placedOnceOnTheDesktop_data()
+// The figures of the rule by which the next test places the dialog on
+// whatever desktop the run has.
+void TestForm3::firstPlace_data()
 {
-    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("first");
 
-    // (screen - outer size) / 2, halves dropped: the offscreen platform
-    // frames the 129 × 176 client with 2 pixels all round, 133 × 180.
-    const struct {
-        const char* name;
-        QSize screen;
-        QPoint first;
-    } rows[] = {
-        {"640x480", {640, 480}, {253, 150}},
-        {"800x600", {800, 600}, {333, 210}},
-        {"800x800", {800, 800}, {333, 310}},
-        {"1024x768", {1024, 768}, {445, 294}},
-    };
-    for (const auto& row : rows)
-        if (row.screen == ScreenSize())
-            QTest::newRow(row.name) << row.screen << row.first;
+    // The outer size on the desktop the layout was drawn for, and as the
+    // offscreen platform frames the 129 × 176 client, 2 pixels all round.
+    const QSize drawn(137, 203), offscreen(133, 180);
+    QTest::newRow("640x480") << QRect(0, 0, 640, 480) << drawn << QPoint(251, 138);
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << drawn << QPoint(331, 198);
+    QTest::newRow("800x800") << QRect(0, 0, 800, 800) << drawn << QPoint(331, 298);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << drawn << QPoint(443, 282);
+    QTest::newRow("640x480 offscreen") << QRect(0, 0, 640, 480) << offscreen << QPoint(253, 150);
+    QTest::newRow("800x600 offscreen") << QRect(0, 0, 800, 600) << offscreen << QPoint(333, 210);
+    QTest::newRow("800x800 offscreen") << QRect(0, 0, 800, 800) << offscreen << QPoint(333, 310);
+    QTest::newRow("1024x768 offscreen") << QRect(0, 0, 1024, 768) << offscreen << QPoint(445, 294);
+    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << drawn << QPoint(1083, 410);
+    QTest::newRow("desktop starting left of the primary screen")
+        << QRect(-1280, 0, 2304, 1024) << drawn << QPoint(-197, 410);
+    QTest::newRow("smaller than the dialog") << QRect(0, 0, 120, 180) << drawn << QPoint(0, 0);
+}
+
+void TestForm3::firstPlace()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, first);
+    QCOMPARE(FirstPlace(desktop, outer), first);
 }
 
 void TestForm3::placedOnceOnTheDesktop()
 {
-    QFETCH(QPoint, first);
-
     TDialogFixture f;
     QVERIFY(f.Show());
+    // Centred by the frame the platform drew.
     QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
+    const QPoint first = FirstPlace(Desktop(), f.Form.frameGeometry().size());
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());
@@ -414,24 +348,17 @@ void TestForm3::okOnThisScreen()
     Type(focusOnWidth ? f.Height : f.Width, other);
     Type(focusedEdit, focused);
 
-    TBoxLog boxes;
-    const TModalAnswerer answerer([&boxes](QWidget* modal) { return boxes.Answer(modal); });
+    TMessageBoxAnswerer boxes;
     QTest::mouseClick(f.Ok, Qt::LeftButton);
 
     QCOMPARE(QSize(f.Game.FieldWidth(), f.Game.FieldHeight()), stored);
     QCOMPARE(f.Width->text(), widthShown);
     QCOMPARE(f.Height->text(), heightShown);
-    if (accepted) {
-        QVERIFY(boxes.Texts.isEmpty());
-        QVERIFY(!f.Form.isVisible());
-        QCOMPARE(f.Form.result(), int(mrOk));
-        QCOMPARE(f.Form.Tag(), 1);
-    } else {
-        QCOMPARE(boxes.Texts, QStringList{RefusalText});
-        QCOMPARE(boxes.Titles, QStringList{Title});
-        QVERIFY(f.Form.isVisible());
-        QCOMPARE(f.Form.Tag(), 0);
-    }
+    QCOMPARE(boxes.Texts(), accepted ? QStringList() : QStringList{RefusalText});
+    QCOMPARE(boxes.Captions(), accepted ? QStringList() : QStringList{Title});
+    QCOMPARE(f.Form.isVisible(), !accepted);
+    QCOMPARE(f.Form.result(), accepted ? int(mrOk) : 0);
+    QCOMPARE(f.Form.Tag(), accepted ? 1 : 0);
     // The Ok button took no focus from the edit.
     QCOMPARE(f.Form.focusWidget(), focusedEdit);
 }
@@ -496,9 +423,7 @@ void TestForm3::enterAndEscapeKeepItOpen()
     int result = -1;
     bool stillOpen = false;
     QString typedShown;
-    const TModalAnswerer answerer([&](QWidget* modal) {
-        if (modal != &f.Form)
-            return false;
+    const TModalAnswerer answerer = AnswerModal<TForm3>([&](TForm3*) {
         TSpinEdit* edit = onWidth ? f.Width : f.Height;
         Type(edit, QStringLiteral("21"));
         QTest::keyClick(edit, Qt::Key(key));
@@ -507,7 +432,6 @@ void TestForm3::enterAndEscapeKeepItOpen()
         stillOpen = f.Form.isVisible();
         typedShown = edit->text();
         f.Form.close();
-        return true;
     });
     result = f.Form.exec();
 
@@ -522,52 +446,37 @@ void TestForm3::enterAndEscapeKeepItOpen()
 
 void TestForm3::closingOtherwiseCancels_data()
 {
-    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<TDialogAction>("close");
+    QTest::addColumn<int>("refusals");
 
-    QTest::newRow("close box") << 0;
-    QTest::newRow("close event") << 1;
-    QTest::newRow("reject") << 2;
+    QTest::newRow("close box") << "7" << TDialogAction([](TDialogFixture& f) { f.Form.close(); }) << 0;
+    QTest::newRow("close event") << "7" << TDialogAction([](TDialogFixture& f) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&f.Form, &event);
+    }) << 0;
+    QTest::newRow("reject") << "7" << TDialogAction([](TDialogFixture& f) { f.Form.reject(); }) << 0;
     // Only a screen 640 or 800 pixels wide refuses a width still typed as 21.
     if (ScreenSize().width() == 640 || ScreenSize().width() == 800)
-        QTest::newRow("close box after a refusal") << 3;
+        QTest::newRow("close box after a refusal") << "21" << TDialogAction([](TDialogFixture& f) {
+            QTest::mouseClick(f.Ok, Qt::LeftButton);
+            QVERIFY(f.Form.isVisible());
+            f.Form.close();
+        }) << 1;
 }
 
 void TestForm3::closingOtherwiseCancels()
 {
-    QFETCH(int, way);
+    QFETCH(QString, width);
+    QFETCH(TDialogAction, close);
+    QFETCH(int, refusals);
 
     TDialogFixture f;
-    TBoxLog boxes;
-    // A poll never runs inside itself, so the boxes a refused Ok shows are
-    // answered by a poll of their own.
-    const TModalAnswerer boxAnswerer([&boxes](QWidget* modal) {
-        boxes.Answer(modal);
-        return false;
-    });
-    bool openAfterRefusal = false;
-    const TModalAnswerer answerer([&](QWidget* modal) {
-        if (modal != &f.Form)
-            return false;
+    TMessageBoxAnswerer boxes;
+    const TModalAnswerer answerer = AnswerModal<TForm3>([&](TForm3*) {
         Type(f.Height, QStringLiteral("8"));
-        Type(f.Width, way == 3 ? QStringLiteral("21") : QStringLiteral("7"));
-        switch (way) {
-        case 0:
-            f.Form.close();
-            break;
-        case 1: {
-            QCloseEvent event;
-            QCoreApplication::sendEvent(&f.Form, &event);
-            break;
-        }
-        case 2:
-            f.Form.reject();
-            break;
-        default:
-            QTest::mouseClick(f.Ok, Qt::LeftButton);
-            openAfterRefusal = f.Form.isVisible();
-            f.Form.close();
-        }
-        return true;
+        Type(f.Width, width);
+        close(f);
     });
     const int result = f.Form.exec();
 
@@ -578,8 +487,7 @@ void TestForm3::closingOtherwiseCancels()
     QVERIFY(!f.Form.isVisible());
     QCOMPARE(f.Game.FieldWidth(), 4);
     QCOMPARE(f.Game.FieldHeight(), 4);
-    QCOMPARE(boxes.Texts.size(), way == 3 ? 1 : 0);
-    QCOMPARE(openAfterRefusal, way == 3);
+    QCOMPARE(boxes.Seen().size(), refusals);
 }
 
 void TestForm3::secondShowingKeepsTheValues()
@@ -588,13 +496,10 @@ void TestForm3::secondShowingKeepsTheValues()
     QCOMPARE(f.Width->value(), 3);
     QCOMPARE(f.Height->value(), 3);
 
-    const TModalAnswerer first([&](QWidget* modal) {
-        if (modal != &f.Form)
-            return false;
+    const TModalAnswerer first = AnswerModal<TForm3>([&](TForm3*) {
         Type(f.Width, QStringLiteral("7"));
         Type(f.Height, QStringLiteral("9"));
         QTest::mouseClick(f.Ok, Qt::LeftButton);
-        return true;
     });
     QCOMPARE(f.Form.exec(), int(mrOk));
     QCOMPARE(f.Form.Tag(), 1);
@@ -605,13 +510,10 @@ void TestForm3::secondShowingKeepsTheValues()
     f.Game.SetFieldSize(5, 5);
     int tagWhileOpen = -1;
     QStringList shown;
-    const TModalAnswerer second([&](QWidget* modal) {
-        if (modal != &f.Form)
-            return false;
+    const TModalAnswerer second = AnswerModal<TForm3>([&](TForm3*) {
         tagWhileOpen = f.Form.Tag();
         shown << f.Width->text() << f.Height->text();
         f.Form.close();
-        return true;
     });
     QCOMPARE(f.Form.exec(), int(mrCancel));
     QCOMPARE(tagWhileOpen, 0);
@@ -621,86 +523,69 @@ void TestForm3::secondShowingKeepsTheValues()
 
 void TestForm3::cancelledCustomKeepsTheGame()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    TForm1 form(folder.filePath(QStringLiteral("Halls.dat")).toStdString());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const TCellGrid<std::uint8_t> cells = form.Game().Cells();
+    TFormFixture form;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    const TCellGrid<std::uint8_t> cells = form->Game().Cells();
 
     for (int round = 0; round < 2; ++round) {
-        const TModalAnswerer answerer([&](QWidget* modal) {
-            auto* dialog = qobject_cast<TForm3*>(modal);
-            if (!dialog)
-                return false;
+        const TModalAnswerer answerer = AnswerModal<TForm3>([](TForm3* dialog) {
             Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")), QStringLiteral("9"));
             dialog->close();
-            return true;
         });
-        form.LevelItem(CustomLevel)->trigger();
+        form->LevelItem(CustomLevel)->trigger();
         QVERIFY(answerer.Done());
     }
 
-    QCOMPARE(form.findChildren<TForm3*>().size(), 1);
-    QCOMPARE(form.Game().Level(), 2);
-    QCOMPARE(CheckedLevel(form), 2);
-    QCOMPARE(form.Game().FieldWidth(), 4);
-    QCOMPARE(form.Game().FieldHeight(), 4);
-    QCOMPARE(form.Game().BoardMode(), bmPlaying);
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(VisibleCellButtons(form), 16);
+    QCOMPARE(form->findChildren<TForm3*>().size(), 1);
+    QCOMPARE(form->Game().Level(), 2);
+    QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
+    QCOMPARE(form->Game().FieldWidth(), 4);
+    QCOMPARE(form->Game().FieldHeight(), 4);
+    QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(VisibleCellButtons(*form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
-            QCOMPARE(form.Game().Cells().at(x, y), cells.at(x, y));
+            QCOMPARE(form->Game().Cells().at(x, y), cells.at(x, y));
 }
 
 void TestForm3::acceptedCustomGameIsWonUnranked()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString halls = folder.filePath(QStringLiteral("Halls.dat"));
-    TForm1 form(halls.toStdString());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QByteArray hallsBefore = FileBytes(halls);
+    TFormFixture form;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    const QByteArray hallsBefore = HallsFile::ReadBytes(form.HallsPath());
     QVERIFY(!hallsBefore.isEmpty());
 
-    const TModalAnswerer answerer([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TForm3*>(modal);
-        if (!dialog)
-            return false;
+    const TModalAnswerer answerer = AnswerModal<TForm3>([](TForm3* dialog) {
         Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")), QStringLiteral("6"));
         Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit2")), QStringLiteral("4"));
         QTest::mouseClick(dialog->findChild<TSoftButt*>(QStringLiteral("SoftButt1")), Qt::LeftButton);
-        return true;
     });
-    form.LevelItem(CustomLevel)->trigger();
+    form->LevelItem(CustomLevel)->trigger();
     QVERIFY(answerer.Done());
 
-    TGame& game = form.Game();
+    TGame& game = form->Game();
     QCOMPARE(game.Level(), CustomLevel);
-    QCOMPARE(CheckedLevel(form), CustomLevel);
+    QCOMPARE(CheckedLevels(*form), std::vector<int>{CustomLevel});
     QCOMPARE(game.FieldWidth(), 6);
     QCOMPARE(game.FieldHeight(), 4);
-    QCOMPARE(VisibleCellButtons(form), 24);
+    QCOMPARE(VisibleCellButtons(*form), 24);
     QCOMPARE(game.BoardMode(), bmPlaying);
     QCOMPARE(game.Seconds(), 0);
 
-    const TCellGrid<int> presses = EvenBoardSolution(game);
-    for (int x = 1; x <= 6; ++x)
-        for (int y = 1; y <= 4; ++y)
-            if (presses.at(x, y) == 1)
-                QTest::mouseClick(form.CellButtons.at(x, y), Qt::LeftButton);
+    QVERIFY(ClickSolution(*form));
 
     QVERIFY(game.IsSolved());
     QCOMPARE(game.BoardMode(), bmFrozen);
-    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form->Timer1->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
-        QVERIFY2(window == &form || !window->isVisible(), qPrintable(window->objectName()));
-    QCOMPARE(FileBytes(halls), hallsBefore);
+        QVERIFY2(window == form.Form.get() || !window->isVisible(), qPrintable(window->objectName()));
+    QCOMPARE(HallsFile::ReadBytes(form.HallsPath()), hallsBefore);
 }
 
-QTEST_MAIN(TestForm3)
+MARVOLET_TEST_MAIN(TestForm3, taToolkit)
 #include "tst_form3.moc"

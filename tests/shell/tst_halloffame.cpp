@@ -1,20 +1,20 @@
-#include "Application.h"
 #include "Form1.h"
-#include "FormFixture.h"
 #include "Form4.h"
-#include "ModalAnswer.h"
+
+#include "Form1Fixture.h"
+#include "MessageBoxAnswerer.h"
+#include "ModalAnswerer.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <filesystem>
-#include <memory>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -46,17 +46,14 @@ void TestHallOfFame::viewerIsModalAndKept()
         QPointer<TForm4> viewer;
         Qt::WindowModality modality = Qt::NonModal;
         qsizetype labels = 0;
-        AnswerModal([&](QWidget* modal) {
-            viewer = qobject_cast<TForm4*>(modal);
-            if (!viewer) {
-                modal->close();
-                return;
-            }
+        const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* modal) {
+            viewer = modal;
             modality = viewer->windowModality();
             labels = viewer->findChildren<QLabel*>().size();
             QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
         });
         form->Halloffame1->trigger();
+        QVERIFY(answerer.Done());
         QVERIFY(viewer);
         QCOMPARE(viewer->parent(), form.Form.get());
         QCOMPARE(modality, Qt::ApplicationModal);
@@ -76,18 +73,16 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
     QCOMPARE(form->Game().Seconds(), 0);
-    int during = 0;
     bool timerOn = false;
-    AnswerModal([&](QWidget* modal) {
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         timerOn = form->Timer1->isActive();
         // Past the first tick of the game that started with the window.
-        QTest::qWait(1300);
-        during = form->Game().Seconds();
-        modal->close();
+        QTRY_VERIFY_WITH_TIMEOUT(form->Game().Seconds() >= 1, 3000);
+        viewer->close();
     });
     form->Halloffame1->trigger();
+    QVERIFY(answerer.Done());
     QVERIFY(timerOn);
-    QVERIFY2(during >= 1, qPrintable(QString::number(during)));
     QVERIFY(form->Timer1->isActive());
 }
 
@@ -103,31 +98,12 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QString errorTitle, errorText;
+    // The confirmation is answered with OK, then the error box that follows.
+    TMessageBoxAnswerer boxes;
     bool openAfterError = false;
     bool downAfterError = true;
     qsizetype labelsAfterError = 0;
-    AnswerModal([&](QWidget* modal) {
-        auto* viewer = qobject_cast<TForm4*>(modal);
-        if (!viewer) {
-            modal->close();
-            return;
-        }
-        AnswerModal([&](QWidget* confirm) {
-            auto* box = qobject_cast<QMessageBox*>(confirm);
-            if (!box) {
-                confirm->close();
-                return;
-            }
-            AnswerModal([&](QWidget* error) {
-                if (auto* errorBox = qobject_cast<QMessageBox*>(error)) {
-                    errorTitle = errorBox->windowTitle();
-                    errorText = errorBox->text();
-                }
-                error->close();
-            });
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         QTest::mouseClick(Button(viewer, "SoftButt2"), Qt::LeftButton);
         openAfterError = viewer->isVisible();
         downAfterError = Button(viewer, "SoftButt2")->isDown();
@@ -136,8 +112,12 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     });
     form->Halloffame1->trigger();
 
-    QCOMPARE(errorTitle, QCoreApplication::applicationName());
-    QVERIFY2(errorText.contains(QStringLiteral("Halls.dat")), qPrintable(errorText));
+    QVERIFY(answerer.Done());
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(boxes.Seen().front().Buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    const TSeenBox& error = boxes.Seen().back();
+    QCOMPARE(error.Caption, QCoreApplication::applicationName());
+    QVERIFY2(error.Text.contains(QStringLiteral("Halls.dat")), qPrintable(error.Text));
     QVERIFY(openAfterError);
     QVERIFY(!downAfterError);
     QCOMPARE(labelsAfterError, 90);
@@ -146,17 +126,6 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     QVERIFY(fs::is_directory(form.HallsPath()) && fs::is_empty(form.HallsPath()));
 }
 
-int main(int argc, char** argv)
-{
-    // A plain application with the program's look but without its last net
-    // for errors: one that left a handler would end the run, so each must be
-    // caught where it happens.
-    QApplication application(argc, argv);
-    ApplyProgramLook();
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestHallOfFame test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestHallOfFame, taToolkit)
 
 #include "tst_halloffame.moc"

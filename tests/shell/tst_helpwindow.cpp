@@ -1,8 +1,8 @@
-#include "Application.h"
 #include "HelpWindow.h"
-#include "ModalAnswer.h"
 
-#include <QMessageBox>
+#include "MessageBoxAnswerer.h"
+#include "TestMain.h"
+
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -79,11 +79,10 @@ void TestHelpWindow::unknownContext()
 {
     QFETCH(int, context);
     THelpWindow help;
-    QString caption, text;
-    AcceptMessageBox(caption, text);
+    TMessageBoxAnswerer boxes;
     QVERIFY(!help.ShowContext(context));
-    QCOMPARE(caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("This help topic cannot be found.")});
     QVERIFY(!help.isVisible());
     QVERIFY(help.CurrentPage().isEmpty());
 }
@@ -124,17 +123,15 @@ void TestHelpWindow::missingLinkIsTold()
 {
     THelpWindow help;
     QVERIFY(help.ShowContext(hcRules));
-    QString caption, text;
-    AcceptMessageBox(caption, text);
+    TMessageBoxAnswerer boxes;
+    const QString missing = QStringLiteral("This help topic cannot be found.");
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("scoring.html")));
-    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QCOMPARE(boxes.Texts(), QStringList{missing});
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
     QVERIFY(!help.Browser()->toPlainText().isEmpty());
 
-    AcceptMessageBox(caption, text);
-    text.clear();
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
-    QCOMPARE(text, QStringLiteral("This help topic cannot be found."));
+    QCOMPARE(boxes.Texts(), (QStringList{missing, missing}));
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
 }
 
@@ -149,13 +146,6 @@ void TestHelpWindow::backReturns()
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    ApplyProgramLook();
-    TestHelpWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestHelpWindow, taToolkit)
 
 #include "tst_helpwindow.moc"

@@ -1,27 +1,21 @@
-#include "Application.h"
 #include "Form1.h"
-#include "GameSetup.h"
 
 #include "Counter.h"
 #include "SoftButt.h"
 
+#include "Density.h"
+#include "Form1Fixture.h"
+#include "GameSetup.h"
+#include "TestMain.h"
+
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
-
-// The density the test was registered for, so that a run meant for a dense
-// screen cannot pass on an ordinary one.
-qreal ExpectedDevicePixelRatio()
-{
-    return qEnvironmentVariableIsSet("MARVOLET_TEST_DPR") ? qEnvironmentVariable("MARVOLET_TEST_DPR").toDouble() : 1.0;
-}
 
 // The art file for the screen's density, read straight from the resources
 // rather than through the program's loader.
@@ -51,16 +45,18 @@ std::optional<QPoint> Find(const QImage& image, const QRect& area, const QImage&
     return std::nullopt;
 }
 
-struct TShownForm {
-    QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form;
-
-    TShownForm()
-    {
-        Form = std::make_unique<TForm1>(Dir.filePath(QStringLiteral("Halls.dat")).toStdString());
-        Form->show();
-    }
-};
+// The window shown and at rest with a known board, its cross through (1, 1)
+// set, and 75 seconds counted; none when it was not shown.
+std::optional<QImage> KnownWindow(TForm1& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return std::nullopt;
+    form.SetTimerEnabled(false);
+    SetUpBoard(form.Game(), {{1, 1}});
+    form.Game().SetSeconds(75);
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -70,8 +66,10 @@ class TestHighDensity : public QObject {
 private slots:
     void initTestCase();
     void windowGrabHasTheScreensDensity();
-    void picturesAreTheirArt_data();
-    void picturesAreTheirArt();
+    void cellPicturesAreTheirArt_data();
+    void cellPicturesAreTheirArt();
+    void ledDigitsAreTheirArt();
+    void playButtonIsItsArt();
 };
 
 void TestHighDensity::initTestCase()
@@ -81,66 +79,65 @@ void TestHighDensity::initTestCase()
 
 void TestHighDensity::windowGrabHasTheScreensDensity()
 {
-    TShownForm shown;
-    QVERIFY(QTest::qWaitForWindowExposed(shown.Form.get()));
-    const QPixmap grab = shown.Form->grab();
+    TFormFixture form;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    const QPixmap grab = form->grab();
     QCOMPARE(grab.devicePixelRatio(), ExpectedDevicePixelRatio());
-    QCOMPARE(grab.size(), shown.Form->size() * ExpectedDevicePixelRatio());
+    QCOMPARE(grab.size(), form->size() * ExpectedDevicePixelRatio());
     // The layout is in device-independent pixels, the same at every density.
-    QCOMPARE(shown.Form->CellButtons.at(4, 4)->geometry(), QRect(34 * 4 - 32, 34 * 4 - 32, 34, 34));
+    QCOMPARE(form->CellButtons.at(4, 4)->geometry(), QRect(34 * 4 - 32, 34 * 4 - 32, 34, 34));
 }
 
-void TestHighDensity::picturesAreTheirArt_data()
+void TestHighDensity::cellPicturesAreTheirArt_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::newRow("set cell") << QStringLiteral("CellSet");
-    QTest::newRow("clear cell") << QStringLiteral("CellClear");
-    QTest::newRow("LED digit") << QStringLiteral("LED");
-    QTest::newRow("Play button") << QStringLiteral("Play");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("set cell") << QStringLiteral("CellSet") << QPoint(1, 2);
+    QTest::newRow("clear cell") << QStringLiteral("CellClear") << QPoint(2, 2);
 }
 
-void TestHighDensity::picturesAreTheirArt()
+void TestHighDensity::cellPicturesAreTheirArt()
 {
-    QFETCH(QString, what);
-    TShownForm shown;
-    TForm1& form = *shown.Form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // A known board: all clear, then one move at (1, 1) sets its cross.
-    form.SetTimerEnabled(false);
-    SetUpBoard(form.Game(), {{1, 1}});
-    form.Game().SetSeconds(75);
+    QFETCH(QString, art);
+    QFETCH(QPoint, cell);
+    TFormFixture form;
+    const std::optional<QImage> window = KnownWindow(*form);
+    QVERIFY(window);
+    const QToolButton* button = form->CellButtons.at(cell.x(), cell.y());
+    QCOMPARE(window->copy(DeviceRect(button, QRect(2, 2, 30, 30))), ArtFile(art));
+}
 
-    const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+void TestHighDensity::ledDigitsAreTheirArt()
+{
+    TFormFixture form;
+    const std::optional<QImage> window = KnownWindow(*form);
+    QVERIFY(window);
     const qreal r = ExpectedDevicePixelRatio();
-    if (what == QLatin1String("LED")) {
-        // The third of the four cells shows the 7; the last one lies partly
-        // under the Play button.
-        const int w = form.Counter1->DigitsWidth() / 4, h = form.Counter1->height();
-        const QImage strip = ArtFile(what);
-        QCOMPARE(strip.width(), qRound(10 * w * r));
-        const QImage seven = strip.copy(qRound(7 * w * r), 0, qRound(w * r), qRound(h * r));
-        QCOMPARE(window.copy(DeviceRect(form.Counter1, QRect(2 * w, 0, w, h))), seven);
-        const QImage zero = strip.copy(0, 0, qRound(w * r), qRound(h * r));
-        QCOMPARE(window.copy(DeviceRect(form.Counter1, QRect(0, 0, w, h))), zero);
-    } else if (what == QLatin1String("Play")) {
-        // The style centres the picture, where exactly is its own business,
-        // and the soft frame covers its edge.
-        const QImage art = ArtFile(what);
-        const int edge = qRound(2 * r);
-        const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
-        QVERIFY(Find(window, DeviceRect(form.SoftButt1, form.SoftButt1->rect()), glyph));
-    } else {
-        const QToolButton* button = form.CellButtons.at(what == QLatin1String("CellSet") ? 1 : 2, 2);
-        QCOMPARE(window.copy(DeviceRect(button, QRect(2, 2, 30, 30))), ArtFile(what));
-    }
+    // The third of the four cells shows the 7; the last one lies partly
+    // under the Play button.
+    const int w = form->Counter1->DigitsWidth() / 4, h = form->Counter1->height();
+    const QImage strip = ArtFile(QStringLiteral("LED"));
+    QCOMPARE(strip.width(), qRound(10 * w * r));
+    const QImage seven = strip.copy(qRound(7 * w * r), 0, qRound(w * r), qRound(h * r));
+    QCOMPARE(window->copy(DeviceRect(form->Counter1, QRect(2 * w, 0, w, h))), seven);
+    const QImage zero = strip.copy(0, 0, qRound(w * r), qRound(h * r));
+    QCOMPARE(window->copy(DeviceRect(form->Counter1, QRect(0, 0, w, h))), zero);
 }
 
-int main(int argc, char** argv)
+void TestHighDensity::playButtonIsItsArt()
 {
-    TApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    TestHighDensity test;
-    return QTest::qExec(&test, argc, argv);
+    TFormFixture form;
+    const std::optional<QImage> window = KnownWindow(*form);
+    QVERIFY(window);
+    // The style centres the picture, where exactly is its own business, and
+    // the soft frame covers its edge.
+    const QImage art = ArtFile(QStringLiteral("Play"));
+    const int edge = qRound(2 * ExpectedDevicePixelRatio());
+    const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
+    QVERIFY(Find(*window, DeviceRect(form->SoftButt1, form->SoftButt1->rect()), glyph));
 }
+
+MARVOLET_TEST_MAIN(TestHighDensity, taProgram)
 
 #include "tst_highdensity.moc"

@@ -1,24 +1,22 @@
 #include "AboutBox.h"
-#include "Application.h"
-#include "BoardLayout.h"
 #include "CellCursor.h"
 #include "Form1.h"
-#include "FormFixture.h"
-#include "ModalAnswer.h"
 
 #include "Counter.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "Form1Fixture.h"
+#include "GameSetup.h"
+#include "ModalAnswerer.h"
+#include "TestMain.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(TBoardMode)
 
@@ -171,7 +169,7 @@ void TestKeyboard::ringShowsOnBothPictures()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
+    PlayCustom(*form, 4, 4);
     SetUpBoard(form->Game(), {{2, 2}});
     const qreal r = form->devicePixelRatio();
     // (2, 1) is set, (3, 1) clear: the ring is yellow between dark lines on both.
@@ -239,9 +237,7 @@ void TestKeyboard::moveKeysMakeTheMove()
     Press(*form, Qt::Key(key), modifiers);
     QVERIFY(OnlyCrossSet(*form, 3, 2));
     // The pictures follow, as after a click.
-    const auto shown = [&form](int x, int y) {
-        return form->CellButtons.at(x, y)->icon().pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
-    };
+    const auto shown = [&form](int x, int y) { return ShownPicture(*form->CellButtons.at(x, y)); };
     const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown(3, 4), set);
     QCOMPARE(shown(5, 2), set);
@@ -291,8 +287,8 @@ void TestKeyboard::boardModes()
     QFETCH(TBoardMode, after);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 3, 3);
-    PrepareOneMoveFromWin(form->Game());
+    PlayCustom(*form, 3, 3);
+    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     PressAll(*form, QStringLiteral("RRRDDD"));
     QVERIFY(RingOver(*form, 3, 3));
     form->Game().SetBoardMode(mode);
@@ -374,24 +370,18 @@ void TestKeyboard::dialogKeepsItsKeys()
     QVERIFY(ShowActive(*form));
     ClearBoard(*form, 4, 4);
     PressAll(*form, QStringLiteral("R"));
-    AnswerModal([](QWidget* modal) {
+    const TModalAnswerer answerer = AnswerModal<TAboutBox>([](TAboutBox* about) {
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
-            QTest::keyClick(modal, key);
-        if (auto* about = qobject_cast<TAboutBox*>(modal); about && about->isVisible())
+            QTest::keyClick(about, key);
+        if (about->isVisible())
             QTest::mouseClick(about->SoftButt1, Qt::LeftButton);
     });
     form->About1->trigger();
+    QVERIFY(answerer.Done());
     QVERIFY(RingOver(*form, 1, 1));
     QVERIFY(AllClear(*form));
 }
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestKeyboard test;
-    return QTest::qExec(&test, argc, argv);
-}
+MARVOLET_TEST_MAIN(TestKeyboard, taProgram)
 
 #include "tst_keyboard.moc"

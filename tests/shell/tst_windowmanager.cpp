@@ -5,25 +5,22 @@
 
 #include "Art.h"
 #include "RealProgram.h"
+#include "WindowManager.h"
 
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
 
 TXServer* Server = nullptr;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
-enum TWindowManagerState { wmNotInstalled, wmFailed, wmRunning };
-TWindowManagerState WindowManagerState = wmNotInstalled;
+TWindowManager::TState WindowManagerState = TWindowManager::wmNotInstalled;
 Display* XDisplay = nullptr;
 
 const QString Binary = QStringLiteral(MARVOLET_BINARY);
@@ -68,21 +65,6 @@ std::optional<QRect> ClientOf(const QString& client)
     if (!XTranslateCoordinates(XDisplay, window, DefaultRootWindow(XDisplay), 0, 0, &x, &y, &child))
         return std::nullopt;
     return QRect(x, y, attributes.width, attributes.height);
-}
-
-// Whether a window manager has announced itself on the root window.
-bool WindowManagerReady()
-{
-    const Atom check = XInternAtom(XDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(XDisplay, DefaultRootWindow(XDisplay), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &items, &after, &data);
-    if (data)
-        XFree(data);
-    return status == Success && items == 1;
 }
 
 bool Keys(const QStringList& keys)
@@ -195,9 +177,9 @@ void TestWindowManager::framesCentred()
     if (ServerState == TXServer::xsNotInstalled)
         QSKIP("Xvfb is not installed (Debian package xvfb)");
     QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
-    if (WindowManagerState == wmNotInstalled)
+    if (WindowManagerState == TWindowManager::wmNotInstalled)
         QSKIP("openbox is not installed (Debian package openbox)");
-    QVERIFY2(WindowManagerState == wmRunning, "openbox is installed but did not start");
+    QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed (Debian package xdotool)");
 
@@ -239,37 +221,18 @@ int main(int argc, char** argv)
     TXServer server;
     Server = &server;
     ServerState = server.Start();
-    TBackgroundProcess windowManager;
-    QTemporaryDir wmHome;
+    TWindowManager windowManager;
     if (ServerState == TXServer::xsRunning) {
         qputenv("DISPLAY", server.Display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
         XDisplay = XOpenDisplay(server.Display().toLocal8Bit().constData());
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (!openbox.isEmpty())
-            WindowManagerState = wmFailed;
-        if (XDisplay && !openbox.isEmpty()) {
-            // Openbox keeps its settings and cache in a home of its own here.
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DISPLAY"), server.Display());
-            environment.insert(QStringLiteral("HOME"), wmHome.path());
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), wmHome.filePath(QStringLiteral("config")));
-            environment.insert(QStringLiteral("XDG_CACHE_HOME"), wmHome.filePath(QStringLiteral("cache")));
-            windowManager.Process.setProcessEnvironment(environment);
-            windowManager.Process.setStandardOutputFile(QProcess::nullDevice());
-            windowManager.Process.setStandardErrorFile(QProcess::nullDevice());
-            windowManager.Process.start(openbox, {QStringLiteral("--sm-disable")});
-            WindowManagerState = windowManager.Process.waitForStarted(5000) && WaitFor(WindowManagerReady, 10000)
-                                     ? wmRunning
-                                     : wmFailed;
-        }
+        WindowManagerState = windowManager.Start(server.Display());
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
     TestWindowManager test;
     const int result = QTest::qExec(&test, argc, argv);
-    windowManager.Stop();
     if (XDisplay)
         XCloseDisplay(XDisplay);
     return result;

@@ -2,10 +2,12 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 // openbox managing the windows of one X server, for the life of the object,
 // with a configuration of the tests' own: what it binds does not depend on
-// the machine's or the user's settings.
+// the machine's or the user's settings, and a home of its own for what it
+// keeps between runs.
 class TWindowManager {
 public:
     enum TState { wmNotInstalled, wmFailed, wmRunning };
@@ -18,5 +20,6 @@ public:
     TState Start(const QString& display);
 
 private:
+    QTemporaryDir FHome;
     QProcess FProcess;
 };

@@ -15,7 +15,8 @@ public:
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
 
-    TState Start(QSize screen);
+    // By default the 1024 × 768 screen the program's layout was drawn for.
+    TState Start(QSize screen = {1024, 768});
 
     // ":N", once running.
     [[nodiscard]] const QString& Display() const { return FDisplay; }

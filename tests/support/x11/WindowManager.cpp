@@ -15,6 +15,9 @@ TWindowManager::TState TWindowManager::Start(const QString& display)
         return wmNotInstalled;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("HOME"), FHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache")));
     FProcess.setProcessEnvironment(environment);
     FProcess.setProgram(program);
     FProcess.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--config-file"),

@@ -1,0 +1,161 @@
+#include "HallsFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace HallsFile {
+
+QString QtPath(const std::filesystem::path& file)
+{
+    return QString::fromStdString(file.string());
+}
+
+QByteArray ReadBytes(const std::filesystem::path& file)
+{
+    QFile in(QtPath(file));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return in.readAll();
+}
+
+bool WriteBytes(const std::filesystem::path& file, const QByteArray& bytes)
+{
+    QFile out(QtPath(file));
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+}
+
+QByteArray FreshFile()
+{
+    QByteArray text = "Halls of fame\r\n";
+    for (int i = 0; i < HallLevelCount * HallPlaceCount; ++i)
+        text += "Unknown\r\n9999\r\n";
+    return text;
+}
+
+QStringList Entries(const THallLevel& level)
+{
+    QStringList entries;
+    for (int place = 0; place < HallPlaceCount; ++place)
+        entries << QString::fromStdString(level.Names[place]) + '=' + QString::number(level.Times[place]);
+    return entries;
+}
+
+QStringList EntriesInFile(const std::filesystem::path& file, int level)
+{
+    THalls loaded(file);
+    loaded.Load([](const std::string&) {});
+    return Entries(loaded[level]);
+}
+
+QString TableText(const THallTable& table)
+{
+    QStringList levels;
+    for (const THallLevel& level : table)
+        levels << Entries(level).join(' ');
+    return levels.join(QStringLiteral(" | "));
+}
+
+QString TableText(const THalls& halls)
+{
+    THallTable table;
+    for (int level = 1; level <= HallLevelCount; ++level)
+        table[level - 1] = halls[level];
+    return TableText(table);
+}
+
+std::string SampleName(int level, int place)
+{
+    return "N" + std::to_string(level) + std::to_string(place);
+}
+
+std::int32_t SampleTime(int level, int place)
+{
+    return 100 * level + place;
+}
+
+void FillSample(THalls& halls)
+{
+    for (int level = 1; level <= HallLevelCount; ++level)
+        for (int place = 1; place <= HallPlaceCount; ++place) {
+            halls[level].Names[place - 1] = SampleName(level, place);
+            halls[level].Times[place - 1] = SampleTime(level, place);
+        }
+}
+
+QList<QByteArray> SampleLines()
+{
+    QList<QByteArray> lines;
+    for (int level = 1; level <= HallLevelCount; ++level)
+        for (int place = 1; place <= HallPlaceCount; ++place) {
+            lines << QByteArray::fromStdString(SampleName(level, place));
+            lines << QByteArray::number(SampleTime(level, place));
+        }
+    return lines;
+}
+
+QByteArray SampleFile()
+{
+    return "Halls of fame\r\n" + Joined(SampleLines(), "\r\n");
+}
+
+QByteArray Joined(const QList<QByteArray>& lines, const QByteArray& end)
+{
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + end;
+    return text;
+}
+
+namespace {
+
+std::string RankingName(int level, int place)
+{
+    return "L" + std::to_string(level) + "P" + std::to_string(place);
+}
+
+std::int32_t RankingTime(int place)
+{
+    return 10 * place;
+}
+
+}  // namespace
+
+void FillRankingSample(THalls& halls)
+{
+    for (int level = 1; level <= HallLevelCount; ++level)
+        for (int place = 1; place <= HallPlaceCount; ++place) {
+            halls[level].Names[place - 1] = RankingName(level, place);
+            halls[level].Times[place - 1] = RankingTime(place);
+        }
+}
+
+QStringList RankingSample(int level)
+{
+    QStringList entries;
+    for (int place = 1; place <= HallPlaceCount; ++place)
+        entries << QString::fromStdString(RankingName(level, place)) + '=' + QString::number(RankingTime(place));
+    return entries;
+}
+
+QString SaveFailure(THalls& halls, bool reset)
+{
+    try {
+        if (reset)
+            halls.CreateFame();
+        else
+            halls.WriteHall();
+    } catch (const THallsError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+QStringList StrayFiles(const QString& folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral("Halls.dat"));
+    return names;
+}
+
+}  // namespace HallsFile

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Halls.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Reading and writing Halls.dat around the code under test, byte for byte,
+// and the tables the tests fill it with.
+namespace HallsFile {
+
+[[nodiscard]] QString QtPath(const std::filesystem::path& file);
+
+// The file's bytes; empty when it cannot be read.
+[[nodiscard]] QByteArray ReadBytes(const std::filesystem::path& file);
+
+// Replaces the file with bytes; false when that failed.
+[[nodiscard]] bool WriteBytes(const std::filesystem::path& file, const QByteArray& bytes);
+
+// The file a first start writes: the header, then the default entry 45 times.
+[[nodiscard]] QByteArray FreshFile();
+
+// A level's table as "name=time" per place, in place order, so that a failed
+// comparison shows which place differs.
+[[nodiscard]] QStringList Entries(const THallLevel& level);
+
+// The level's table as a fresh load of the file finds it.
+[[nodiscard]] QStringList EntriesInFile(const std::filesystem::path& file, int level);
+
+// The whole table as text: the entries of each level, "|" between levels, so
+// that a failed comparison shows where two tables part.
+[[nodiscard]] QString TableText(const THallTable& table);
+[[nodiscard]] QString TableText(const THalls& halls);
+
+// A table where every entry differs, so that an entry read into the wrong
+// level or place shows: "N" level place, 100 × level + place seconds.
+[[nodiscard]] std::string SampleName(int level, int place);
+[[nodiscard]] std::int32_t SampleTime(int level, int place);
+void FillSample(THalls& halls);
+// Its 90 lines in file order, and the file that holds them.
+[[nodiscard]] QList<QByteArray> SampleLines();
+[[nodiscard]] QByteArray SampleFile();
+
+// The lines, each followed by end.
+[[nodiscard]] QByteArray Joined(const QList<QByteArray>& lines, const QByteArray& end);
+
+// A table for ranking new times: every level holds 10, 20 … 50 seconds, by
+// "L" level "P" place, so that a time ties each place in turn.
+void FillRankingSample(THalls& halls);
+[[nodiscard]] QStringList RankingSample(int level);
+
+// Saves the table, as a reset (CreateFame) or as a write (WriteHall); the
+// error's message, or an empty text when the save went through.
+[[nodiscard]] QString SaveFailure(THalls& halls, bool reset);
+
+// The files of a folder other than the hall of fame itself: a save that failed
+// must leave no temporary file behind.
+[[nodiscard]] QStringList StrayFiles(const QString& folder);
+
+}  // namespace HallsFile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QTimer;
+
+// Answers the modal windows that come up while it lives: polls every few
+// milliseconds and hands each shown modal window to the answer until the
+// answer says it is done. Polling, rather than one zero-time shot, copes with
+// handlers that do work before their modal showing starts; stopping when it
+// goes out of scope keeps a poll from outliving the test that set it up.
+//
+// A poll never runs inside itself, so a modal window that comes up while an
+// answer runs needs an answerer of its own.
+class TModalAnswerer {
+public:
+    // answer returns true once it is done; false, for a window it leaves to
+    // others or when it means to answer more, keeps the poll going.
+    explicit TModalAnswerer(std::function<bool(QWidget*)> answer);
+    TModalAnswerer(TModalAnswerer&&) noexcept;
+    TModalAnswerer& operator=(TModalAnswerer&&) noexcept;
+    ~TModalAnswerer();
+
+    // Whether an answer has said it was done.
+    [[nodiscard]] bool Done() const;
+
+private:
+    std::unique_ptr<QTimer> FPoll;
+};
+
+// Answers the first modal window of type TWindow once with act. Should act
+// leave the window open, as a failed check inside it does, the window is
+// closed so that the test goes on to report the failure instead of hanging.
+template <class TWindow = QWidget, class TAct>
+[[nodiscard]] TModalAnswerer AnswerModal(TAct act)
+{
+    return TModalAnswerer([act = std::move(act)](QWidget* modal) mutable {
+        auto* window = qobject_cast<TWindow*>(modal);
+        if (!window)
+            return false;
+        act(window);
+        return true;
+    });
+}

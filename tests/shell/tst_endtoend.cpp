@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -37,7 +36,24 @@ int VisibleWindowsOf(qint64 pid)
 
 const QString Binary = QStringLiteral(MARVOLET_BINARY);
 
+// Whether the process has a handler of its own for the signal, read off the
+// caught-signal mask that Linux shows for it.
+bool CatchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
 }  // namespace
+
+// What the working folder holds when the game starts.
+enum TStartFile { sfNone, sfDamagedHeader, sfEndlessLine };
+Q_DECLARE_METATYPE(TStartFile)
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
@@ -132,36 +148,41 @@ void TestEndToEnd::playAndExit()
 void TestEndToEnd::endsCleanlyWhenTheSessionEnds_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("damaged");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
-    QTest::newRow("SIGINT") << int(SIGINT) << false;
-    QTest::newRow("SIGTERM while start-up tells a damaged hall of fame") << int(SIGTERM) << true;
+    QTest::addColumn<TStartFile>("file");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << sfNone;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << sfNone;
+    QTest::newRow("SIGINT") << int(SIGINT) << sfNone;
+    QTest::newRow("SIGTERM while start-up tells a damaged hall of fame") << int(SIGTERM) << sfDamagedHeader;
+    QTest::newRow("SIGTERM while start-up reads a 64 GiB line") << int(SIGTERM) << sfEndlessLine;
 }
 
 void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
 {
     QFETCH(int, signal);
-    QFETCH(bool, damaged);
+    QFETCH(TStartFile, file);
     QTemporaryDir work;
     const QString halls = QDir(work.path()).filePath(QStringLiteral("Halls.dat"));
-    if (damaged) {
-        QFile file(halls);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Hall of fame\r\n");
+    if (file != sfNone) {
+        QFile start(halls);
+        QVERIFY(start.open(QIODevice::WriteOnly));
+        start.write(file == sfDamagedHeader ? "Hall of fame\r\n" : "Halls of fame\r\n");
+        // NUL bytes that cost no disk and hold no line end.
+        if (file == sfEndlessLine)
+            QVERIFY(start.resize(qint64{64} << 30));
     }
     TGameProcess run(Binary, work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     QVERIFY(run.Started());
     QProcess& game = run.Process;
-    if (damaged) {
-        // The message about the damaged file waits for an answer, which never
-        // comes; the program's start is well past its first steps by now.
-        QThread::msleep(1000);
-    } else {
+    const qint64 pid = game.processId();
+    if (file == sfNone) {
         // The hall of fame is made just before the window first shows.
         QVERIFY(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000));
+    } else {
+        // Still starting: reading the file, or showing the message about it
+        // that waits for an answer which never comes.
+        QVERIFY2(WaitFor([&] { return CatchesSignal(pid, signal); }, 10000), "the program never took the signal");
     }
-    QCOMPARE(::kill(pid_t(game.processId()), signal), 0);
+    QCOMPARE(::kill(pid_t(pid), signal), 0);
     QVERIFY2(game.waitForFinished(10000), "the program did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);

@@ -132,6 +132,12 @@ inline bool BoardComplete(const TBoardShot& board)
     return true;
 }
 
+// The variables that put the game's windows on the X server at display.
+inline QList<std::pair<QString, QString>> OnXServer(const QString& display)
+{
+    return {{QStringLiteral("DISPLAY"), display}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}};
+}
+
 // The built game, started in a working folder of its own with some variables
 // of the environment set, and ended with the test that started it.
 class TGameProcess {

@@ -75,9 +75,7 @@ void TestEndToEnd::playAndExit()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    TGameProcess run(Binary, work.path(),
-                     {{QStringLiteral("DISPLAY"), Server->Display()},
-                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
     QVERIFY(run.Started());
     QProcess& game = run.Process;
 

@@ -185,9 +185,7 @@ void TestWindowManager::framesCentred()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    TGameProcess run(Binary, work.path(),
-                     {{QStringLiteral("DISPLAY"), Server->Display()},
-                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
+    TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
     QVERIFY(run.Started());
     const std::optional<QString> main = WaitForWindow(QStringLiteral("^Marvolet$"));
     QVERIFY2(main, "the window \"Marvolet\" did not appear");

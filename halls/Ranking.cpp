@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-std::uint8_t FindRankPlace(const THallLevel& level, std::int32_t seconds)
+int FindRankPlace(const THallLevel& level, std::int32_t seconds)
 {
     for (int place = 1; place <= HallPlaceCount; ++place)
         if (level.Times[static_cast<std::size_t>(place - 1)] >= seconds)
-            return static_cast<std::uint8_t>(place);
+            return place;
     return 0;
 }
 

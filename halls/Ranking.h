@@ -8,7 +8,7 @@
 // The place 1 … 5 that a game won in the given seconds earns in a level's
 // table, 0 for none: the smallest place whose recorded time is at least the
 // new one, so a time equal to a recorded one goes ahead of it.
-[[nodiscard]] std::uint8_t FindRankPlace(const THallLevel& level, std::int32_t seconds);
+[[nodiscard]] int FindRankPlace(const THallLevel& level, std::int32_t seconds);
 
 // Puts (seconds, name) at place 1 … 5: the entries from that place on move
 // down by one and the old fifth is dropped. The name is stored cut with

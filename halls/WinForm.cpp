@@ -128,7 +128,7 @@ void TWinForm::SoftButt1Click()
     const std::string name = Edit1->text().toStdString();
     const bool entered = FHalls.Update([&](THallTable& table) {
         THallLevel& level = table.at(static_cast<std::size_t>(FLevel - 1));
-        const std::uint8_t place = FindRankPlace(level, FSeconds);
+        const int place = FindRankPlace(level, FSeconds);
         if (place == 0)
             return false;
         InsertEntry(level, place, FSeconds, name);

@@ -34,7 +34,7 @@ public:
     int ShowModalFor(int level, std::int32_t seconds);
 
     // The place the game of the current or last showing earned, 0 for none.
-    [[nodiscard]] std::uint8_t RankPlace() const { return FRankPlace; }
+    [[nodiscard]] int RankPlace() const { return FRankPlace; }
 
     // Closing by any means but the Ok button enters nothing. Escape is not
     // such a means: the place would be lost to one key press.
@@ -61,5 +61,5 @@ private:
     // The place lives with the dialog because only its showing reads it: the
     // label tells it. Each showing works it out again from the table and the
     // time it was given; the Ok button ranks again in the file as it is then.
-    std::uint8_t FRankPlace = 0;
+    int FRankPlace = 0;
 };

@@ -205,7 +205,7 @@ void TestHallsFaults::readErrorAtStartKeepsTheFile()
     QCOMPARE(TableText(halls), TableText(THalls("")));
 
     QVERIFY(halls.Update([](THallTable& table) {
-        const std::uint8_t place = FindRankPlace(table[0], 102);
+        const int place = FindRankPlace(table[0], 102);
         if (place == 0)
             return false;
         InsertEntry(table[0], place, 102, "Late");

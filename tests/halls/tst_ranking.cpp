@@ -68,17 +68,17 @@ void TestRanking::rankPlace()
     QFETCH(TTimes, times);
     QFETCH(int, seconds);
     QFETCH(int, place);
-    QCOMPARE(int(FindRankPlace(MakeLevel(times), seconds)), place);
+    QCOMPARE(FindRankPlace(MakeLevel(times), seconds), place);
 }
 
 void TestRanking::freshTableFillsFromTheTop()
 {
     THallLevel level = MakeLevel(Fresh);
-    QCOMPARE(int(FindRankPlace(level, 120)), 1);
+    QCOMPARE(FindRankPlace(level, 120), 1);
     InsertEntry(level, 1, 120, "Ann");
-    QCOMPARE(int(FindRankPlace(level, 121)), 2);
-    QCOMPARE(int(FindRankPlace(level, 120)), 1);
-    QCOMPARE(int(FindRankPlace(level, 119)), 1);
+    QCOMPARE(FindRankPlace(level, 121), 2);
+    QCOMPARE(FindRankPlace(level, 120), 1);
+    QCOMPARE(FindRankPlace(level, 119), 1);
 }
 
 void TestRanking::insertion_data()
@@ -108,7 +108,7 @@ void TestRanking::insertion()
     QFETCH(TNames, expectedNames);
 
     THallLevel level = MakeLevel(times);
-    QCOMPARE(int(FindRankPlace(level, seconds)), place);
+    QCOMPARE(FindRankPlace(level, seconds), place);
     InsertEntry(level, place, seconds, "New");
     QCOMPARE(level.Times, expectedTimes);
     QCOMPARE(level.Names, expectedNames);

@@ -214,7 +214,7 @@ void TestWinForm::rankText()
     });
     fixture.Form->ShowModalFor(Level, seconds);
     QCOMPARE(shownText, text);
-    QCOMPARE(shownPlace, int(FindRankPlace(fixture.Halls[Level], seconds)));
+    QCOMPARE(shownPlace, FindRankPlace(fixture.Halls[Level], seconds));
 }
 
 // How a showing at 30 seconds (place 3) is answered after the name is typed,
@@ -343,7 +343,7 @@ void TestWinForm::timeWithoutPlaceShowsNothing()
     QVERIFY(!answerer.Done());
     QVERIFY(!fixture.Form->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(int(fixture.Form->RankPlace()), 0);
+    QCOMPARE(fixture.Form->RankPlace(), 0);
 }
 
 // Another copy of the game changes level 3 while the dialog shows place 3

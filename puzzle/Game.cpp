@@ -118,7 +118,7 @@ void TGame::ResetBoard()
 // every size from 3 × 3 to 20 × 20 the all-set board is reachable by moves.
 void TGame::Scramble()
 {
-    FRandom.SetSeed(SeedSource());
+    FRandom.SetSeed(FSeedSource());
     FScrambling = true;
     const int moves = 2 * FFieldWidth * FFieldHeight;
     for (int i = 0; i < moves; ++i) {
@@ -135,11 +135,17 @@ void TGame::Scramble()
 void TGame::ChooseLevel(int level)
 {
     const TLevelInfo& info = LevelInfo(level);
-    if (level > HallLevelCount)
-        throw std::out_of_range("the custom level takes its size from the field size dialog");
+    if (level == CustomLevel && FFieldWidth == 0)
+        throw std::logic_error("the custom level has no size until one is chosen");
     SetLevel(level);
-    SetFieldSize(info.Columns, info.Rows);
+    if (level != CustomLevel)
+        SetFieldSize(info.Columns, info.Rows);
     SetDifficulty();
+}
+
+void TGame::ChooseCustomSize(int width, int height)
+{
+    SetFieldSize(width, height);
 }
 
 void TGame::SetDifficulty()

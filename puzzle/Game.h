@@ -8,57 +8,55 @@
 #include <functional>
 
 class IGameWindow;
+class TGameTestDoor;
 
 // The game: the board, the move rule, the levels, the board mode, the seconds
 // count and the flow of one game. The program keeps one for its whole run; the
-// window it reports to is fixed, and shows what the game tells it.
+// window it reports to is fixed, and shows what the game tells it. Its public
+// side is the player's commands and what the window reads; tests set a
+// position up through TGameTestDoor.
 class TGame {
 public:
     explicit TGame(IGameWindow& window);
 
-    [[nodiscard]] int FieldWidth() const { return FFieldWidth; }
-    [[nodiscard]] int FieldHeight() const { return FFieldHeight; }
-    // Both sides must lie in 3 … 20; anything else throws std::out_of_range.
-    void SetFieldSize(int width, int height);
-
-    // 0 until the first level is chosen.
-    [[nodiscard]] int Level() const { return FLevel; }
-    // 1 … 10; anything else throws std::out_of_range.
-    void SetLevel(int level);
-
-    // 0 clear, 1 set.
-    [[nodiscard]] const TCellGrid<std::uint8_t>& Cells() const { return FCells; }
-
-    // bmPlaying before the first game. Setting it tells the window.
-    [[nodiscard]] TBoardMode BoardMode() const { return FBoardMode; }
-    void SetBoardMode(TBoardMode mode);
-
-    // The seconds count, a signed 32-bit number, 0 at the start of a game.
-    // Setting it tells the window, which throws for a count it cannot show
-    // (a negative one); the game keeps the count all the same, and the next
-    // tick counts on from it.
-    [[nodiscard]] std::int32_t Seconds() const { return FSeconds; }
-    void SetSeconds(std::int32_t seconds);
-
-    // One move at a cell in play: flips its column and its row, the cell once.
-    void MoveAt(int x, int y);
-    [[nodiscard]] bool IsSolved() const;
-    void ResetBoard();
-    void Scramble();
-
-    // The choice of level 1 … 9 from the menu: takes its size, then SetDifficulty.
-    void ChooseLevel(int level);
-    void SetDifficulty();
-    void NewGame1Click();
-    void Timer1Timer();
-    void CheckWin();
     // Level 2 and its first game, as the program starts.
     void StartUp();
+    // Levels 1 … 9 take their size from the level table; the custom level
+    // plays the size chosen last. Either way the check mark moves and a new
+    // game starts. Any other level throws std::out_of_range.
+    void ChooseLevel(int level);
+    // The size the field size dialog accepted, for the custom level to play.
+    // Both sides must lie in 3 … 20; anything else throws std::out_of_range.
+    void ChooseCustomSize(int width, int height);
+    void NewGame1Click();
+    // One move at a cell in play: flips its column and its row, the cell once.
+    void MoveAt(int x, int y);
+    void Timer1Timer();
 
-    // Where Scramble takes its seed; the clock unless a test says otherwise.
-    std::function<std::uint32_t()> SeedSource = &TRandom::ClockSeed;
+    [[nodiscard]] int FieldWidth() const { return FFieldWidth; }
+    [[nodiscard]] int FieldHeight() const { return FFieldHeight; }
+    // 0 until the first level is chosen.
+    [[nodiscard]] int Level() const { return FLevel; }
+    // 0 clear, 1 set.
+    [[nodiscard]] const TCellGrid<std::uint8_t>& Cells() const { return FCells; }
+    // bmPlaying before the first game.
+    [[nodiscard]] TBoardMode BoardMode() const { return FBoardMode; }
+    // Whole seconds since the game began: never negative, and the count stops
+    // at the largest signed 32-bit value.
+    [[nodiscard]] std::int32_t Seconds() const { return FSeconds; }
+    [[nodiscard]] bool IsSolved() const;
 
 private:
+    friend class TGameTestDoor;
+
+    void SetLevel(int level);
+    void SetFieldSize(int width, int height);
+    void SetBoardMode(TBoardMode mode);
+    void SetSeconds(std::int32_t seconds);
+    void SetDifficulty();
+    void ResetBoard();
+    void Scramble();
+    void CheckWin();
     void Flip(int x, int y);
     void RequireInPlay(int x, int y) const;
 
@@ -70,5 +68,7 @@ private:
     std::int32_t FSeconds = 0;
     TCellGrid<std::uint8_t> FCells;
     TRandom FRandom;
+    // Where Scramble takes its seed: the clock, unless a test fixes one.
+    std::function<std::uint32_t()> FSeedSource = &TRandom::ClockSeed;
     bool FScrambling = false;
 };

@@ -28,8 +28,7 @@ public:
 
     virtual void SetWaitCursor(bool on) = 0;
 
-    // The seconds count, shown as decimal digits. A count that has no such
-    // digits, a negative one, is refused with std::invalid_argument.
+    // The seconds count, never negative, shown as decimal digits.
     virtual void ShowSeconds(std::int32_t seconds) = 0;
 
     // Runs or stops the one-second timer. Running a running timer keeps its rhythm.

@@ -111,7 +111,7 @@ void TForm1::CreateComponents()
 
     SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
                              QStringLiteral("Play"), QStringLiteral("Start a new game"));
-    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm1::SoftButt1Click));
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(&FGame, &TGame::NewGame1Click));
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
@@ -131,7 +131,7 @@ void TForm1::CreateComponents()
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
-    connect(Timer1, &QTimer::timeout, this, ReportingSlot(this, &TForm1::Timer1Timer));
+    connect(Timer1, &QTimer::timeout, this, ReportingSlot(&FGame, &TGame::Timer1Timer));
 
     FClientArea->setFixedSize(290, 121);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -154,7 +154,7 @@ void TForm1::CreateMenu()
     Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
     NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
     NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::NewGame1Click));
+    connect(NewGame1, &QAction::triggered, this, ReportingSlot(&FGame, &TGame::NewGame1Click));
     N1 = named(Game1->addSeparator(), "N1");
 
     DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
@@ -174,7 +174,7 @@ void TForm1::CreateMenu()
                 if (level == CustomLevel)
                     D10Click();
                 else
-                    LevelItemClick(level);
+                    FGame.ChooseLevel(level);
             });
         });
         FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
@@ -302,6 +302,8 @@ void TForm1::SetTimerEnabled(bool enabled)
 
 void TForm1::ShowBoardMode(TBoardMode mode)
 {
+    // The visible state flag of the board; nothing reads it back, the game's
+    // own mode decides.
     Timer1->setProperty(TagProperty, int(mode));
 }
 
@@ -412,26 +414,6 @@ void TForm1::PlaceCellCursor()
     }
 }
 
-void TForm1::NewGame1Click()
-{
-    FGame.NewGame1Click();
-}
-
-void TForm1::SoftButt1Click()
-{
-    FGame.NewGame1Click();
-}
-
-void TForm1::Timer1Timer()
-{
-    FGame.Timer1Timer();
-}
-
-void TForm1::LevelItemClick(int level)
-{
-    FGame.ChooseLevel(level);
-}
-
 void TForm1::Exit1Click()
 {
     close();
@@ -457,8 +439,7 @@ void TForm1::D10Click()
     // The dialog has already stored an accepted size in the game.
     if (OwnedWindow<TForm3>(FGame).exec() != mrOk)
         return;
-    FGame.SetLevel(CustomLevel);
-    FGame.SetDifficulty();
+    FGame.ChooseLevel(CustomLevel);
 }
 
 void TForm1::Halloffame1Click()

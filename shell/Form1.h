@@ -71,18 +71,15 @@ public:
     void MarkLevel(int level) override;
     void RankGame(int level, std::int32_t seconds) override;
 
-    // The handlers of the menu, the Play button and the timer. Their
-    // connections report any error in the general error box.
-    void NewGame1Click();
-    void LevelItemClick(int level);
+    // The handlers of the menu that are the window's own; New Game, the
+    // Play button, the preset levels and the timer go straight to the game.
+    // Their connections report any error in the general error box.
     void D10Click();
     void Halloffame1Click();
     void Exit1Click();
     void About1Click();
     void GameRures1Click();
     void Index1Click();
-    void SoftButt1Click();
-    void Timer1Timer();
     // A click on a cell button: the move at its cell.
     void AClick(QToolButton* button);
     // The board's keys: the arrows move the cell cursor, Space and Enter make

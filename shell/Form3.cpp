@@ -155,7 +155,7 @@ void TForm3::SoftButt1Click()
     const int storedHeight = std::min(height, MaxFieldSide);
     SpinEdit1->setValue(storedWidth);
     SpinEdit2->setValue(storedHeight);
-    FGame.SetFieldSize(storedWidth, storedHeight);
+    FGame.ChooseCustomSize(storedWidth, storedHeight);
     FTag = 1;
     done(mrOk);
 }

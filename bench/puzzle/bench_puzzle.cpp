@@ -1,6 +1,8 @@
 #include "Game.h"
 #include "GameWindow.h"
 
+#include "GameSetup.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,8 +27,8 @@ void BM_MoveAt20x20(benchmark::State& state)
 {
     TNullWindow window;  // playing: each move is followed by the win check
     TGame game(window);
-    game.SetFieldSize(20, 20);
-    game.ResetBoard();
+    game.ChooseCustomSize(20, 20);
+    SetUpBoard(game);
     int i = 0;
     for (auto _ : state) {
         game.MoveAt(i % 20 + 1, (i / 20) % 20 + 1);
@@ -34,23 +36,22 @@ void BM_MoveAt20x20(benchmark::State& state)
         // of the all-clear board and freezes it; playing again, every move is
         // measured with its win check.
         if (game.BoardMode() == bmFrozen)
-            game.SetBoardMode(bmPlaying);
+            TGameTestDoor::SetBoardMode(game, bmPlaying);
         ++i;
     }
 }
 BENCHMARK(BM_MoveAt20x20);
 
+// The scramble as a new game runs it: the board reset, scrambled and shown
+// to a window that does nothing.
 void BM_Scramble20x20(benchmark::State& state)
 {
     TNullWindow window;
     TGame game(window);
-    game.SeedSource = [] { return 4711u; };
-    game.SetFieldSize(20, 20);
-    game.SetBoardMode(bmScrambling);
-    for (auto _ : state) {
-        game.ResetBoard();
-        game.Scramble();
-    }
+    TGameTestDoor::FixSeed(game, 4711u);
+    game.ChooseCustomSize(20, 20);
+    for (auto _ : state)
+        game.NewGame1Click();
 }
 BENCHMARK(BM_Scramble20x20)->Unit(benchmark::kMicrosecond);
 

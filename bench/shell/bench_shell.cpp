@@ -34,10 +34,10 @@ void BM_NewGame20x20FirstTime(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TForm1> form = ShownForm(folder);
-        form->Game().SetFieldSize(20, 20);
+        form->Game().ChooseCustomSize(20, 20);
         state.ResumeTiming();
 
-        form->NewGame1Click();
+        form->Game().NewGame1Click();
         PaintPending();
 
         state.PauseTiming();
@@ -51,11 +51,11 @@ void BM_NewGame20x20Again(benchmark::State& state)
 {
     QTemporaryDir folder;
     std::unique_ptr<TForm1> form = ShownForm(folder);
-    form->Game().SetFieldSize(20, 20);
-    form->NewGame1Click();
+    form->Game().ChooseCustomSize(20, 20);
+    form->Game().NewGame1Click();
     PaintPending();
     for (auto _ : state) {
-        form->NewGame1Click();
+        form->Game().NewGame1Click();
         PaintPending();
     }
 }
@@ -65,8 +65,8 @@ void BM_Click20x20(benchmark::State& state)
 {
     QTemporaryDir folder;
     std::unique_ptr<TForm1> form = ShownForm(folder);
-    form->Game().SetFieldSize(20, 20);
-    form->NewGame1Click();
+    form->Game().ChooseCustomSize(20, 20);
+    form->Game().NewGame1Click();
     PaintPending();
     int i = 0;
     for (auto _ : state) {

@@ -3,13 +3,12 @@
 
 #include "BoardSolver.h"
 #include "FakeGameWindow.h"
+#include "GameSetup.h"
 
 #include <QList>
 #include <QPoint>
-#include <QRandomGenerator>
 #include <QtTest>
 
-#include <bitset>
 #include <optional>
 #include <set>
 #include <vector>
@@ -40,30 +39,6 @@ bool PicturesMatchCells(const TGame& game, const TFakeGameWindow& window)
     return true;
 }
 
-using TBits = std::bitset<MaxFieldSide * MaxFieldSide>;
-
-// The cells one move changes, as a vector over GF(2).
-TBits MoveVector(int width, int height, int x, int y)
-{
-    TBits v;
-    for (int r = 1; r <= height; ++r)
-        v.flip(static_cast<std::size_t>((x - 1) * height + (r - 1)));
-    for (int c = 1; c <= width; ++c)
-        if (c != x)
-            v.flip(static_cast<std::size_t>((c - 1) * height + (y - 1)));
-    return v;
-}
-
-TBits BoardVector(const TGame& game)
-{
-    TBits v;
-    for (int x = 1; x <= game.FieldWidth(); ++x)
-        for (int y = 1; y <= game.FieldHeight(); ++y)
-            if (game.Cells().at(x, y) == 1)
-                v.set(static_cast<std::size_t>((x - 1) * game.FieldHeight() + (y - 1)));
-    return v;
-}
-
 }  // namespace
 
 class TestBoard : public QObject {
@@ -75,8 +50,8 @@ private slots:
     void frozenBoardIgnoresMoves();
     void scramblingMovesSkipWinCheck_data();
     void scramblingMovesSkipWinCheck();
-    void scrambleMakesTwiceTheCellCount_data();
-    void scrambleMakesTwiceTheCellCount();
+    void scrambledBoards_data();
+    void scrambledBoards();
     void generatorSequence_data();
     void generatorSequence();
     void clockSeedIsMillisecondsOfTheDay();
@@ -121,8 +96,8 @@ void TestBoard::moveFlipsCross()
 
     TFakeGameWindow window;
     TGame game(window);
-    game.SetFieldSize(width, height);
-    game.ResetBoard();
+    game.ChooseCustomSize(width, height);
+    SetUpBoard(game);
     for (const QPoint& m : moves)
         game.MoveAt(m.x(), m.y());
 
@@ -134,9 +109,8 @@ void TestBoard::frozenBoardIgnoresMoves()
 {
     TFakeGameWindow window;
     TGame game(window);
-    game.SetFieldSize(3, 3);
-    game.ResetBoard();
-    game.SetBoardMode(bmFrozen);
+    game.ChooseCustomSize(3, 3);
+    SetUpBoard(game, {}, bmFrozen);
     const int writes = window.PictureWrites;
 
     game.MoveAt(2, 2);
@@ -163,10 +137,9 @@ void TestBoard::scramblingMovesSkipWinCheck()
     QFETCH(int, rankings);
     TFakeGameWindow window;
     TGame game(window);
-    game.SetLevel(1);
-    game.SetFieldSize(3, 3);
-    game.ResetBoard();
-    game.SetBoardMode(mode);
+    TGameTestDoor::SetLevel(game, 1);
+    game.ChooseCustomSize(3, 3);
+    SetUpBoard(game, {}, mode);
     window.Enabled = true;
     // On 3 × 3 every cell lies on five crosses, so pressing all nine sets all.
     for (int x = 1; x <= 3; ++x)
@@ -180,43 +153,47 @@ void TestBoard::scramblingMovesSkipWinCheck()
              (std::vector<std::pair<int, std::int32_t>>(static_cast<std::size_t>(rankings), {1, 0})));
 }
 
-void TestBoard::scrambleMakesTwiceTheCellCount_data()
+// The boards a new game scrambles from fixed seeds, worked out by hand from
+// the generator and the move rule: 2 × width × height moves, x drawn before y.
+void TestBoard::scrambledBoards_data()
 {
+    QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("moves");
-    QTest::newRow("18x11") << 18 << 11 << 396;
-    QTest::newRow("16x16") << 16 << 16 << 512;
-    QTest::newRow("3x3") << 3 << 3 << 18;
-    QTest::newRow("20x20") << 20 << 20 << 800;
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("3x3 from seed 0") << 0u << 3 << 3 << "000/110/110";
+    QTest::newRow("4x4 from seed 4711") << 4711u << 4 << 4 << "1110/1000/0101/1111";
+    QTest::newRow("5x3: the column is drawn first") << 12345u << 5 << 3 << "01111/00110/01001";
+    QTest::newRow("3x5 from the same seed") << 12345u << 3 << 5 << "000/101/101/101/101";
+    QTest::newRow("18x11, 396 moves from the last millisecond of a day")
+        << 86399999u << 18 << 11
+        << "100100010111010110/111110110110100111/101000111000110101/000001001100100001/"
+           "011010011111111000/000101101001111110/110111101110011101/011000110100011101/"
+           "010110111110010101/100111000010111100/110010000101001010";
+    QTest::newRow("16x16, 512 moves from seed 1")
+        << 1u << 16 << 16
+        << "1010001100100101/0100100110011111/1000011000001111/1011010001110010/"
+           "1000101010000011/1100001110000001/0001011101100000/1000011011101000/"
+           "1010111001001111/0110011111101010/1010000001001001/0000101110111110/"
+           "1111110001111010/1001011010100010/0010000100111000/1100001011110000";
 }
 
-void TestBoard::scrambleMakesTwiceTheCellCount()
+void TestBoard::scrambledBoards()
 {
+    QFETCH(quint32, seed);
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, moves);
-    const std::uint32_t seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    QFETCH(QString, expected);
 
     TFakeGameWindow window;
     TGame game(window);
-    game.SeedSource = [seed] { return seed; };
-    game.SetFieldSize(width, height);
-    game.ResetBoard();
-    game.SetBoardMode(bmScrambling);
-    game.Scramble();
+    TGameTestDoor::FixSeed(game, seed);
+    game.ChooseCustomSize(width, height);
+    // A board left set from before: the scramble starts from a cleared one.
+    SetUpBoard(game, {{1, 1}, {2, 2}});
+    game.NewGame1Click();
 
-    // Every move changes the board, so only exactly `moves` draws match it.
-    TRandom random;
-    random.SetSeed(seed);
-    TBits expected;
-    for (int i = 0; i < moves; ++i) {
-        const int x = static_cast<int>(random.Random(static_cast<std::uint32_t>(width))) + 1;
-        const int y = static_cast<int>(random.Random(static_cast<std::uint32_t>(height))) + 1;
-        expected ^= MoveVector(width, height, x, y);
-    }
-    QCOMPARE(BoardVector(game), expected);
+    QCOMPARE(QString::fromStdString(BoardText(game)), expected);
     QVERIFY(PicturesMatchCells(game, window));
 }
 
@@ -267,13 +244,11 @@ void TestBoard::clockSeedIsMillisecondsOfTheDay()
 // it: the cleared board and a scrambled one can each be set whole.
 void TestBoard::everyScrambleIsSolvable()
 {
-    const std::uint32_t seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
     TFakeGameWindow window;
     TGame game(window);
-    game.SeedSource = [seed] { return seed; };
-    game.SetBoardMode(bmScrambling);
+    TGameTestDoor::FixSeed(game, 20261224u);
     const auto solves = [&game] {
+        TGameTestDoor::SetBoardMode(game, bmScrambling);
         const std::optional<std::vector<TCellPos>> presses = SolveBoard(game);
         if (!presses)
             return false;
@@ -284,12 +259,11 @@ void TestBoard::everyScrambleIsSolvable()
     for (int width = MinFieldSide; width <= MaxFieldSide; ++width)
         for (int height = MinFieldSide; height <= MaxFieldSide; ++height) {
             const QByteArray size = QStringLiteral("%1x%2").arg(width).arg(height).toLatin1();
-            game.SetFieldSize(width, height);
-            game.ResetBoard();
+            game.ChooseCustomSize(width, height);
+            SetUpBoard(game);
             QVERIFY2(solves(), size.constData());
 
-            game.ResetBoard();
-            game.Scramble();
+            game.NewGame1Click();
             QVERIFY2(solves(), size.constData());
         }
 }
@@ -300,23 +274,22 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
     // sums of the 512 subsets of the nine moves.
     TFakeGameWindow window;
     TGame game(window);
-    game.SetFieldSize(3, 3);
-    game.SetBoardMode(bmScrambling);
+    game.ChooseCustomSize(3, 3);
     std::set<std::string> patterns;
     for (int subset = 0; subset < 512; ++subset) {
-        game.ResetBoard();
+        std::vector<TCellPos> moves;
         for (int i = 0; i < 9; ++i)
             if (subset & (1 << i))
-                game.MoveAt(i / 3 + 1, i % 3 + 1);
+                moves.push_back({i / 3 + 1, i % 3 + 1});
+        SetUpBoard(game, moves, bmScrambling);
         patterns.insert(BoardText(game));
     }
     QCOMPARE(patterns.size(), std::size_t{32});
     QVERIFY(patterns.count("111/111/111") == 1);
 
     for (std::uint32_t seed : {0u, 1u, 4711u, 86399999u}) {
-        game.SeedSource = [seed] { return seed; };
-        game.ResetBoard();
-        game.Scramble();
+        TGameTestDoor::FixSeed(game, seed);
+        game.NewGame1Click();
         QVERIFY(patterns.count(BoardText(game)) == 1);
     }
 }
@@ -325,11 +298,9 @@ void TestBoard::cellsOutsideTheFieldNeverCount()
 {
     TFakeGameWindow window;
     TGame game(window);
-    game.SetBoardMode(bmScrambling);
-    game.SetFieldSize(8, 8);
-    game.ResetBoard();
-    game.MoveAt(5, 5);  // sets cells in column 5 and row 5 only
-    game.SetFieldSize(3, 3);
+    game.ChooseCustomSize(8, 8);
+    SetUpBoard(game, {{5, 5}}, bmScrambling);  // sets cells in column 5 and row 5 only
+    game.ChooseCustomSize(3, 3);
     QVERIFY(!game.IsSolved());
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
@@ -367,7 +338,7 @@ void TestBoard::acceptedSizesGuardTheirCells()
     QFETCH(int, height);
     TFakeGameWindow window;
     TGame game(window);
-    game.SetFieldSize(width, height);
+    game.ChooseCustomSize(width, height);
     QCOMPARE(game.FieldWidth(), width);
     QCOMPARE(game.FieldHeight(), height);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.MoveAt(width + 1, 1));
@@ -391,8 +362,8 @@ void TestBoard::refusedSizesKeepTheField()
     QFETCH(int, height);
     TFakeGameWindow window;
     TGame game(window);
-    game.SetFieldSize(4, 4);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.SetFieldSize(width, height));
+    game.ChooseCustomSize(4, 4);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseCustomSize(width, height));
     QCOMPARE(game.FieldWidth(), 4);
     QCOMPARE(game.FieldHeight(), 4);
 }

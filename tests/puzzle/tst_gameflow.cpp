@@ -41,7 +41,9 @@ private slots:
     void winCheck_data();
     void winCheck();
     void solvedBoardStaysFrozen();
+    void choosingALevelDiscardsTheGame_data();
     void choosingALevelDiscardsTheGame();
+    void levelsOutsideTheTableAreRefused();
     void levelTable_data();
     void levelTable();
     void tickCounts_data();
@@ -68,9 +70,9 @@ void TestGameFlow::newGameRunsItsStepsInOrder()
 {
     TFakeGameWindow window;
     TGame game(window);
-    game.SetLevel(3);
-    game.SetFieldSize(5, 5);
-    game.SetSeconds(17);
+    TGameTestDoor::SetLevel(game, 3);
+    game.ChooseCustomSize(5, 5);
+    TGameTestDoor::SetSeconds(game, 17);
     window.Enabled = true;
     window.Log.clear();
     game.NewGame1Click();
@@ -105,14 +107,14 @@ struct TNewGameAfterWin {
     {
         QFETCH(QSize, screen);
         QFETCH(QSize, field);
-        Game.SetLevel(1);
-        Game.SetFieldSize(3, 3);
+        TGameTestDoor::SetLevel(Game, 1);
+        Game.ChooseCustomSize(3, 3);
         QVERIFY(SetOneMoveFromSolved(Game, {3, 3}));
         Game.MoveAt(3, 3);
         QCOMPARE(Game.BoardMode(), bmFrozen);
-        Game.SetSeconds(42);
-        Game.SetLevel(CustomLevel);
-        Game.SetFieldSize(field.width(), field.height());
+        TGameTestDoor::SetSeconds(Game, 42);
+        TGameTestDoor::SetLevel(Game, CustomLevel);
+        Game.ChooseCustomSize(field.width(), field.height());
         Window.Screen = {screen.width(), screen.height()};
         Window.Log.clear();
 
@@ -177,9 +179,9 @@ void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
 {
     TFakeGameWindow window;
     TGame game(window);
-    game.SetLevel(1);
-    game.SetFieldSize(3, 3);
-    game.SeedSource = [] { return 4711u; };
+    TGameTestDoor::SetLevel(game, 1);
+    game.ChooseCustomSize(3, 3);
+    TGameTestDoor::FixSeed(game, 4711u);
     bool solvedDuringWait = false;
     window.OnProcessMessages = [&] {
         // A tick and the clicks that solve the board, queued before the
@@ -218,11 +220,11 @@ void TestGameFlow::winCheck()
 
     TFakeGameWindow window;
     TGame game(window);
-    game.SetLevel(level);
-    game.SetFieldSize(3, 3);
+    TGameTestDoor::SetLevel(game, level);
+    game.ChooseCustomSize(3, 3);
     QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     window.Enabled = true;
-    game.SetSeconds(seconds);
+    TGameTestDoor::SetSeconds(game, seconds);
 
     game.MoveAt(3, 3);
 
@@ -237,8 +239,8 @@ void TestGameFlow::solvedBoardStaysFrozen()
 {
     TFakeGameWindow window;
     TGame game(window);
-    game.SetLevel(2);
-    game.SetFieldSize(3, 3);
+    TGameTestDoor::SetLevel(game, 2);
+    game.ChooseCustomSize(3, 3);
     QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
     game.MoveAt(3, 3);
     const int writes = window.PictureWrites;
@@ -249,29 +251,52 @@ void TestGameFlow::solvedBoardStaysFrozen()
     QCOMPARE(window.Rankings.size(), std::size_t{1});
 }
 
+void TestGameFlow::choosingALevelDiscardsTheGame_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QSize>("field");
+    QTest::newRow("impossible") << 9 << QSize(18, 11);
+    QTest::newRow("super easy") << 1 << QSize(3, 3);
+    QTest::newRow("the current level again") << 2 << QSize(4, 4);
+    QTest::newRow("custom plays the size chosen last") << CustomLevel << QSize(7, 5);
+}
+
 void TestGameFlow::choosingALevelDiscardsTheGame()
 {
+    QFETCH(int, level);
+    QFETCH(QSize, field);
     TFakeGameWindow window;
     TGame game(window);
     game.StartUp();
-    for (int level : {9, 1, 1, 5}) {
-        game.SetSeconds(123);
-        window.Log.clear();
-        game.ChooseLevel(level);
-        QCOMPARE(game.Level(), level);
-        QCOMPARE(game.FieldWidth(), LevelInfo(level).Columns);
-        QCOMPARE(game.FieldHeight(), LevelInfo(level).Rows);
-        QCOMPARE(window.MarkedLevel, level);
-        QCOMPARE(game.Seconds(), 0);
-        QVERIFY(WindowShowsTheGame(game, window));
-        QVERIFY(std::find(window.Log.begin(), window.Log.end(),
-                          "layout " + std::to_string(game.FieldWidth()) + "x"
-                              + std::to_string(game.FieldHeight()))
-                != window.Log.end());
-    }
+    game.ChooseCustomSize(7, 5);
+    TGameTestDoor::SetSeconds(game, 123);
+    window.Log.clear();
+
+    game.ChooseLevel(level);
+
+    QCOMPARE(game.Level(), level);
+    QCOMPARE(QSize(game.FieldWidth(), game.FieldHeight()), field);
+    QCOMPARE(window.MarkedLevel, level);
+    QCOMPARE(game.Seconds(), 0);
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(game, window));
+    const std::string layout = "layout " + std::to_string(field.width()) + "x" + std::to_string(field.height());
+    QVERIFY(std::find(window.Log.begin(), window.Log.end(), layout) != window.Log.end());
     QVERIFY(window.Rankings.empty());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseLevel(10));
+}
+
+void TestGameFlow::levelsOutsideTheTableAreRefused()
+{
+    TFakeGameWindow window;
+    TGame game(window);
+    // Before the first game there is no size for the custom level to play.
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, game.ChooseLevel(CustomLevel));
+    game.StartUp();
+    window.Log.clear();
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseLevel(0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseLevel(CustomLevel + 1));
+    QCOMPARE(game.Level(), 2);
+    QVERIFY(window.Log.empty());
 }
 
 void TestGameFlow::levelTable_data()
@@ -317,7 +342,7 @@ void TestGameFlow::tickCounts()
     QFETCH(std::int32_t, after);
     TFakeGameWindow window;
     TGame game(window);
-    game.SetSeconds(before);
+    TGameTestDoor::SetSeconds(game, before);
     game.Timer1Timer();
     QCOMPARE(game.Seconds(), after);
     QCOMPARE(window.ShownSeconds, after);

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 #include "Form1.h"
 #include "Form1Fixture.h"
+#include "GameSetup.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "TestMain.h"
@@ -135,12 +136,12 @@ void TestAccessibility::counterTellsTheSeconds()
     form->SetTimerEnabled(false);
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("0 seconds"));
     QCOMPARE(Text(form->Counter1, QAccessible::Description), QStringLiteral("Time of this game"));
-    form->Timer1Timer();
+    form->Game().Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("1 second"));
-    form->Game().SetSeconds(11);
-    form->Timer1Timer();
+    TGameTestDoor::SetSeconds(form->Game(), 11);
+    form->Game().Timer1Timer();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("12 seconds"));
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("0 seconds"));
 }
 

@@ -28,7 +28,6 @@
 
 #include <functional>
 #include <set>
-#include <stdexcept>
 
 using TFormAction = std::function<void(TForm1&)>;
 Q_DECLARE_METATYPE(TFormAction)
@@ -124,7 +123,8 @@ private slots:
     void waitCursorDuringNewGame();
     void nestedNewGamesEndPlaying();
     void enablingRunningTimerKeepsRhythm();
-    void countTheCounterRefusesIsReportedByTheTick();
+    void timerTicksCountTheGame_data();
+    void timerTicksCountTheGame();
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
@@ -295,7 +295,7 @@ void TestForm1::newGamePlacesWindow()
 
     // A new game at the same size moves a window the user has moved back.
     form->move(10, 20);
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
@@ -317,7 +317,7 @@ void TestForm1::newGamePlacesShownWindow()
     QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
     QVERIFY(form->frameGeometry().size() != form->size());
     form->move(30, 40);
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
@@ -338,7 +338,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     form->move(5, 5);
     form->show();
     QCOMPARE(form->pos(), QPoint(5, 5));
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), frame.size()));
 }
 
@@ -446,7 +446,7 @@ void TestForm1::levelItemsMoveTheCheckMark()
     TFormFixture form;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
-        form->Game().SetSeconds(42);
+        TGameTestDoor::SetSeconds(form->Game(), 42);
         form->LevelItem(level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
         QCOMPARE(form->Game().Level(), level);
@@ -468,7 +468,10 @@ void TestForm1::customItemLeavesTheCheckMark()
     form->LevelItem(10)->trigger();
     QVERIFY(answerer.Done());
     QCOMPARE(CheckedLevels(*form), std::vector<int>{3});
-    QVERIFY(toggled.size() % 2 == 0);
+    // Qt's own flip of the item, then the handler's flip back.
+    QCOMPARE(toggled.size(), 2);
+    QCOMPARE(toggled.at(0).at(0).toBool(), true);
+    QCOMPARE(toggled.at(1).at(0).toBool(), false);
 }
 
 void TestForm1::newGameStarters_data()
@@ -489,7 +492,7 @@ void TestForm1::newGameStarters()
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QCOMPARE(form->Game().BoardMode(), bmFrozen);
     QVERIFY(!form->Timer1->isActive());
-    form->Game().SetSeconds(57);
+    TGameTestDoor::SetSeconds(form->Game(), 57);
     form->move(1, 1);
 
     start(*form);
@@ -522,9 +525,8 @@ void TestForm1::clickFlipsCross()
     QFETCH(int, x);
     QFETCH(int, y);
     TFormFixture form;
+    TGameTestDoor::FixSeed(form->Game(), 20261224u);
     PlayCustom(*form, columns, rows);
-    if (form->Game().IsSolved())
-        QSKIP("the scramble happened to solve the board");
     const TCellGrid<std::uint8_t> before = form->Game().Cells();
 
     QTest::mouseClick(form->CellButtons.at(x, y), Qt::LeftButton);
@@ -559,7 +561,7 @@ void TestForm1::solvedBoardFreezes()
     TFormFixture form;
     PlayCustom(*form, 3, 3);
     QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
-    form->Game().SetSeconds(12);
+    TGameTestDoor::SetSeconds(form->Game(), 12);
     QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
     QVERIFY(form->Game().IsSolved());
     QCOMPARE(form->Game().BoardMode(), bmFrozen);
@@ -586,7 +588,7 @@ void TestForm1::waitCursorDuringNewGame()
         if (const QCursor* cursor = QApplication::overrideCursor())
             shapeSeen = cursor->shape();
     });
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(shapeSeen, int(Qt::WaitCursor));
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -600,7 +602,7 @@ void TestForm1::nestedNewGamesEndPlaying()
         QMetaObject::invokeMethod(form.Form.get(), [&form, i] {
             form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
         }, Qt::QueuedConnection);
-    form->NewGame1Click();
+    form->Game().NewGame1Click();
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
@@ -618,37 +620,36 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     QVERIFY(!form->Timer1->isActive());
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->isActive());
-    // Enabled again a good part of a second later, the timer must not start over.
-    QTRY_VERIFY(form->Timer1->remainingTime() <= 700);
-    form->SetTimerEnabled(true);
-    QVERIFY(form->Timer1->remainingTime() <= 750);
     QCOMPARE(form->Timer1->interval(), 1000);
+    // Once the running second has started to pass, enabling the timer again
+    // must leave it as it was: a timer that started over would be back at
+    // its full second.
+    const int started = form->Timer1->remainingTime();
+    QTRY_VERIFY(form->Timer1->remainingTime() < started);
+    const int before = form->Timer1->remainingTime();
+    form->SetTimerEnabled(true);
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY(form->Timer1->remainingTime() <= before);
 }
 
-void TestForm1::countTheCounterRefusesIsReportedByTheTick()
+void TestForm1::timerTicksCountTheGame_data()
 {
-    // The counter shows digits only, so a negative count is the one it
-    // refuses. The game keeps the count it was given and counts on from it.
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first second") << 0 << QStringLiteral("1");
+    QTest::newRow("outgrows the four digits") << 9999 << QStringLiteral("10000");
+}
+
+void TestForm1::timerTicksCountTheGame()
+{
+    QFETCH(int, before);
+    QFETCH(QString, shown);
     TFormFixture form;
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, form->Game().SetSeconds(-2));
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-
-    TMessageBoxAnswerer boxes;
-    // A short interval keeps the test fast; the ticks are the real ones.
-    form->Timer1->setInterval(20);
-    form->Timer1->start();
-    QTRY_COMPARE(boxes.Seen().size(), 1);
-    const TSeenBox box = boxes.Seen().front();
-    QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
-    QCOMPARE(box.Icon, QMessageBox::Critical);
-    QVERIFY2(box.Text.contains(QStringLiteral("\"-1\"")), qPrintable(box.Text));
-
-    // The program goes on: the next ticks reach counts the counter shows.
-    QTRY_VERIFY(form->Game().Seconds() >= 2);
+    TGameTestDoor::SetSeconds(form->Game(), before);
+    QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout"));
+    QCOMPARE(form->Game().Seconds(), before + 1);
+    QCOMPARE(form->Counter1->Value(), shown);
     QVERIFY(WindowShowsTheGame(*form));
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QCOMPARE(boxes.Seen().size(), 1);
 }
 
 void TestForm1::countingGoesOnBehindWindows_data()
@@ -669,22 +670,27 @@ void TestForm1::countingGoesOnBehindWindows()
     QFETCH(bool, modal);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    // The timer's interval is shortened to keep the test fast; what counts is
-    // that ticks arrive while the window is up.
-    form->Timer1->setInterval(20);
-    form->Timer1->start();
+    // Ticks are posted as the timer's own are, to be handled by whatever
+    // event loop runs while the window is up; the timer must still be running.
     const int target = 5;
-
-    const auto count = [&form] { return form->Counter1->Value().toInt(); };
+    const auto count = [&form] { return form->Game().Seconds(); };
+    const auto tickBehind = [&form, &count] {
+        QVERIFY(form->Timer1->isActive());
+        for (int i = 0; i < target; ++i)
+            QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::QueuedConnection));
+        QTRY_VERIFY(count() >= target);
+    };
     // A modal window is closed only once the count has gone on behind it.
     const TModalAnswerer answerer = AnswerModal([&](QWidget* window) {
-        QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
+        tickBehind();
         window->close();
     });
     open(*form);
-    QTRY_VERIFY_WITH_TIMEOUT(count() >= target, 3000);
+    // Behind a window that stays up, or after a modal one has gone.
+    tickBehind();
     QCOMPARE(answerer.Done(), modal);
     QCOMPARE(form->Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(*form));
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()

@@ -76,7 +76,7 @@ struct TDialogFixture {
     TSpinEdit* Height = Form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit2"));
     TSoftButt* Ok = Form.findChild<TSoftButt*>(QStringLiteral("SoftButt1"));
 
-    TDialogFixture() { Game.SetFieldSize(4, 4); }
+    TDialogFixture() { Game.ChooseCustomSize(4, 4); }
 
     // Shown and active, as the player meets it; false when that fails.
     [[nodiscard]] bool Show()
@@ -507,7 +507,7 @@ void TestForm3::secondShowingKeepsTheValues()
     QCOMPARE(f.Game.FieldHeight(), 9);
 
     // Another game size in between does not reach the edits.
-    f.Game.SetFieldSize(5, 5);
+    f.Game.ChooseCustomSize(5, 5);
     int tagWhileOpen = -1;
     QStringList shown;
     const TModalAnswerer second = AnswerModal<TForm3>([&](TForm3*) {

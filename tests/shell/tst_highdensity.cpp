@@ -54,7 +54,7 @@ std::optional<QImage> KnownWindow(TForm1& form)
         return std::nullopt;
     form.SetTimerEnabled(false);
     SetUpBoard(form.Game(), {{1, 1}});
-    form.Game().SetSeconds(75);
+    TGameTestDoor::SetSeconds(form.Game(), 75);
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -291,7 +291,7 @@ void TestKeyboard::boardModes()
     QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
     PressAll(*form, QStringLiteral("RRRDDD"));
     QVERIFY(RingOver(*form, 3, 3));
-    form->Game().SetBoardMode(mode);
+    TGameTestDoor::SetBoardMode(form->Game(), mode);
 
     Press(*form, Qt::Key_Space);
     QCOMPARE(form->Game().IsSolved(), moves);
@@ -355,7 +355,7 @@ void TestKeyboard::otherKeysAreLeftAlone()
 
     // F2 starts a new game as before, and the cursor stays.
     form->SetTimerEnabled(false);
-    form->Game().SetSeconds(57);
+    TGameTestDoor::SetSeconds(form->Game(), 57);
     Press(*form, Qt::Key_F2);
     QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
     QVERIFY(form->Timer1->isActive());

@@ -7,6 +7,7 @@
 #include "SoftButt.h"
 
 #include "Form1Fixture.h"
+#include "GameSetup.h"
 #include "HallsFile.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -44,7 +45,7 @@ struct TWinFixture {
         FillRankingSample(halls);
         halls.WriteHall();
         Form = std::make_unique<TForm1>(File);
-        Form->Game().SeedSource = [] { return 20240611u; };
+        TGameTestDoor::FixSeed(Form->Game(), 20240611u);
     }
 
     // Plays a game of the level to its end with clicks on the cell buttons,
@@ -53,7 +54,7 @@ struct TWinFixture {
     [[nodiscard]] bool Win(int level, int seconds)
     {
         Form->Game().ChooseLevel(level);
-        Form->Game().SetSeconds(seconds);
+        TGameTestDoor::SetSeconds(Form->Game(), seconds);
         return ClickSolution(*Form) && Form->Game().IsSolved() && Form->Game().BoardMode() == bmFrozen;
     }
 

@@ -3,11 +3,26 @@
 #include "BoardMode.h"
 #include "CellGrid.h"
 
+#include <cstdint>
 #include <vector>
 
 class TGame;
 
-// Boards set up through the game itself, whatever window shows it.
+// The tests' and the benchmarks' one way past the game's commands: positions
+// the player could reach, set up directly.
+class TGameTestDoor {
+public:
+    // The level alone: no size from the table, no check mark, no new game.
+    static void SetLevel(TGame& game, int level);
+    static void SetBoardMode(TGame& game, TBoardMode mode);
+    // A count the game could have reached; a negative one throws
+    // std::invalid_argument.
+    static void SetSeconds(TGame& game, std::int32_t seconds);
+    // Every scramble from now on starts from this seed instead of the clock.
+    static void FixSeed(TGame& game, std::uint32_t seed);
+    // Every cell in play cleared, and shown so.
+    static void ResetBoard(TGame& game);
+};
 
 // Clears the board and makes the moves as the scramble does, none followed by
 // the win check, then leaves the game in the mode after.

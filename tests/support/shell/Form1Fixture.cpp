@@ -20,9 +20,8 @@ bool ShowActive(TForm1& form)
 
 void PlayCustom(TForm1& form, int columns, int rows)
 {
-    form.Game().SetLevel(CustomLevel);
-    form.Game().SetFieldSize(columns, rows);
-    form.Game().SetDifficulty();
+    form.Game().ChooseCustomSize(columns, rows);
+    form.Game().ChooseLevel(CustomLevel);
 }
 
 void ClearBoard(TForm1& form, int columns, int rows)

@@ -1,29 +1,30 @@
 #include "BoardLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 QSize BoardPanelSize(int fieldWidth, int fieldHeight)
 {
-    return {CellButtonSide * fieldWidth + 5, CellButtonSide * fieldHeight + 4};
+    return {BoardMarginLeft + CellButtonSide * fieldWidth + BoardMarginRight,
+            BoardMarginTop + CellButtonSide * fieldHeight + BoardMarginBottom};
 }
 
 QPoint CellButtonPos(int x, int y)
 {
-    return {CellButtonSide * x - 32, CellButtonSide * y - 32};
+    return {BoardMarginLeft + CellButtonSide * (x - 1), BoardMarginTop + CellButtonSide * (y - 1)};
 }
 
 int HalfToEven(int value)
 {
-    // Floor division keeps the remainder 0 or 1 for negative values too.
-    const int floorHalf = value >= 0 ? value / 2 : -((1 - value) / 2);
-    const bool half = value - 2 * floorHalf == 1;
-    return half && floorHalf % 2 != 0 ? floorHalf + 1 : floorHalf;
+    // The program never leaves the default rounding mode, to nearest with
+    // ties to even; a half of an int is exact in a double.
+    return static_cast<int>(std::nearbyint(value / 2.0));
 }
 
 QPoint NewGameWindowPos(QSize screen, QSize window)
 {
     return {HalfToEven(screen.width() - window.width()),
-            HalfToEven(screen.height() - window.height()) - 13};
+            HalfToEven(screen.height() - window.height()) - NewGameLift};
 }
 
 QPoint FirstShowWindowPos(const QRect& desktop, QSize window)

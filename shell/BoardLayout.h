@@ -10,8 +10,25 @@
 
 // Height of the top bar holding the seconds counter and the Play button.
 inline constexpr int TopBarHeight = 25;
-// Side of one cell button; the board keeps a 2-pixel margin around them.
+// Side of one cell button; the buttons touch, with no gap between them.
 inline constexpr int CellButtonSide = 34;
+
+// The board panel's margins around its buttons. The layout was drawn on a
+// desktop whose window frame is 3 pixels on each side: a window 34 × columns
+// + 11 wide leaves a client of 34 × columns + 5, which is 2 pixels left of
+// the first column and 3 right of the last.
+inline constexpr int BoardMarginLeft = 2;
+inline constexpr int BoardMarginRight = 3;
+inline constexpr int BoardMarginTop = 2;
+inline constexpr int BoardMarginBottom = 2;
+
+// How far a new game's window sits above the centre of its screen.
+inline constexpr int NewGameLift = 13;
+
+// The main window's client area as it was designed, before the first game
+// lays the board out. That game runs before the first showing, so this size
+// is never seen; it only keeps the window sized until then.
+inline constexpr QSize DesignClientSize{290, 121};
 
 // The board panel that holds the cell buttons.
 [[nodiscard]] QSize BoardPanelSize(int fieldWidth, int fieldHeight);
@@ -20,7 +37,7 @@ inline constexpr int CellButtonSide = 34;
 [[nodiscard]] QPoint CellButtonPos(int x, int y);
 
 // Place of the window for each new game: centred on the screen with halves
-// rounded to the even neighbour, lifted by 13 pixels, and not kept on the
+// rounded to the even neighbour, lifted by NewGameLift, and not kept on the
 // screen, so the top may be negative.
 [[nodiscard]] QPoint NewGameWindowPos(QSize screen, QSize window);
 

@@ -97,7 +97,7 @@ void TForm1::CreateComponents()
 
     SoftPann2 = new TSoftPann(FClientArea);
     SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
-    SoftPann2->setGeometry(0, 0, 290, TopBarHeight);
+    SoftPann2->setGeometry(0, 0, DesignClientSize.width(), TopBarHeight);
     SoftPann2->setAccessibleName(QStringLiteral("Top bar"));
 
     Counter1 = new TCounter(SoftPann2);
@@ -115,7 +115,7 @@ void TForm1::CreateComponents()
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
-    SoftPann1->setGeometry(0, TopBarHeight, 290, 121 - TopBarHeight);
+    SoftPann1->setGeometry(0, TopBarHeight, DesignClientSize.width(), DesignClientSize.height() - TopBarHeight);
     QPalette board = SoftPann1->palette();
     board.setColor(QPalette::Window, BoardColor);
     SoftPann1->setPalette(board);
@@ -133,7 +133,7 @@ void TForm1::CreateComponents()
     Timer1->setProperty(TagProperty, int(bmPlaying));
     connect(Timer1, &QTimer::timeout, this, ReportingSlot(&FGame, &TGame::Timer1Timer));
 
-    FClientArea->setFixedSize(290, 121);
+    FClientArea->setFixedSize(DesignClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

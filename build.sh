@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for setting up, building, testing and running the game on Debian 12.
 #   ./build.sh run     install what is missing, build, start the game
+#   ./build.sh check   install what the build needs, build, run the unit tests (the quick loop)
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
 #   ./build.sh package install what is missing, build in Release, make a Debian package
@@ -59,6 +60,18 @@ case "${1:-}" in
         cd build/play
         exec ../shell/marvolet
         ;;
+    check)
+        # The unit tests run on the offscreen platform: no X server, compositor,
+        # accessibility bus, packaging tools, benchmark library or second compiler.
+        packages=(
+            cmake make g++ pkg-config
+            qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+            fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+        )
+        install_missing
+        build build
+        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs" -L '^unit$'
+        ;;
     test)
         install_missing
         build build
@@ -88,7 +101,7 @@ case "${1:-}" in
         QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art
         ;;
     *)
-        echo "usage: $0 run|test|bench|package|art" >&2
+        echo "usage: $0 run|check|test|bench|package|art" >&2
         exit 2
         ;;
 esac

@@ -38,7 +38,7 @@
 
 namespace {
 
-// The board mode lives in this property of the timer.
+// The property of the timer that shows the board mode.
 const char* const TagProperty = "Tag";
 
 const QColor BoardColor(0, 128, 192);

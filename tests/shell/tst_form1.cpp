@@ -621,11 +621,10 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Timer1->interval(), 1000);
-    // Once the running second has started to pass, enabling the timer again
-    // must leave it as it was: a timer that started over would be back at
-    // its full second.
-    const int started = form->Timer1->remainingTime();
-    QTRY_VERIFY(form->Timer1->remainingTime() < started);
+    // Once a few milliseconds of the running second have passed, enabling the
+    // timer again must leave it as it was: a timer that started over would be
+    // back within a millisecond of its full second.
+    QTRY_VERIFY(form->Timer1->remainingTime() < form->Timer1->interval() - 2);
     const int before = form->Timer1->remainingTime();
     form->SetTimerEnabled(true);
     QVERIFY(form->Timer1->isActive());

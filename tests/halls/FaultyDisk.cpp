@@ -8,6 +8,14 @@
 //   - Read errors: read() fails with EIO.
 //   - Folder locks refused: flock() on a folder fails with ENOLCK, as on a
 //     file system that can't lock folders.
+//   - File locks refused: flock() on a regular file fails with ENOLCK, as on
+//     a file system without locks (NFS without a lock manager).
+//   - Sync failures: fsync() and fdatasync() of a file in the folder fail
+//     with EIO and do nothing else, as when the disk drops the written pages.
+//   - Short write then EIO: the write that would take the bytes written to
+//     files in the folder past a total writes only up to it, and the next
+//     write fails with EIO; then the control disarms itself, so that what
+//     follows the failure (putting old bytes back) can be seen to work.
 //   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
 //     of writes, one line each, with paths relative to the folder ("." for it),
 //     and the count of bytes read.
@@ -42,9 +50,14 @@ struct TArmedFolder {
     }
 };
 
-TArmedFolder FullFolder, ReadErrorFolder, TraceFolder;
+TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWriteFolder;
 long Budget = -1;
 bool RefuseFolderLocks = false;
+bool RefuseFileLocks = false;
+// Bytes the short-write control lets through before it strikes; negative once
+// it has struck (or was never armed).
+long ShortWriteLeft = -1;
+bool EioNext = false;
 std::string Trace, LastTraced;
 long BytesRead = 0;
 
@@ -108,6 +121,20 @@ int Reserve(const char* name, int fd, off_t offset, off_t length)
     return Real<TReserve>(name)(fd, offset, length);
 }
 
+bool InFolder(const TArmedFolder& folder, int fd)
+{
+    const std::string relative = folder.Relative(PathOf(fd));
+    return !relative.empty() && relative != ".";
+}
+
+bool SyncFailed(int fd)
+{
+    if (!InFolder(SyncFailFolder, fd))
+        return false;
+    errno = EIO;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -128,6 +155,24 @@ __attribute__((visibility("default"))) void HallsTestReadErrorsIn(const char* fo
 __attribute__((visibility("default"))) void HallsTestRefuseFolderLocks(int refuse)
 {
     RefuseFolderLocks = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestRefuseFileLocks(int refuse)
+{
+    RefuseFileLocks = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestFailSyncIn(const char* folder)
+{
+    SyncFailFolder.Arm(folder);
+}
+
+// A negative count disarms it.
+__attribute__((visibility("default"))) void HallsTestShortWriteThenEioIn(const char* folder, long bytes)
+{
+    ShortWriteFolder.Arm(bytes < 0 ? nullptr : folder);
+    ShortWriteLeft = ShortWriteFolder.Path.empty() ? -1 : bytes;
+    EioNext = false;
 }
 
 // Starts a fresh trace of the folder.
@@ -154,6 +199,24 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     using TWrite = ssize_t (*)(int, const void*, size_t);
     static const auto real = Real<TWrite>("write");
     TraceFd("write", fd);
+    if ((ShortWriteLeft >= 0 || EioNext) && InFolder(ShortWriteFolder, fd)) {
+        // With nothing left to let through, the short write would be empty:
+        // the crossing write is the one that fails.
+        if (EioNext || (static_cast<long>(size) > ShortWriteLeft && ShortWriteLeft == 0)) {
+            EioNext = false;
+            ShortWriteLeft = -1;
+            ShortWriteFolder.Arm(nullptr);
+            errno = EIO;
+            return -1;
+        }
+        if (static_cast<long>(size) > ShortWriteLeft) {
+            EioNext = true;
+            const auto allowed = static_cast<size_t>(ShortWriteLeft);
+            ShortWriteLeft = -1;
+            return real(fd, data, allowed);
+        }
+        ShortWriteLeft -= static_cast<long>(size);
+    }
     if (Budget < 0 || FullFolder.Relative(PathOf(fd)).empty())
         return real(fd, data, size);
     const long needed = Growth(fd, ::lseek(fd, 0, SEEK_CUR), size);
@@ -199,7 +262,8 @@ __attribute__((visibility("default"))) int flock(int fd, int operation)
     using TFlock = int (*)(int, int);
     static const auto real = Real<TFlock>("flock");
     struct stat info{};
-    if (RefuseFolderLocks && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if ((RefuseFolderLocks || RefuseFileLocks) && ::fstat(fd, &info) == 0
+        && ((RefuseFolderLocks && S_ISDIR(info.st_mode)) || (RefuseFileLocks && S_ISREG(info.st_mode)))) {
         errno = ENOLCK;
         return -1;
     }
@@ -211,6 +275,18 @@ __attribute__((visibility("default"))) int fsync(int fd)
     using TSync = int (*)(int);
     static const auto real = Real<TSync>("fsync");
     TraceFd("fsync", fd);
+    if (SyncFailed(fd))
+        return -1;
+    return real(fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    using TSync = int (*)(int);
+    static const auto real = Real<TSync>("fdatasync");
+    TraceFd("fdatasync", fd);
+    if (SyncFailed(fd))
+        return -1;
     return real(fd);
 }
 

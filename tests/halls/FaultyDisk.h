@@ -14,13 +14,17 @@ struct TFaultyDisk {
     TArmBudget FullDiskAfter = Find<TArmBudget>("HallsTestFullDiskAfter");
     TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
     TArmSwitch RefuseFolderLocks = Find<TArmSwitch>("HallsTestRefuseFolderLocks");
+    TArmSwitch RefuseFileLocks = Find<TArmSwitch>("HallsTestRefuseFileLocks");
+    TArmFolder FailSyncIn = Find<TArmFolder>("HallsTestFailSyncIn");
+    TArmBudget ShortWriteThenEioIn = Find<TArmBudget>("HallsTestShortWriteThenEioIn");
     TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
     TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
     TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
 
     [[nodiscard]] bool Loaded() const
     {
-        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && TraceIn && TraceText && TraceBytesRead;
+        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && FailSyncIn
+               && ShortWriteThenEioIn && TraceIn && TraceText && TraceBytesRead;
     }
 
     void DisarmAll() const
@@ -28,6 +32,9 @@ struct TFaultyDisk {
         FullDiskAfter("", -1);
         ReadErrorsIn("");
         RefuseFolderLocks(0);
+        RefuseFileLocks(0);
+        FailSyncIn("");
+        ShortWriteThenEioIn("", -1);
         TraceIn("");
     }
 

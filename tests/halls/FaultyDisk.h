@@ -8,6 +8,7 @@ struct TFaultyDisk {
     using TArmBudget = void (*)(const char* folder, long bytes);
     using TArmFolder = void (*)(const char* folder);
     using TArmSwitch = void (*)(int on);
+    using TArmSwap = void (*)(const char* file, const char* replacement);
     using TTraceText = const char* (*)();
     using TTraceCount = long (*)();
 
@@ -17,6 +18,7 @@ struct TFaultyDisk {
     TArmSwitch RefuseFileLocks = Find<TArmSwitch>("HallsTestRefuseFileLocks");
     TArmFolder FailSyncIn = Find<TArmFolder>("HallsTestFailSyncIn");
     TArmBudget ShortWriteThenEioIn = Find<TArmBudget>("HallsTestShortWriteThenEioIn");
+    TArmSwap SwapBeforeOpen = Find<TArmSwap>("HallsTestSwapBeforeOpen");
     TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
     TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
     TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
@@ -24,7 +26,7 @@ struct TFaultyDisk {
     [[nodiscard]] bool Loaded() const
     {
         return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && FailSyncIn
-               && ShortWriteThenEioIn && TraceIn && TraceText && TraceBytesRead;
+               && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
     }
 
     void DisarmAll() const
@@ -35,6 +37,7 @@ struct TFaultyDisk {
         RefuseFileLocks(0);
         FailSyncIn("");
         ShortWriteThenEioIn("", -1);
+        SwapBeforeOpen("", "");
         TraceIn("");
     }
 

@@ -19,6 +19,8 @@
 //     files in the folder past a total writes only up to it, and the next
 //     write fails with EIO; then the control disarms itself, so that what
 //     follows the failure (putting old bytes back) can be seen to work.
+//   - Attribute removal refused: fremovexattr() fails with EPERM, as for an
+//     attribute the user may not remove.
 //   - Swap before open: the next open() of one file first renames another
 //     file over it, as someone who swaps the name between a check and an
 //     open would.
@@ -62,6 +64,7 @@ TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWrit
 long Budget = -1;
 bool RefuseFolderLocks = false;
 bool RefuseFileLocks = false;
+bool RefuseAttributeRemoval = false;
 // Bytes the short-write control lets through before it strikes; negative once
 // it has struck (or was never armed).
 long ShortWriteLeft = -1;
@@ -213,6 +216,11 @@ __attribute__((visibility("default"))) void HallsTestRefuseFolderLocks(int refus
 __attribute__((visibility("default"))) void HallsTestRefuseFileLocks(int refuse)
 {
     RefuseFileLocks = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestRefuseAttributeRemoval(int refuse)
+{
+    RefuseAttributeRemoval = refuse != 0;
 }
 
 __attribute__((visibility("default"))) void HallsTestFailSyncIn(const char* folder)
@@ -375,6 +383,17 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
     static const auto real = Real<TTruncate>("ftruncate");
     TraceFd("ftruncate", fd);
     return real(fd, length);
+}
+
+__attribute__((visibility("default"))) int fremovexattr(int fd, const char* name)
+{
+    using TRemove = int (*)(int, const char*);
+    static const auto real = Real<TRemove>("fremovexattr");
+    if (RefuseAttributeRemoval) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, name);
 }
 
 __attribute__((visibility("default"))) int unlink(const char* path)

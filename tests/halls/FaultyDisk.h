@@ -16,6 +16,7 @@ struct TFaultyDisk {
     TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
     TArmSwitch RefuseFolderLocks = Find<TArmSwitch>("HallsTestRefuseFolderLocks");
     TArmSwitch RefuseFileLocks = Find<TArmSwitch>("HallsTestRefuseFileLocks");
+    TArmSwitch RefuseAttributeRemoval = Find<TArmSwitch>("HallsTestRefuseAttributeRemoval");
     TArmFolder FailSyncIn = Find<TArmFolder>("HallsTestFailSyncIn");
     TArmBudget ShortWriteThenEioIn = Find<TArmBudget>("HallsTestShortWriteThenEioIn");
     TArmSwap SwapBeforeOpen = Find<TArmSwap>("HallsTestSwapBeforeOpen");
@@ -25,7 +26,8 @@ struct TFaultyDisk {
 
     [[nodiscard]] bool Loaded() const
     {
-        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && FailSyncIn
+        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && RefuseAttributeRemoval
+               && FailSyncIn
                && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
     }
 
@@ -35,6 +37,7 @@ struct TFaultyDisk {
         ReadErrorsIn("");
         RefuseFolderLocks(0);
         RefuseFileLocks(0);
+        RefuseAttributeRemoval(0);
         FailSyncIn("");
         ShortWriteThenEioIn("", -1);
         SwapBeforeOpen("", "");

@@ -1,6 +1,7 @@
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "MountPoint.h"
 #include "Ranking.h"
 #include "SafeSave.h"
 
@@ -10,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -68,6 +70,7 @@ private slots:
     void unclearFailure();
     void swappedBeforeOpen_data();
     void swappedBeforeOpen();
+    void attributeThatCannotGo();
     void readError_data();
     void readError();
     void readErrorAtStartKeepsTheFile();
@@ -317,6 +320,24 @@ void TestHallsFaults::swappedBeforeOpen()
     QStringList strays = Strays();
     strays.removeAll("Other.dat");
     QCOMPARE(strays, QStringList());
+}
+
+void TestHallsFaults::attributeThatCannotGo()
+{
+    // The temporary file takes the folder's default ACL; where it can't lose
+    // it, replacing the old file would give others access that it did not.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    const QString why = RunProgram("setfacl", {"-d", "-m", "u:nobody:rw,o::rw", FDir->path()});
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const ino_t before = InodeOf(File());
+    FDisk.RefuseAttributeRemoval(1);
+    SaveWhole(File(), FreshFile().toStdString());
+    FDisk.DisarmAll();
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    QCOMPARE(InodeOf(File()), before);
+    QCOMPARE(::listxattr(File().c_str(), nullptr, 0), ssize_t{0});
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHallsFaults::readError_data()

@@ -16,9 +16,9 @@ namespace {
 
 // The file systems a save must get through; each row mounts its own.
 enum TFileSystem {
-    fsExt3,     // no fallocate: glibc's fallback reads and writes a byte per block
-    fsFullTmpfs, // filled up before the save
-    fsBindMount, // Halls.dat is a file bind-mounted from elsewhere: renames over it are refused
+    fsExt3,       // no fallocate: glibc's fallback reads and writes a byte per block
+    fsFullTmpfs,  // filled up before the save
+    fsBindMount,  // Halls.dat is a file bind-mounted from elsewhere: renames over it are refused
 };
 
 ino_t InodeOf(const QString& file)
@@ -75,11 +75,11 @@ void TestHallsFilesystems::cleanup()
 void TestHallsFilesystems::save_data()
 {
     QTest::addColumn<int>("fileSystem");
-    QTest::addColumn<bool>("secondLink");   // a hard link that makes the save go in place
+    QTest::addColumn<bool>("secondLink");  // a hard link that makes the save go in place
     QTest::addColumn<QByteArray>("old");
-    QTest::addColumn<QByteArray>("name");   // the new first name of level 1
+    QTest::addColumn<QByteArray>("name");  // every name of the new table
     QTest::addColumn<bool>("inPlace");
-    QTest::addColumn<QString>("failure");   // empty when the save must succeed
+    QTest::addColumn<QString>("failure");  // empty when the save must succeed
     const QByteArray fresh = FreshFile();
     const QByteArray sample = SampleFile();
     // 45 names of 200 bytes need more than the one page the old file holds.

@@ -4,10 +4,26 @@
 //   - Full disk: a byte budget that new room comes out of, the way a disk that
 //     fills up behaves. Writing over bytes the file already has needs none; a
 //     write that straddles the budget is short, the next fails with ENOSPC,
-//     and so does a reservation (posix_fallocate) larger than the budget.
+//     and so does a reservation (posix_fallocate) larger than the budget,
+//     after it has made the file as long as the budget allowed, the way
+//     glibc's fallback does on a file system without fallocate. A file
+//     removed gives its room back.
 //   - Read errors: read() fails with EIO.
 //   - Folder locks refused: flock() on a folder fails with ENOLCK, as on a
 //     file system that can't lock folders.
+//   - File locks refused: flock() on a regular file fails with ENOLCK, as on
+//     a file system without locks (NFS without a lock manager).
+//   - Sync failures: fsync() and fdatasync() of a file in the folder fail
+//     with EIO and do nothing else, as when the disk drops the written pages.
+//   - Short write then EIO: the write that would take the bytes written to
+//     files in the folder past a total writes only up to it, and the next
+//     write fails with EIO; then the control disarms itself, so that what
+//     follows the failure (putting old bytes back) can be seen to work.
+//   - Attribute removal refused: fremovexattr() fails with EPERM, as for an
+//     attribute the user may not remove.
+//   - Swap before open: the next open() of one file first renames another
+//     file over it, as someone who swaps the name between a check and an
+//     open would.
 //   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
 //     of writes, one line each, with paths relative to the folder ("." for it),
 //     and the count of bytes read.
@@ -20,9 +36,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -42,11 +60,21 @@ struct TArmedFolder {
     }
 };
 
-TArmedFolder FullFolder, ReadErrorFolder, TraceFolder;
+TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWriteFolder;
 long Budget = -1;
 bool RefuseFolderLocks = false;
+bool RefuseFileLocks = false;
+bool RefuseAttributeRemoval = false;
+// Bytes the short-write control lets through before it strikes; negative once
+// it has struck (or was never armed).
+long ShortWriteLeft = -1;
+bool EioNext = false;
 std::string Trace, LastTraced;
 long BytesRead = 0;
+std::string SwapTarget, SwapReplacement;
+// The room each file of the full folder took from the budget, by inode: a
+// file that goes gives it back.
+std::map<ino_t, long> Charged;
 
 std::string PathOf(int fd)
 {
@@ -89,6 +117,24 @@ long Growth(int fd, off_t offset, std::size_t size)
     return std::max<long>(0, static_cast<long>(offset + static_cast<off_t>(size) - info.st_size));
 }
 
+void Charge(int fd, long bytes)
+{
+    struct stat info{};
+    Budget -= bytes;
+    if (::fstat(fd, &info) == 0)
+        Charged[info.st_ino] += bytes;
+}
+
+void Refund(ino_t file)
+{
+    const auto charged = Charged.find(file);
+    if (charged == Charged.end())
+        return;
+    if (Budget >= 0)
+        Budget += charged->second;
+    Charged.erase(charged);
+}
+
 template <class TFunction>
 TFunction Real(const char* name)
 {
@@ -101,11 +147,47 @@ int Reserve(const char* name, int fd, off_t offset, off_t length)
     TraceFd("posix_fallocate", fd);
     if (Budget >= 0 && !FullFolder.Relative(PathOf(fd)).empty()) {
         const long needed = Growth(fd, offset, static_cast<std::size_t>(length));
-        if (needed > Budget)
+        if (needed > Budget) {
+            struct stat info{};
+            using TTruncate = int (*)(int, off_t);
+            if (Budget > 0 && ::fstat(fd, &info) == 0)
+                Real<TTruncate>("ftruncate")(fd, info.st_size + Budget);
+            Budget = 0;
             return ENOSPC;
-        Budget -= needed;
+        }
+        Charge(fd, needed);
     }
     return Real<TReserve>(name)(fd, offset, length);
+}
+
+bool NeedsMode(int flags)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+{
+    using TOpen = int (*)(const char*, int, ...);
+    using TRename = int (*)(const char*, const char*);
+    if (!SwapTarget.empty() && Absolute(path) == SwapTarget) {
+        Real<TRename>("rename")(SwapReplacement.c_str(), SwapTarget.c_str());
+        SwapTarget.clear();
+    }
+    return Real<TOpen>(name)(path, flags, mode);
+}
+
+bool InFolder(const TArmedFolder& folder, int fd)
+{
+    const std::string relative = folder.Relative(PathOf(fd));
+    return !relative.empty() && relative != ".";
+}
+
+bool SyncFailed(int fd)
+{
+    if (!InFolder(SyncFailFolder, fd))
+        return false;
+    errno = EIO;
+    return true;
 }
 
 }  // namespace
@@ -117,6 +199,7 @@ __attribute__((visibility("default"))) void HallsTestFullDiskAfter(const char* f
 {
     FullFolder.Arm(folder);
     Budget = bytes;
+    Charged.clear();
 }
 
 // An empty folder or null disarms these.
@@ -128,6 +211,37 @@ __attribute__((visibility("default"))) void HallsTestReadErrorsIn(const char* fo
 __attribute__((visibility("default"))) void HallsTestRefuseFolderLocks(int refuse)
 {
     RefuseFolderLocks = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestRefuseFileLocks(int refuse)
+{
+    RefuseFileLocks = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestRefuseAttributeRemoval(int refuse)
+{
+    RefuseAttributeRemoval = refuse != 0;
+}
+
+__attribute__((visibility("default"))) void HallsTestFailSyncIn(const char* folder)
+{
+    SyncFailFolder.Arm(folder);
+}
+
+// A negative count disarms it.
+__attribute__((visibility("default"))) void HallsTestShortWriteThenEioIn(const char* folder, long bytes)
+{
+    ShortWriteFolder.Arm(bytes < 0 ? nullptr : folder);
+    ShortWriteLeft = ShortWriteFolder.Path.empty() ? -1 : bytes;
+    EioNext = false;
+}
+
+// Empty paths or null disarm it.
+__attribute__((visibility("default"))) void HallsTestSwapBeforeOpen(const char* file, const char* replacement)
+{
+    const bool armed = file && *file && replacement && *replacement;
+    SwapTarget = armed ? Absolute(file) : std::string();
+    SwapReplacement = armed ? Absolute(replacement) : std::string();
 }
 
 // Starts a fresh trace of the folder.
@@ -154,6 +268,24 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     using TWrite = ssize_t (*)(int, const void*, size_t);
     static const auto real = Real<TWrite>("write");
     TraceFd("write", fd);
+    if ((ShortWriteLeft >= 0 || EioNext) && InFolder(ShortWriteFolder, fd)) {
+        // With nothing left to let through, the short write would be empty:
+        // the crossing write is the one that fails.
+        if (EioNext || (static_cast<long>(size) > ShortWriteLeft && ShortWriteLeft == 0)) {
+            EioNext = false;
+            ShortWriteLeft = -1;
+            ShortWriteFolder.Arm(nullptr);
+            errno = EIO;
+            return -1;
+        }
+        if (static_cast<long>(size) > ShortWriteLeft) {
+            EioNext = true;
+            const auto allowed = static_cast<size_t>(ShortWriteLeft);
+            ShortWriteLeft = -1;
+            return real(fd, data, allowed);
+        }
+        ShortWriteLeft -= static_cast<long>(size);
+    }
     if (Budget < 0 || FullFolder.Relative(PathOf(fd)).empty())
         return real(fd, data, size);
     const long needed = Growth(fd, ::lseek(fd, 0, SEEK_CUR), size);
@@ -165,7 +297,7 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     const ssize_t written = real(fd, data, allowed);
     // The new room is the tail of the write.
     if (written > 0)
-        Budget -= std::max<long>(0, written - static_cast<long>(size) + needed);
+        Charge(fd, std::max<long>(0, written - static_cast<long>(size) + needed));
     return written;
 }
 
@@ -184,6 +316,24 @@ __attribute__((visibility("default"))) ssize_t read(int fd, void* data, size_t s
     return got;
 }
 
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = NeedsMode(flags) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return OpenSwapped("open", path, flags, mode);
+}
+
+__attribute__((visibility("default"))) int open64(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = NeedsMode(flags) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return OpenSwapped("open64", path, flags, mode);
+}
+
 __attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)
 {
     return Reserve("posix_fallocate", fd, offset, length);
@@ -199,7 +349,8 @@ __attribute__((visibility("default"))) int flock(int fd, int operation)
     using TFlock = int (*)(int, int);
     static const auto real = Real<TFlock>("flock");
     struct stat info{};
-    if (RefuseFolderLocks && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if ((RefuseFolderLocks || RefuseFileLocks) && ::fstat(fd, &info) == 0
+        && ((RefuseFolderLocks && S_ISDIR(info.st_mode)) || (RefuseFileLocks && S_ISREG(info.st_mode)))) {
         errno = ENOLCK;
         return -1;
     }
@@ -211,6 +362,18 @@ __attribute__((visibility("default"))) int fsync(int fd)
     using TSync = int (*)(int);
     static const auto real = Real<TSync>("fsync");
     TraceFd("fsync", fd);
+    if (SyncFailed(fd))
+        return -1;
+    return real(fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    using TSync = int (*)(int);
+    static const auto real = Real<TSync>("fdatasync");
+    TraceFd("fdatasync", fd);
+    if (SyncFailed(fd))
+        return -1;
     return real(fd);
 }
 
@@ -222,13 +385,40 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
     return real(fd, length);
 }
 
+__attribute__((visibility("default"))) int fremovexattr(int fd, const char* name)
+{
+    using TRemove = int (*)(int, const char*);
+    static const auto real = Real<TRemove>("fremovexattr");
+    if (RefuseAttributeRemoval) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, name);
+}
+
+__attribute__((visibility("default"))) int unlink(const char* path)
+{
+    using TUnlink = int (*)(const char*);
+    static const auto real = Real<TUnlink>("unlink");
+    struct stat info{};
+    const bool last = ::lstat(path, &info) == 0 && info.st_nlink == 1;
+    const int result = real(path);
+    if (result == 0 && last)
+        Refund(info.st_ino);
+    return result;
+}
+
 __attribute__((visibility("default"))) int rename(const char* from, const char* to)
 {
     using TRename = int (*)(const char*, const char*);
     static const auto real = Real<TRename>("rename");
     const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
     const std::string relativeTo = TraceFolder.Relative(Absolute(to));
+    struct stat replaced{};
+    const bool last = ::lstat(to, &replaced) == 0 && replaced.st_nlink == 1;
     const int result = real(from, to);
+    if (result == 0 && last)
+        Refund(replaced.st_ino);
     if (result == 0 && !relativeFrom.empty())
         Record("rename " + relativeFrom + ' ' + relativeTo);
     return result;

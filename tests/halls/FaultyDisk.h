@@ -8,19 +8,27 @@ struct TFaultyDisk {
     using TArmBudget = void (*)(const char* folder, long bytes);
     using TArmFolder = void (*)(const char* folder);
     using TArmSwitch = void (*)(int on);
+    using TArmSwap = void (*)(const char* file, const char* replacement);
     using TTraceText = const char* (*)();
     using TTraceCount = long (*)();
 
     TArmBudget FullDiskAfter = Find<TArmBudget>("HallsTestFullDiskAfter");
     TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
     TArmSwitch RefuseFolderLocks = Find<TArmSwitch>("HallsTestRefuseFolderLocks");
+    TArmSwitch RefuseFileLocks = Find<TArmSwitch>("HallsTestRefuseFileLocks");
+    TArmSwitch RefuseAttributeRemoval = Find<TArmSwitch>("HallsTestRefuseAttributeRemoval");
+    TArmFolder FailSyncIn = Find<TArmFolder>("HallsTestFailSyncIn");
+    TArmBudget ShortWriteThenEioIn = Find<TArmBudget>("HallsTestShortWriteThenEioIn");
+    TArmSwap SwapBeforeOpen = Find<TArmSwap>("HallsTestSwapBeforeOpen");
     TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
     TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
     TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
 
     [[nodiscard]] bool Loaded() const
     {
-        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && TraceIn && TraceText && TraceBytesRead;
+        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && RefuseAttributeRemoval
+               && FailSyncIn
+               && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
     }
 
     void DisarmAll() const
@@ -28,6 +36,11 @@ struct TFaultyDisk {
         FullDiskAfter("", -1);
         ReadErrorsIn("");
         RefuseFolderLocks(0);
+        RefuseFileLocks(0);
+        RefuseAttributeRemoval(0);
+        FailSyncIn("");
+        ShortWriteThenEioIn("", -1);
+        SwapBeforeOpen("", "");
         TraceIn("");
     }
 

@@ -3,7 +3,7 @@
 #   ./build.sh run     install what is missing, build, start the game
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
-#   ./build.sh package install what is missing, build in Release, make a Debian package
+#   ./build.sh package install what is missing, make the Debian packages with dpkg-buildpackage
 #   ./build.sh art     install what is missing, redraw the pictures in resources/art
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,7 +17,8 @@ packages=(
     xvfb xdotool openbox
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file x11-utils
+    build-essential debhelper lintian
     clang libclang-rt-14-dev llvm
 )
 
@@ -78,8 +79,7 @@ case "${1:-}" in
         ;;
     package)
         install_missing
-        build build-release -DCMAKE_BUILD_TYPE=Release
-        (cd build-release && cpack -G DEB)
+        packaging/build-deb.sh build-release
         ls build-release/*.deb
         ;;
     art)

@@ -43,6 +43,9 @@ for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 [ -x "$root/usr/bin/marvolet" ] || fail "usr/bin/marvolet is not executable"
+dynamic=$(readelf -dW "$root/usr/bin/marvolet")
+runpath=$(grep -E '\((RUNPATH|RPATH)\)' <<< "$dynamic" || true)
+[ -z "$runpath" ] || fail "the installed program has a RUNPATH: $runpath"
 [ -x "$installed_launcher" ] || fail "the desktop launcher is not executable"
 grep -qx "game='/usr/bin/marvolet'" "$installed_launcher" \
     || fail "the launcher does not name the installed game by its full path"

@@ -52,7 +52,8 @@ gzip -t "$root/usr/share/man/man6/marvolet.6.gz" || fail "the man page is not co
 game=$root/usr/games/marvolet
 [ -z "$(readelf -SW "$game" | grep -E '\.(debug_info|symtab) ')" ] || fail "the packaged game is not stripped"
 dynamic=$(readelf -dW "$game")
-! grep -qE '\((RUNPATH|RPATH)\)' <<< "$dynamic" || fail "the packaged game has a RUNPATH: $dynamic"
+runpath=$(grep -E '\((RUNPATH|RPATH)\)' <<< "$dynamic" || true)
+[ -z "$runpath" ] || fail "the packaged game has a RUNPATH: $runpath"
 grep -qE '\(FLAGS\) +BIND_NOW' <<< "$dynamic" || fail "the packaged game is not linked with -z now"
 grep -qE '\(FLAGS_1\) +Flags: .*\bPIE\b' <<< "$dynamic" || fail "the packaged game is not a PIE"
 readelf -lW "$game" | grep -q GNU_RELRO || fail "the packaged game has no read-only relocations"

@@ -11,7 +11,7 @@
 foreach(name IN ITEMS GAME LAUNCHER APPLICATIONS)
     cmake_path(ABSOLUTE_PATH MARVOLET_${name} BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE path)
     if(path MATCHES "[\r\n\t]")
-        message(FATAL_ERROR "The desktop entry cannot name ${path}: the path holds a control character")
+        message(FATAL_ERROR "The launcher and the desktop entry cannot name ${path}: the path holds a control character")
     endif()
     string(TOLOWER ${name} variable)
     set(${variable} "${path}")

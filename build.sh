@@ -4,7 +4,7 @@
 #   ./build.sh check   install what the build needs, build, run the unit tests (the quick loop)
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
-#   ./build.sh package install what is missing, build in Release, make a Debian package
+#   ./build.sh package install what is missing, make the Debian packages with dpkg-buildpackage
 #   ./build.sh art     install what is missing, redraw the pictures in resources/art
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,7 +18,8 @@ packages=(
     xvfb xdotool openbox
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file x11-utils
+    build-essential debhelper lintian
     clang libclang-rt-14-dev llvm
     acl e2fsprogs mount util-linux
 )
@@ -78,11 +79,14 @@ case "${1:-}" in
         build build
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
         # The same suite under the address and undefined-behaviour sanitizers, then the
-        # hall of fame reader fuzzed for a minute.
+        # hall of fame reader fuzzed for a minute. The Debian packages are built by
+        # dpkg-buildpackage with Debian's own flags, whatever the tree's, so their
+        # tests have run once already.
         CC=clang CXX=clang++ build build-asan \
             -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan-qt.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-            QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+            QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$jobs" \
+            --exclude-regex '^(package_build|package|lintian)$'
         tests/halls/fuzz/run-fuzz.sh build-fuzz 60
         ;;
     bench)
@@ -92,8 +96,7 @@ case "${1:-}" in
         ;;
     package)
         install_missing
-        build build-release -DCMAKE_BUILD_TYPE=Release
-        (cd build-release && cpack -G DEB)
+        packaging/build-deb.sh build-release
         ls build-release/*.deb
         ;;
     art)

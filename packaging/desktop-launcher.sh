@@ -7,11 +7,14 @@
 # has none.
 set -u
 
+# The game, by the full path it is installed at.
+game=@MARVOLET_GAME@
+
 # Without an absolute home there is no data folder to speak of: the game runs
 # where it was started.
 case ${HOME:-} in
     /*) ;;
-    *) exec marvolet "$@" ;;
+    *) exec "$game" "$@" ;;
 esac
 
 # XDG counts a relative or empty base directory as unset.
@@ -26,7 +29,7 @@ folder=$data/marvolet
 if ! (umask 077 && mkdir -p -- "$folder") || ! cd -- "$folder"; then
     # The game still runs, with its hall of fame where earlier packages kept it.
     cd -- "$HOME" || exit 1
-    exec marvolet "$@"
+    exec "$game" "$@"
 fi
 
 old=$HOME/Halls.dat
@@ -39,4 +42,4 @@ if [ -f "$old" ] && [ ! -e Halls.dat ] && [ ! -L Halls.dat ]; then
     fi
 fi
 
-exec marvolet "$@"
+exec "$game" "$@"

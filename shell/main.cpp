@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     // The title bar and the task switcher take small icons; the menus of the
     // desktop find the large ones in the icon theme through the desktop entry.
     // Decoding the large sizes here would cost an eighth of the start-up.
-    QGuiApplication::setDesktopFileName(QStringLiteral("marvolet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.marvolet.Marvolet"));
     QIcon icon;
     for (const char* name : {"Icon", "Icon48"})
         icon.addPixmap(ArtPixmap(QString::fromLatin1(name)));

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary root and checks that every file is where a desktop
-# expects it, that the metadata validates, that the desktop launcher starts the game in the
-# player's data folder, and that the installed program starts and ends cleanly.
+# expects it, that the metadata validates and gives the game one identity, that the desktop
+# launcher starts the game in the player's data folder, and that the installed program starts
+# on an X server under the class its desktop entry names, and ends cleanly.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
 work=$(mktemp -d)
 pid=
-# Whatever ends the script, the game it started does not outlive it.
+xvfb=
+# Whatever ends the script, what it started does not outlive it.
 cleanup() {
-    if [ -n "$pid" ]; then
-        kill -9 "$pid" 2> /dev/null || true
-        wait "$pid" 2> /dev/null || true
-    fi
+    local p
+    for p in $pid $xvfb; do
+        kill -9 "$p" 2> /dev/null || true
+        wait "$p" 2> /dev/null || true
+    done
     rm -rf "$root" "$work"
 }
 trap cleanup EXIT
@@ -22,13 +25,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr > /dev/null
 
-desktop=$root/usr/share/applications/marvolet.desktop
-launcher=$root/usr/libexec/marvolet/desktop-launcher
+id=org.marvolet.Marvolet
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+installed_launcher=$root/usr/libexec/marvolet/desktop-launcher
 expected=(
     usr/bin/marvolet
     usr/libexec/marvolet/desktop-launcher
-    usr/share/applications/marvolet.desktop
-    usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml
+    usr/share/applications/$id.desktop
+    usr/share/metainfo/$id.metainfo.xml
     usr/share/man/man6/marvolet.6
 )
 for size in 32 48 64 128 256; do
@@ -38,27 +43,48 @@ for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 [ -x "$root/usr/bin/marvolet" ] || fail "usr/bin/marvolet is not executable"
-[ -x "$launcher" ] || fail "the desktop launcher is not executable"
+dynamic=$(readelf -dW "$root/usr/bin/marvolet")
+runpath=$(grep -E '\((RUNPATH|RPATH)\)' <<< "$dynamic" || true)
+[ -z "$runpath" ] || fail "the installed program has a RUNPATH: $runpath"
+[ -x "$installed_launcher" ] || fail "the desktop launcher is not executable"
+grep -qx "game='/usr/bin/marvolet'" "$installed_launcher" \
+    || fail "the launcher does not name the installed game by its full path"
 
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "desktop entry categories"
 grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' "$desktop" \
     || fail "desktop entry does not start the game through the installed launcher"
-if command -v appstreamcli > /dev/null; then
-    appstreamcli validate --no-net "$root/usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml" \
-        || fail "metainfo does not validate"
-fi
+grep -qx 'TryExec=/usr/bin/marvolet' "$desktop" || fail "desktop entry does not name the installed game"
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry does not ask for startup notification"
+appstreamcli validate --strict --no-net "$metainfo" || fail "metainfo does not validate"
+grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream component is not $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the AppStream component does not launch the desktop entry $id.desktop"
 head -n 1 "$root/usr/share/man/man6/marvolet.6" | grep -q '^\.TH MARVOLET 6' || fail "man page header"
+
+# An install prefix that the launcher and the entry must quote: each still names its file.
+odd_root=$work/odd-root
+odd_prefix="/opt/it's \"a\" \$game \`x\` 100%"
+DESTDIR="$odd_root" cmake --install "$build" --prefix "$odd_prefix" > /dev/null
+odd_launcher=$odd_root$odd_prefix/libexec/marvolet/desktop-launcher
+sh -n "$odd_launcher" || fail "the launcher of an odd prefix is no valid shell script"
+game=
+eval "$(grep '^game=' "$odd_launcher")"
+[ "$game" = "$odd_prefix/bin/marvolet" ] || fail "the launcher of an odd prefix names $game"
+desktop-file-validate "$odd_root$odd_prefix/share/applications/$id.desktop" \
+    || fail "the desktop entry of an odd prefix does not validate"
 
 # The launcher, with the game replaced by a stub that notes the folder it was started in. Each
 # case has a home of its own and starts from a folder of its own.
 stub=$work/stub
-mkdir "$stub"
-cat > "$stub/marvolet" << 'END'
+cat > "$stub" << 'END'
 #!/bin/sh
 pwd > "$STARTED_IN"
 END
-chmod +x "$stub/marvolet"
+chmod +x "$stub"
+launcher=$work/launcher
+sed "s|^game=.*|game='$stub'|" "$installed_launcher" > "$launcher"
+chmod +x "$launcher"
 case_number=0
 new_case() {
     case_number=$((case_number + 1))
@@ -74,7 +100,7 @@ launch() {
         set=("XDG_DATA_HOME=$1")
     fi
     rm -f "$work/started-in"
-    (cd "$start" && env "${unset[@]}" HOME="$home" "${set[@]}" PATH="$stub:$PATH" \
+    (cd "$start" && env "${unset[@]}" HOME="$home" "${set[@]}" \
         STARTED_IN="$work/started-in" "$launcher") || fail "case $case_number: the launcher failed"
     [ -f "$work/started-in" ] || fail "case $case_number: the launcher did not start the game"
 }
@@ -153,21 +179,35 @@ home=relative
 launch
 started_in "$start"
 
-# The installed program: it starts, creates its hall of fame in the working directory, and
-# ends with status 0 when the session asks it to (SIGTERM).
-cd "$work"
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/marvolet" &
-pid=$!
+# The installed program, on an X server of its own: it starts, creates its hall of fame in
+# the working directory, shows its window under the X11 class its desktop entry names, and ends
+# with status 0 when the session asks it to (SIGTERM).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+xvfb=$!
 for _ in $(seq 1 200); do
-    [ -f Halls.dat ] && break
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+cd "$work"
+QT_QPA_PLATFORM=xcb "$root/usr/bin/marvolet" &
+pid=$!
+window=
+for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2> /dev/null | head -n 1) || true
+    [ -n "$window" ] && [ -f Halls.dat ] && break
     sleep 0.05
 done
 [ -f Halls.dat ] || fail "the installed program did not create Halls.dat"
 [ "$(stat -c %s Halls.dat)" = 690 ] || fail "Halls.dat is not the fresh 690-byte table"
-sleep 0.3
+[ -n "$window" ] || fail "the installed program showed no window"
+wm_class=$(xprop -id "$window" -notype WM_CLASS)
+wm_class_expected="WM_CLASS = \"marvolet\", \"$(sed -n 's/^StartupWMClass=//p' "$desktop")\""
+[ "$wm_class" = "$wm_class_expected" ] || fail "the window's class is $wm_class, not $wm_class_expected"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || fail "the installed program ended with status $status"
-echo "install: all files in place, metadata valid, the launcher starts the game in its data folder, program started and ended cleanly"
+echo "install: all files in place, metadata valid with one identity, the launcher starts the game in its data folder, program started under its class and ended cleanly"

@@ -1,36 +1,95 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks what apt will see: the run-time
-# libraries and the font as dependencies, every installed file under /usr, and a desktop entry
-# that names the launcher where the package puts it.
-#   package_test.sh BUILD_DIR
+# Checks the Debian packages that packaging/build-deb.sh made: what apt will see (the run-time
+# libraries and the font as dependencies), every file where Debian puts it, the game's binary
+# built the Debian way, its symbols in the debug package, and, as root, that apt installs the
+# package and removes it cleanly.
+#   package_test.sh DEB_DIR
 set -euo pipefail
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+debs=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" > "$out/cpack.log" 2>&1 \
-    || { cat "$out/cpack.log"; fail "cpack did not make the package"; }
-deb=$(ls "$out"/marvolet_*.deb)
+deb=$(ls "$debs"/marvolet_*.deb)
+dbgsym=$(ls "$debs"/marvolet-dbgsym_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     grep -q "\b$dependency\b" <<< "$depends" || fail "the package does not depend on $dependency: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "Marvolet developers <developers@marvolet.org>" ] || fail "maintainer"
 
 # Listings are read whole before they are searched: grep -q stops at the first match, and the
 # listing tool then dies of a broken pipe, which pipefail counts as a failure.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '{print $6}' <<< "$listing")
-for f in ./usr/bin/marvolet ./usr/libexec/marvolet/desktop-launcher ./usr/share/applications/marvolet.desktop \
-         ./usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml ./usr/share/man/man6/marvolet.6 \
-         ./usr/share/icons/hicolor/48x48/apps/marvolet.png; do
+for f in ./usr/games/marvolet ./usr/libexec/marvolet/desktop-launcher \
+         ./usr/share/applications/org.marvolet.Marvolet.desktop \
+         ./usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml ./usr/share/man/man6/marvolet.6.gz \
+         ./usr/share/icons/hicolor/48x48/apps/marvolet.png \
+         ./usr/share/doc/marvolet/copyright ./usr/share/doc/marvolet/changelog.gz; do
     grep -qx -- "$f" <<< "$files" || fail "$f is not in the package"
 done
-grep -q '^-rwxr-xr-x .* \./usr/libexec/marvolet/desktop-launcher$' <<< "$listing" \
-    || fail "the launcher is not executable in the package"
-entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/marvolet.desktop)
-grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' <<< "$entry" \
+! grep -q '^\./usr/bin/' <<< "$files" || fail "the package installs into /usr/bin"
+for f in ./usr/games/marvolet ./usr/libexec/marvolet/desktop-launcher; do
+    grep -q "^-rwxr-xr-x .* $f\$" <<< "$listing" || fail "$f is not executable in the package"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+grep -qx "game='/usr/games/marvolet'" "$root/usr/libexec/marvolet/desktop-launcher" \
+    || fail "the packaged launcher does not start the packaged game"
+sh -n "$root/usr/libexec/marvolet/desktop-launcher" || fail "the packaged launcher is no valid shell script"
+entry=$root/usr/share/applications/org.marvolet.Marvolet.desktop
+grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' "$entry" \
     || fail "the packaged desktop entry does not start the packaged launcher"
+grep -qx 'TryExec=/usr/games/marvolet' "$entry" || fail "the packaged desktop entry does not name the packaged game"
+gzip -t "$root/usr/share/man/man6/marvolet.6.gz" || fail "the man page is not compressed"
+
+# Stripped, hardened (PIE, relro, -z now), with no RUNPATH, and its symbols in the debug
+# package under its build id.
+game=$root/usr/games/marvolet
+[ -z "$(readelf -SW "$game" | grep -E '\.(debug_info|symtab) ')" ] || fail "the packaged game is not stripped"
+dynamic=$(readelf -dW "$game")
+runpath=$(grep -E '\((RUNPATH|RPATH)\)' <<< "$dynamic" || true)
+[ -z "$runpath" ] || fail "the packaged game has a RUNPATH: $runpath"
+grep -qE '\(FLAGS\) +BIND_NOW' <<< "$dynamic" || fail "the packaged game is not linked with -z now"
+grep -qE '\(FLAGS_1\) +Flags: .*\bPIE\b' <<< "$dynamic" || fail "the packaged game is not a PIE"
+readelf -lW "$game" | grep -q GNU_RELRO || fail "the packaged game has no read-only relocations"
+build_id=$(readelf -n "$game" | sed -n 's/.*Build ID: *//p')
+[ -n "$build_id" ] || fail "the packaged game has no build id"
+symbols=./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+grep -qx -- "$symbols" <<< "$(dpkg-deb -c "$dbgsym" | awk '{print $6}')" \
+    || fail "the debug package does not hold the game's symbols $symbols"
+
 echo "package: $(basename "$deb") depends on $depends"
+
+# apt on this machine: installs the package with what it depends on, and removes every file of
+# it again. It needs root, and leaves a marvolet that someone installed alone.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "package: not root, apt install and remove are left out"
+    exit 0
+fi
+if dpkg-query -W -f='${Status}' marvolet 2>/dev/null | grep -q 'install ok installed'; then
+    echo "package: marvolet is installed on this machine already, apt install and remove are left out"
+    exit 0
+fi
+# apt reads a local file only through a path with a slash, and as the _apt user.
+cp "$deb" "$work/"
+chmod 755 "$work"
+local_deb=$work/$(basename "$deb")
+trap 'apt-get remove -y -qq --purge marvolet > /dev/null 2>&1 || true; rm -rf "$work"' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$local_deb" > "$work/apt.log" 2>&1 \
+    || { cat "$work/apt.log"; fail "apt did not install the package"; }
+installed=$(dpkg -L marvolet)
+[ -x /usr/games/marvolet ] || fail "apt did not install /usr/games/marvolet"
+desktop-file-validate /usr/share/applications/org.marvolet.Marvolet.desktop \
+    || fail "the installed desktop entry does not validate"
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq --purge marvolet > "$work/apt.log" 2>&1 \
+    || { cat "$work/apt.log"; fail "apt did not remove the package"; }
+! dpkg-query -W -f='${Status}' marvolet 2>/dev/null | grep -q installed || fail "the package is still installed"
+while read -r path; do
+    [ -d "$path" ] || [ ! -e "$path" ] || fail "$path stayed after the package was removed"
+done <<< "$installed"
+echo "package: apt installed it and removed every file of it"

@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,7 +32,8 @@ const QString Binary = QStringLiteral(MARVOLET_BINARY);
 // Weston 10 on its headless back end. That back end draws nothing unless it
 // is given a renderer (--use-pixman), and weston-screenshooter then waits
 // for ever; its screenshot protocol answers a client weston did not start
-// itself only with --debug.
+// itself only with --debug. Its log takes every protocol request too, which
+// is where a client's app id can be read.
 class TWeston {
 public:
     explicit TWeston(const QString& runtimeDir)
@@ -49,7 +51,7 @@ public:
                                QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
                                QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
                                QStringLiteral("--no-config"), QStringLiteral("--debug"),
-                               QStringLiteral("--log=") + LogFile()});
+                               QStringLiteral("--logger-scopes=log,proto"), QStringLiteral("--log=") + LogFile()});
         return weston.waitForStarted(5000)
                && WaitFor([this] { return QFileInfo::exists(QDir(FRuntimeDir).filePath(FSocket)); }, 10000);
     }
@@ -126,6 +128,21 @@ bool ShowsBoard(const QImage& shot, const QImage& set, const QImage& clear)
     return false;
 }
 
+// The app ids that clients gave their toplevel windows, as the log of the
+// protocol has them, each once.
+QStringList AppIds(const QString& file)
+{
+    QFile log(file);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QRegularExpression request(QStringLiteral(" rq xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)"));
+    QStringList ids;
+    for (const QRegularExpressionMatch& match : request.globalMatch(QString::fromUtf8(log.readAll())))
+        ids.append(match.captured(1));
+    ids.removeDuplicates();
+    return ids;
+}
+
 QString LogTail(const QString& file)
 {
     QFile log(file);
@@ -140,10 +157,10 @@ class TestWayland : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsShowsItsBoardAndEndsOnSigterm();
+    void startsUnderItsAppIdShowsItsBoardAndEndsOnSigterm();
 };
 
-void TestWayland::startsShowsItsBoardAndEndsOnSigterm()
+void TestWayland::startsUnderItsAppIdShowsItsBoardAndEndsOnSigterm()
 {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (weston.isEmpty())
@@ -183,6 +200,8 @@ void TestWayland::startsShowsItsBoardAndEndsOnSigterm()
                  10000),
              "no screenshot shows the board");
     QVERIFY2(game.state() == QProcess::Running, "the program ended by itself");
+    // The compositor knows the window by the id of the game's desktop entry.
+    QCOMPARE(AppIds(compositor.LogFile()), QStringList{QStringLiteral("org.marvolet.Marvolet")});
 
     QCOMPARE(::kill(pid_t(game.processId()), SIGTERM), 0);
     QVERIFY2(game.waitForFinished(10000), "the program did not end");

@@ -82,8 +82,10 @@ bool TFirstPlacement::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::Resize:
             // A window that sizes itself while it is being shown (a message
-            // box does) is placed with its final size before it appears.
-            if (FStage == psShowing && !(FHandle && FHandle->isExposed())) {
+            // box does) is placed with its final size before it appears. A
+            // spontaneous resize is the server's late echo of an earlier
+            // placement, not the window's own.
+            if (FStage == psShowing && !event->spontaneous() && !(FHandle && FHandle->isExposed())) {
                 if (AtPlace())
                     Place(FFrame);
                 else

@@ -39,9 +39,9 @@ using TPlacementRule = std::function<QPoint(QSize outer)>;
 
 // Places window by rule when it is first shown, and again during that first
 // showing once the window manager has added its frame, unless the window has
-// been moved from its place in between. Under an X window manager that tells
-// a window's frame before mapping it, the first placement is already right. Later showings leave the window where
-// it was. With a valid outerSize the client area is also sized so that the
-// window with its frame has that size. The placement lives as long as the
-// window.
+// been moved from its place in between. An X window manager that tells the
+// frame it will draw before the window is mapped makes the first placement
+// the last. Later showings leave the window where it was. With a valid
+// outerSize the client area is also sized so that the window with its frame
+// has that size. The placement lives as long as the window.
 void PlaceOnFirstShow(QWidget& window, TPlacementRule rule, QSize outerSize = QSize());

@@ -2,8 +2,6 @@
 
 #include <X11/Xlib.h>
 
-#include <optional>
-
 namespace {
 
 // The child of the root that holds window: its frame, under a reparenting
@@ -106,4 +104,21 @@ QList<QRect> TFrameWatch::FramePlaces(unsigned long client)
         }
     }
     return places;
+}
+
+std::optional<QMargins> TFrameWatch::FrameAround(unsigned long client)
+{
+    if (!FDisplay)
+        return std::nullopt;
+    const std::optional<Window> frame = TopLevelOf(FDisplay, client);
+    XWindowAttributes outer, inner;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!frame || !XGetWindowAttributes(FDisplay, *frame, &outer) || !XGetWindowAttributes(FDisplay, client, &inner)
+        || !XTranslateCoordinates(FDisplay, client, DefaultRootWindow(FDisplay), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    const QRect around = Outer(outer.x, outer.y, outer.width, outer.height, outer.border_width);
+    const QRect within(x, y, inner.width, inner.height);
+    return QMargins(within.left() - around.left(), within.top() - around.top(), around.right() - within.right(),
+                    around.bottom() - within.bottom());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct _XDisplay;
@@ -28,6 +30,10 @@ public:
     // that frame was first mapped, each one once in a row: a frame that never
     // moved has one. Empty when the frame was not made and mapped since Clear().
     [[nodiscard]] QList<QRect> FramePlaces(unsigned long client);
+
+    // The frame drawn around client now: how far the outer edges of the
+    // frame lie from those of the client.
+    [[nodiscard]] std::optional<QMargins> FrameAround(unsigned long client);
 
 private:
     void Collect();

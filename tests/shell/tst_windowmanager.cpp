@@ -18,59 +18,14 @@
 
 #include <optional>
 
-#include <X11/Xlib.h>
-
 namespace {
 
 TXServer* Server = nullptr;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
 TFrameWatch* Watch = nullptr;
 TWindowManager::TState WindowManagerState = TWindowManager::wmNotInstalled;
-Display* XDisplay = nullptr;
 
 const QString Binary = QStringLiteral(MARVOLET_BINARY);
-
-// The window the window manager has put a client into, up to the root: the
-// outer frame as the player sees it.
-std::optional<QRect> FrameOf(const QString& client)
-{
-    bool ok = false;
-    Window window = client.toULong(&ok);
-    if (!ok)
-        return std::nullopt;
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(XDisplay, window, &root, &parent, &children, &count))
-            return std::nullopt;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        window = parent;
-    }
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(XDisplay, window, &attributes))
-        return std::nullopt;
-    const int border = attributes.border_width;
-    return QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
-}
-
-// The client area in root coordinates. xdotool's own report counts the
-// frame's offset twice under a reparenting window manager.
-std::optional<QRect> ClientOf(const QString& client)
-{
-    bool ok = false;
-    const Window window = client.toULong(&ok);
-    XWindowAttributes attributes;
-    if (!ok || !XGetWindowAttributes(XDisplay, window, &attributes))
-        return std::nullopt;
-    int x = 0, y = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(XDisplay, window, DefaultRootWindow(XDisplay), 0, 0, &x, &y, &child))
-        return std::nullopt;
-    return QRect(x, y, attributes.width, attributes.height);
-}
 
 bool Keys(const QStringList& keys)
 {
@@ -157,12 +112,12 @@ bool TestWindowManager::OpenFrom(TOpening opening, const QString& main)
         if (!Keys({QStringLiteral("alt+g"), QStringLiteral("h")}))
             return false;
         const std::optional<QString> viewer = WaitForWindow(QStringLiteral("^Hall Of Fame$"), 5000);
-        const std::optional<QRect> client = viewer ? ClientOf(*viewer) : std::nullopt;
+        const std::optional<QRect> client = viewer ? Watch->ClientOf(viewer->toULong()) : std::nullopt;
         // The Clear button, 105 × 25 at 314, 408 of the viewer.
         return client && ClickAt(client->topLeft() + QPoint(314 + 52, 408 + 12));
     }
     case oCongratulations: {
-        const std::optional<QRect> client = ClientOf(main);
+        const std::optional<QRect> client = Watch->ClientOf(main.toULong());
         if (!client)
             return false;
         const QPoint panel = client->topLeft() + QPoint(0, client->height() - (34 * 4 + 4));
@@ -233,8 +188,8 @@ void TestWindowManager::framesCentred()
     std::optional<QRect> outer, client;
     WaitFor(
         [&] {
-            outer = FrameOf(*window);
-            client = ClientOf(*window);
+            outer = Watch->FrameOf(window->toULong());
+            client = Watch->ClientOf(window->toULong());
             return outer && *outer == frame;
         },
         5000);
@@ -257,7 +212,6 @@ int main(int argc, char** argv)
     if (ServerState == TXServer::xsRunning) {
         qputenv("DISPLAY", server.Display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
-        XDisplay = XOpenDisplay(server.Display().toLocal8Bit().constData());
         Watch = &watch.emplace(server.Display());
         WindowManagerState = windowManager.Start(server.Display());
     } else {
@@ -265,10 +219,7 @@ int main(int argc, char** argv)
     }
     QGuiApplication application(argc, argv);
     TestWindowManager test;
-    const int result = QTest::qExec(&test, argc, argv);
-    if (XDisplay)
-        XCloseDisplay(XDisplay);
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_windowmanager.moc"

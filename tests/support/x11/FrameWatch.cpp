@@ -106,19 +106,34 @@ QList<QRect> TFrameWatch::FramePlaces(unsigned long client)
     return places;
 }
 
-std::optional<QMargins> TFrameWatch::FrameAround(unsigned long client)
+std::optional<QRect> TFrameWatch::FrameOf(unsigned long client)
 {
-    if (!FDisplay)
+    const std::optional<Window> frame = FDisplay ? TopLevelOf(FDisplay, client) : std::nullopt;
+    XWindowAttributes attributes;
+    if (!frame || !XGetWindowAttributes(FDisplay, *frame, &attributes))
         return std::nullopt;
-    const std::optional<Window> frame = TopLevelOf(FDisplay, client);
-    XWindowAttributes outer, inner;
+    return Outer(attributes.x, attributes.y, attributes.width, attributes.height, attributes.border_width);
+}
+
+std::optional<QRect> TFrameWatch::ClientOf(unsigned long client)
+{
+    // Not xdotool's report, which counts the frame's offset twice under a
+    // reparenting window manager.
+    XWindowAttributes attributes;
     int x = 0, y = 0;
     Window child = 0;
-    if (!frame || !XGetWindowAttributes(FDisplay, *frame, &outer) || !XGetWindowAttributes(FDisplay, client, &inner)
+    if (!FDisplay || !XGetWindowAttributes(FDisplay, client, &attributes)
         || !XTranslateCoordinates(FDisplay, client, DefaultRootWindow(FDisplay), 0, 0, &x, &y, &child))
         return std::nullopt;
-    const QRect around = Outer(outer.x, outer.y, outer.width, outer.height, outer.border_width);
-    const QRect within(x, y, inner.width, inner.height);
-    return QMargins(within.left() - around.left(), within.top() - around.top(), around.right() - within.right(),
-                    around.bottom() - within.bottom());
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+std::optional<QMargins> TFrameWatch::FrameAround(unsigned long client)
+{
+    const std::optional<QRect> around = FrameOf(client);
+    const std::optional<QRect> within = ClientOf(client);
+    if (!around || !within)
+        return std::nullopt;
+    return QMargins(within->left() - around->left(), within->top() - around->top(),
+                    around->right() - within->right(), around->bottom() - within->bottom());
 }

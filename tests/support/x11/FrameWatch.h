@@ -13,7 +13,8 @@ union _XEvent;
 
 // What the window manager's frames do on an X server, seen from the root
 // through a connection of the watch's own: every window made, moved and
-// mapped there from the watch's start, or its last Clear(), on.
+// mapped there from the watch's start, or its last Clear(), on; and where a
+// window and its frame are now.
 class TFrameWatch {
 public:
     explicit TFrameWatch(const QString& display);
@@ -31,8 +32,14 @@ public:
     // moved has one. Empty when the frame was not made and mapped since Clear().
     [[nodiscard]] QList<QRect> FramePlaces(unsigned long client);
 
-    // The frame drawn around client now: how far the outer edges of the
-    // frame lie from those of the client.
+    // The outer frame around client now, the window the window manager has
+    // put it into, up to the root; client itself when it has none.
+    [[nodiscard]] std::optional<QRect> FrameOf(unsigned long client);
+
+    // The client area now, in root coordinates.
+    [[nodiscard]] std::optional<QRect> ClientOf(unsigned long client);
+
+    // How far the edges of the frame around client lie from the client's now.
     [[nodiscard]] std::optional<QMargins> FrameAround(unsigned long client);
 
 private:

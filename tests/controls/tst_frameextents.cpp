@@ -1,10 +1,12 @@
 // Asking an X window manager for the frame of a window before it is mapped,
 // on an Xvfb server of the test's own: first with no window manager, then
-// with openbox, whose answer must be the frame it then draws. Skips only
-// when Xvfb or openbox is not installed.
+// with one that claims the request and never answers, then with openbox,
+// whose answer must be the frame it then draws. Skips only when Xvfb or
+// openbox is not installed.
 
 #include "FrameExtents.h"
 #include "FrameWatch.h"
+#include "Placement.h"
 #include "WindowManager.h"
 #include "XServer.h"
 
@@ -16,6 +18,9 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
 
@@ -45,6 +50,38 @@ protected:
     }
 };
 
+// For its life, the root of the server says that a window manager answers
+// _NET_REQUEST_FRAME_EXTENTS, where none does.
+class TSilentWindowManager {
+public:
+    explicit TSilentWindowManager(const QString& display)
+        : FDisplay(XOpenDisplay(display.toLocal8Bit().constData()))
+    {
+        if (!FDisplay)
+            return;
+        FSupported = XInternAtom(FDisplay, "_NET_SUPPORTED", False);
+        Atom request = XInternAtom(FDisplay, "_NET_REQUEST_FRAME_EXTENTS", False);
+        XChangeProperty(FDisplay, DefaultRootWindow(FDisplay), FSupported, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&request), 1);
+        XSync(FDisplay, False);
+    }
+    ~TSilentWindowManager()
+    {
+        if (!FDisplay)
+            return;
+        XDeleteProperty(FDisplay, DefaultRootWindow(FDisplay), FSupported);
+        XCloseDisplay(FDisplay);
+    }
+    TSilentWindowManager(const TSilentWindowManager&) = delete;
+    TSilentWindowManager& operator=(const TSilentWindowManager&) = delete;
+
+    [[nodiscard]] bool Connected() const { return FDisplay != nullptr; }
+
+private:
+    Display* FDisplay;
+    Atom FSupported = 0;
+};
+
 }  // namespace
 
 // What the window manager is asked about: openbox draws no grip below a
@@ -56,8 +93,9 @@ class TestFrameExtents : public QObject {
     Q_OBJECT
 
 private slots:
-    // In this order: openbox starts with the second.
+    // In this order: openbox starts with the third.
     void nothingWithoutWindowManager();
+    void silentWindowManagerLeavesTheFirstPlacement();
     void frameAsDrawn_data();
     void frameAsDrawn();
 
@@ -78,6 +116,23 @@ void TestFrameExtents::nothingWithoutWindowManager()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(ask.Told, std::nullopt);
+}
+
+void TestFrameExtents::silentWindowManagerLeavesTheFirstPlacement()
+{
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    const TSilentWindowManager silent(Server->Display());
+    QVERIFY(silent.Connected());
+    QWidget window;
+    window.resize(150, 100);
+    window.winId();
+    QCOMPARE(RequestFrameExtents(*window.windowHandle(), 50ms), std::nullopt);
+    PlaceOnFirstShow(window, [](QSize) { return QPoint(200, 120); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry(), QRect(200, 120, 150, 100));
 }
 
 void TestFrameExtents::frameAsDrawn_data()

@@ -1,5 +1,7 @@
 #include "Placement.h"
 
+#include "FrameExtents.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -8,15 +10,30 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// How long the window manager has to tell a window's frame before it is
+// shown; openbox answers within a millisecond.
+constexpr std::chrono::milliseconds FrameAnswerWait = 100ms;
+
+void MoveFrameBy(QWidget& window, QPoint corner, QMargins frame)
+{
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
 // Watches a window through its first showing. A window manager frames a
 // window only after it is mapped, so the first placement is made with the
-// frame known at the showing (none yet under X) and made again when the
-// frame turns up. Anything that moves the window meanwhile, the user or the
-// window manager's own placement, wins, and the watch ends.
+// frame known at the showing (none yet under X), then, just before the
+// window is mapped, with the frame the window manager tells of when asked,
+// and made again when the real frame turns up and differs. Anything that
+// moves the window meanwhile, the user or the window manager's own
+// placement, wins, and the watch ends.
 class TFirstPlacement : public QObject {
 public:
     TFirstPlacement(QWidget& window, TPlacementRule rule, QSize outerSize)
@@ -31,7 +48,7 @@ protected:
 private:
     enum TStage { psWaiting, psShowing, psDone };
 
-    void Place();
+    void Place(QMargins frame);
     void Finish();
     [[nodiscard]] bool AtPlace() const { return FWindow.geometry().topLeft() == FClientAt; }
 
@@ -60,15 +77,17 @@ bool TFirstPlacement::eventFilter(QObject* watched, QEvent* event)
                 FHandle = FWindow.windowHandle();
                 if (FHandle)
                     FHandle->installEventFilter(this);
-                Place();
+                Place(WindowFrame(FWindow));
             }
             break;
         case QEvent::Resize:
             // A window that sizes itself while it is being shown (a message
-            // box does) is placed with its final size before it appears.
-            if (FStage == psShowing && !(FHandle && FHandle->isExposed())) {
+            // box does) is placed with its final size before it appears. A
+            // spontaneous resize is the server's late echo of an earlier
+            // placement, not the window's own.
+            if (FStage == psShowing && !event->spontaneous() && !(FHandle && FHandle->isExposed())) {
                 if (AtPlace())
-                    Place();
+                    Place(FFrame);
                 else
                     Finish();
             }
@@ -82,13 +101,22 @@ bool TFirstPlacement::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (FStage == psShowing && watched == FHandle) {
         switch (event->type()) {
+        case QEvent::Show:
+            // The native window's show comes last before it is mapped, with
+            // its size and hints final.
+            if (AtPlace()) {
+                const std::optional<QMargins> frame = RequestFrameExtents(*FHandle, FrameAnswerWait);
+                if (frame && *frame != FFrame)
+                    Place(*frame);
+            }
+            break;
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize:
             if (!AtPlace())
                 Finish();
             else if (WindowFrame(FWindow) != FFrame)
-                Place();
+                Place(WindowFrame(FWindow));
             break;
         default:
             break;
@@ -97,13 +125,13 @@ bool TFirstPlacement::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TFirstPlacement::Place()
+void TFirstPlacement::Place(QMargins frame)
 {
     FPlacing = true;
-    FFrame = WindowFrame(FWindow);
+    FFrame = frame;
     if (FOuterSize.isValid())
-        FWindow.resize(FOuterSize.shrunkBy(FFrame));
-    MoveFrameTo(FWindow, FRule(OuterSize(FWindow)));
+        FWindow.resize(FOuterSize.shrunkBy(frame));
+    MoveFrameBy(FWindow, FRule(FWindow.size().grownBy(frame)), frame);
     FClientAt = FWindow.geometry().topLeft();
     FPlacing = false;
 }
@@ -148,8 +176,12 @@ void MoveFrameTo(QWidget& window, QPoint corner)
 {
     // The client's corner, not move(): Qt's own idea of the frame can lag
     // behind the one the platform has just reported.
-    const QMargins frame = WindowFrame(window);
-    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+    MoveFrameBy(window, corner, WindowFrame(window));
+}
+
+TPlacementRule CentredOnScreenOf(const QWidget& window)
+{
+    return [&window](QSize outer) { return CentreFrameOn(ScreenOf(window)->geometry(), outer); };
 }
 
 void PlaceOnFirstShow(QWidget& window, TPlacementRule rule, QSize outerSize)

@@ -33,10 +33,15 @@ void MoveFrameTo(QWidget& window, QPoint corner);
 // Where the corner of a window's frame goes, given its outer size.
 using TPlacementRule = std::function<QPoint(QSize outer)>;
 
+// The rule that centres a frame on the screen window is on, halves dropped;
+// it refers to window, which must outlive it.
+[[nodiscard]] TPlacementRule CentredOnScreenOf(const QWidget& window);
+
 // Places window by rule when it is first shown, and again during that first
 // showing once the window manager has added its frame, unless the window has
-// been moved from its place in between. Later showings leave the window where
-// it was. With a valid outerSize the client area is also sized so that the
-// window with its frame has that size. The placement lives as long as the
-// window.
+// been moved from its place in between. An X window manager that tells the
+// frame it will draw before the window is mapped makes the first placement
+// the last. Later showings leave the window where it was. With a valid
+// outerSize the client area is also sized so that the window with its frame
+// has that size. The placement lives as long as the window.
 void PlaceOnFirstShow(QWidget& window, TPlacementRule rule, QSize outerSize = QSize());

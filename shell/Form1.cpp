@@ -225,6 +225,9 @@ void TForm1::ShowMessage(std::string_view text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, this);
+    // On the screen, like the other boxes: at start-up the main window it
+    // would otherwise be put over is not shown yet.
+    PlaceOnFirstShow(box, CentredOnScreenOf(*this));
     box.exec();
 }
 

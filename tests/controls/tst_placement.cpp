@@ -147,7 +147,7 @@ void TestPlacement::messageBoxCentredByItsFrame()
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("A question?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    PlaceOnFirstShow(box, [&screen](QSize outer) { return CentreFrameOn(screen, outer); });
+    PlaceOnFirstShow(box, CentredOnScreenOf(box));
     QRect frame;
     const TModalAnswerer answerer = AnswerModal<QMessageBox>([&frame](QMessageBox* shown) {
         frame = shown->frameGeometry();

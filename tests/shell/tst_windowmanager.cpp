@@ -1,12 +1,16 @@
 // The real program under a window manager: an Xvfb server of the test's own
 // with openbox, which frames every window after it is mapped. Each window
-// that is centred when first shown must be centred by that outer frame.
+// that is centred when first shown must be centred by that outer frame, and
+// appear there from the first moment its frame is on the screen.
 // Skips only when Xvfb or openbox is not installed.
 
 #include "Art.h"
+#include "FrameWatch.h"
 #include "RealProgram.h"
 #include "WindowManager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,58 +18,14 @@
 
 #include <optional>
 
-#include <X11/Xlib.h>
-
 namespace {
 
 TXServer* Server = nullptr;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
+TFrameWatch* Watch = nullptr;
 TWindowManager::TState WindowManagerState = TWindowManager::wmNotInstalled;
-Display* XDisplay = nullptr;
 
 const QString Binary = QStringLiteral(MARVOLET_BINARY);
-
-// The window the window manager has put a client into, up to the root: the
-// outer frame as the player sees it.
-std::optional<QRect> FrameOf(const QString& client)
-{
-    bool ok = false;
-    Window window = client.toULong(&ok);
-    if (!ok)
-        return std::nullopt;
-    for (;;) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(XDisplay, window, &root, &parent, &children, &count))
-            return std::nullopt;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        window = parent;
-    }
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(XDisplay, window, &attributes))
-        return std::nullopt;
-    const int border = attributes.border_width;
-    return QRect(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
-}
-
-// The client area in root coordinates. xdotool's own report counts the
-// frame's offset twice under a reparenting window manager.
-std::optional<QRect> ClientOf(const QString& client)
-{
-    bool ok = false;
-    const Window window = client.toULong(&ok);
-    XWindowAttributes attributes;
-    if (!ok || !XGetWindowAttributes(XDisplay, window, &attributes))
-        return std::nullopt;
-    int x = 0, y = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(XDisplay, window, DefaultRootWindow(XDisplay), 0, 0, &x, &y, &child))
-        return std::nullopt;
-    return QRect(x, y, attributes.width, attributes.height);
-}
 
 bool Keys(const QStringList& keys)
 {
@@ -96,9 +56,9 @@ QList<QPoint> Solution(const TBoardShot& board)
 
 }  // namespace
 
-// How the window under test is brought up, from the main window of a
-// freshly started game.
-enum TOpening { oNothing, oNewGame, oAboutBox, oFieldSize, oConfirm, oCongratulations };
+// How the window under test is brought up: from the main window of a
+// freshly started game, or by a damaged Halls.dat before there is one.
+enum TOpening { oNothing, oNewGame, oAboutBox, oFieldSize, oConfirm, oCongratulations, oDamagedFile };
 Q_DECLARE_METATYPE(TOpening)
 
 class TestWindowManager : public QObject {
@@ -109,13 +69,38 @@ private slots:
     void framesCentred();
 
 private:
-    bool Open(TOpening opening, const QString& main);
+    static bool Prepare(TOpening opening, const QString& folder);
+    static bool Open(TOpening opening);
+    static bool OpenFrom(TOpening opening, const QString& main);
 };
 
-bool TestWindowManager::Open(TOpening opening, const QString& main)
+bool TestWindowManager::Prepare(TOpening opening, const QString& folder)
+{
+    if (opening != oDamagedFile)
+        return true;
+    QFile halls(QDir(folder).filePath(QStringLiteral("Halls.dat")));
+    return halls.open(QIODevice::WriteOnly) && halls.write("Hall of fame\r\n") > 0;
+}
+
+bool TestWindowManager::Open(TOpening opening)
+{
+    if (opening == oDamagedFile)
+        return true;
+    const std::optional<QString> main = WaitForWindow(QStringLiteral("^Marvolet$"));
+    if (!main) {
+        qWarning("the window \"Marvolet\" did not appear");
+        return false;
+    }
+    return Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *main}).ExitCode == 0
+           && Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}).ExitCode == 0
+           && OpenFrom(opening, *main);
+}
+
+bool TestWindowManager::OpenFrom(TOpening opening, const QString& main)
 {
     switch (opening) {
     case oNothing:
+    case oDamagedFile:
         return true;
     case oNewGame:
         return Keys({QStringLiteral("F2")});
@@ -127,12 +112,12 @@ bool TestWindowManager::Open(TOpening opening, const QString& main)
         if (!Keys({QStringLiteral("alt+g"), QStringLiteral("h")}))
             return false;
         const std::optional<QString> viewer = WaitForWindow(QStringLiteral("^Hall Of Fame$"), 5000);
-        const std::optional<QRect> client = viewer ? ClientOf(*viewer) : std::nullopt;
+        const std::optional<QRect> client = viewer ? Watch->ClientOf(viewer->toULong()) : std::nullopt;
         // The Clear button, 105 × 25 at 314, 408 of the viewer.
         return client && ClickAt(client->topLeft() + QPoint(314 + 52, 408 + 12));
     }
     case oCongratulations: {
-        const std::optional<QRect> client = ClientOf(main);
+        const std::optional<QRect> client = Watch->ClientOf(main.toULong());
         if (!client)
             return false;
         const QPoint panel = client->topLeft() + QPoint(0, client->height() - (34 * 4 + 4));
@@ -153,27 +138,32 @@ bool TestWindowManager::Open(TOpening opening, const QString& main)
 void TestWindowManager::framesCentred_data()
 {
     // Openbox's frame adds 1 pixel left, right and below and a 20-pixel title
-    // above; the field size dialog, which can be resized, gets 5 below.
+    // above; the field size dialog, which can be resized, gets 5 below. A
+    // window is at its place from its first mapping on; only the main window
+    // moves, when a new game lays it out.
     QTest::addColumn<TOpening>("opening");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("places");
     QTest::newRow("main window, 4x4, on the desktop")
-        << oNothing << "^Marvolet$" << QRect(440, 282, 143, 204);
+        << oNothing << "^Marvolet$" << QList<QRect>{{440, 282, 143, 204}};
     QTest::newRow("main window after a new game: 440.5 to even 440, lifted by 13")
-        << oNewGame << "^Marvolet$" << QRect(440, 269, 143, 204);
-    QTest::newRow("about box") << oAboutBox << "^About\\.\\.\\.$" << QRect(401, 313, 221, 141);
+        << oNewGame << "^Marvolet$" << QList<QRect>{{440, 282, 143, 204}, {440, 269, 143, 204}};
+    QTest::newRow("about box") << oAboutBox << "^About\\.\\.\\.$" << QList<QRect>{{401, 313, 221, 141}};
     QTest::newRow("field size dialog, on the desktop")
-        << oFieldSize << "^Choose Field Size$" << QRect(446, 283, 131, 201);
-    QTest::newRow("Confirm box of the viewer's Clear") << oConfirm << "^Confirm$" << QRect(375, 331, 273, 105);
+        << oFieldSize << "^Choose Field Size$" << QList<QRect>{{446, 283, 131, 201}};
+    QTest::newRow("Confirm box of the viewer's Clear")
+        << oConfirm << "^Confirm$" << QList<QRect>{{375, 331, 273, 105}};
     QTest::newRow("congratulations dialog, its outer size kept")
-        << oCongratulations << "^Congratulations!!!$" << QRect(379, 282, 266, 204);
+        << oCongratulations << "^Congratulations!!!$" << QList<QRect>{{379, 282, 266, 204}};
+    QTest::newRow("damaged-file message, before the main window")
+        << oDamagedFile << "^Quenby Marvolet$" << QList<QRect>{{334, 338, 356, 92}};
 }
 
 void TestWindowManager::framesCentred()
 {
     QFETCH(TOpening, opening);
     QFETCH(QString, title);
-    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, places);
     if (ServerState == TXServer::xsNotInstalled)
         QSKIP("Xvfb is not installed (Debian package xvfb)");
     QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
@@ -182,27 +172,24 @@ void TestWindowManager::framesCentred()
     QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed (Debian package xdotool)");
+    QVERIFY2(Watch->Connected(), "the frame watch could not connect to the X server");
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
+    QVERIFY(Prepare(opening, work.path()));
+    Watch->Clear();
     TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
     QVERIFY(run.Started());
-    const std::optional<QString> main = WaitForWindow(QStringLiteral("^Marvolet$"));
-    QVERIFY2(main, "the window \"Marvolet\" did not appear");
-    QCOMPARE(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *main}).ExitCode, 0);
-    QCOMPARE(Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")}).ExitCode, 0);
-
-    QVERIFY(Open(opening, *main));
+    QVERIFY(Open(opening));
     const std::optional<QString> window = WaitForWindow(title, 10000);
     QVERIFY2(window, qPrintable(QStringLiteral("no window titled %1").arg(title)));
 
-    // The frame turns up after the window is mapped, and the window is placed
-    // again then: its first placement may still be on the screen a moment.
+    const QRect frame = places.last();
     std::optional<QRect> outer, client;
     WaitFor(
         [&] {
-            outer = FrameOf(*window);
-            client = ClientOf(*window);
+            outer = Watch->FrameOf(window->toULong());
+            client = Watch->ClientOf(window->toULong());
             return outer && *outer == frame;
         },
         5000);
@@ -210,6 +197,7 @@ void TestWindowManager::framesCentred()
     QVERIFY2(*outer != *client, "the window manager has not framed the window");
     QVERIFY2(outer->contains(*client), "the client lies outside its frame");
     QCOMPARE(*outer, frame);
+    QCOMPARE(Watch->FramePlaces(window->toULong()), places);
 }
 
 int main(int argc, char** argv)
@@ -220,20 +208,18 @@ int main(int argc, char** argv)
     Server = &server;
     ServerState = server.Start();
     TWindowManager windowManager;
+    std::optional<TFrameWatch> watch;
     if (ServerState == TXServer::xsRunning) {
         qputenv("DISPLAY", server.Display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
-        XDisplay = XOpenDisplay(server.Display().toLocal8Bit().constData());
+        Watch = &watch.emplace(server.Display());
         WindowManagerState = windowManager.Start(server.Display());
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
     TestWindowManager test;
-    const int result = QTest::qExec(&test, argc, argv);
-    if (XDisplay)
-        XCloseDisplay(XDisplay);
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_windowmanager.moc"

@@ -69,6 +69,7 @@ case "${1:-}" in
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+            acl e2fsprogs mount util-linux
         )
         install_missing
         build build

@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "HelpWindow.h"
 #include "WinForm.h"
 
 #include "Levels.h"
@@ -27,6 +28,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
+
+enum class TOutcome { HelpContents, MainWindowClosed };
+Q_DECLARE_METATYPE(TOutcome)
 
 namespace {
 
@@ -118,6 +122,8 @@ private slots:
     void fieldSizeDialog();
     void viewerClearWithItsConfirmBox();
     void ringClearsAfterConfirmBox();
+    void desktopKeys_data();
+    void desktopKeys();
 };
 
 void TestKeyboardX11::initTestCase()
@@ -293,6 +299,35 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
     QVERIFY2(hovered, "the pointer on Clear showed no focus ring");
     QVERIFY2(refused, "Cancel did not answer the confirm box");
     QVERIFY2(cleared, "the focus ring stayed after the confirm box closed");
+}
+
+void TestKeyboardX11::desktopKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<TOutcome>("outcome");
+    QTest::newRow("F1") << "F1" << TOutcome::HelpContents;
+    QTest::newRow("Ctrl+Q") << "ctrl+q" << TOutcome::MainWindowClosed;
+}
+
+void TestKeyboardX11::desktopKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(TOutcome, outcome);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    QVERIFY2(Managed(*form), "the window manager did not frame and focus the main window");
+    QVERIFY(Keys(key));
+    switch (outcome) {
+    case TOutcome::HelpContents:
+        QTRY_VERIFY_WITH_TIMEOUT(form->HelpWindow().isVisible(), WaitMs);
+        QCOMPARE(form->HelpWindow().CurrentPage(), QStringLiteral("contents.html"));
+        QVERIFY(form->isVisible());
+        form->HelpWindow().close();
+        break;
+    case TOutcome::MainWindowClosed:
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), WaitMs);
+        break;
+    }
 }
 
 int main(int argc, char** argv)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
@@ -256,9 +257,9 @@ void TestKeyboardX11::viewerClearWithItsConfirmBox()
     QCOMPARE(HallsFile::EntriesInFile(form.HallsPath(), 4), HallsFile::Entries(form->Halls()[4]));
 }
 
-// The pointer clicks Clear and moves off it while the confirm box is up: once
-// the box has gone, the button shows no focus ring, though it never heard the
-// pointer leave.
+// The pointer clicks Clear, the confirm box opens over it, and the pointer
+// clicks the box's Cancel: once the box has gone, the button shows no focus
+// ring, though it never heard the pointer leave.
 void TestKeyboardX11::ringClearsAfterConfirmBox()
 {
     TFormFixture form;
@@ -269,6 +270,11 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
         managed = Managed(*shown);
         TSoftButt* clear = shown->findChild<TSoftButt*>(QStringLiteral("SoftButt2"));
         if (!clear || Xdotool({QStringLiteral("mousemove"), away[0], away[1]}).ExitCode != 0)
+            return;
+        // Clear under the middle of the screen, where the confirm box opens.
+        const QPoint middle = shown->screen()->geometry().center();
+        shown->move(shown->pos() + middle - clear->mapToGlobal(clear->rect().center()));
+        if (!QTest::qWaitFor([&] { return clear->mapToGlobal(clear->rect().center()) == middle; }, WaitMs))
             return;
         const QImage resting = clear->grab().toImage();
         const QPoint centre = clear->mapToGlobal(clear->rect().center());

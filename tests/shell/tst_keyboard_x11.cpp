@@ -259,13 +259,13 @@ void TestKeyboardX11::viewerClearWithItsConfirmBox()
 
 // The pointer clicks Clear, the confirm box opens over it, and the pointer
 // clicks the box's Cancel: once the box has gone, the button shows no focus
-// ring, though it never heard the pointer leave.
+// ring, though it never heard the pointer leave. Alt+O then closes the viewer.
 void TestKeyboardX11::ringClearsAfterConfirmBox()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     const QString away[] = {QStringLiteral("1010"), QStringLiteral("750")};
-    bool managed = false, hovered = false, refused = false, cleared = false;
+    bool managed = false, hovered = false, refused = false, cleared = false, closedByOk = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* shown) {
         managed = Managed(*shown);
         TSoftButt* clear = shown->findChild<TSoftButt*>(QStringLiteral("SoftButt2"));
@@ -297,7 +297,10 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
             || !QTest::qWaitFor([&] { return box.Done(); }, WaitMs))
             return;
         cleared = QTest::qWaitFor([&] { return clear->grab().toImage() == resting; }, WaitMs);
-        shown->close();
+        if (Managed(*shown) && Keys(QStringLiteral("alt+o")))
+            closedByOk = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
+        if (shown->isVisible())
+            shown->close();
     });
     QVERIFY2(OpenMenuItem(*form, QStringLiteral("g"), {QStringLiteral("h")}), "the menu did not open from the keyboard");
     QTRY_VERIFY_WITH_TIMEOUT(answerer.Done(), WaitMs);
@@ -305,6 +308,8 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
     QVERIFY2(hovered, "the pointer on Clear showed no focus ring");
     QVERIFY2(refused, "Cancel did not answer the confirm box");
     QVERIFY2(cleared, "the focus ring stayed after the confirm box closed");
+    QVERIFY2(closedByOk, "Alt+O did not close the viewer");
+    QCOMPARE(form->Halls()[1].Names[0], std::string("Unknown"));
 }
 
 void TestKeyboardX11::desktopKeys_data()

@@ -197,10 +197,10 @@ void TForm1::CreateMenu()
     connect(Index1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Index1Click));
 
     // The desktop's keys for help and quit, kept out of the menu captions.
-    auto* contents = new QShortcut(QKeySequence::HelpContents, this);
+    auto* contents = new QShortcut(QKeySequence(Qt::Key_F1), this);
     contents->setObjectName(QStringLiteral("HelpContentsKey"));
     connect(contents, &QShortcut::activated, this, ReportingSlot(this, &TForm1::Index1Click));
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     quit->setObjectName(QStringLiteral("QuitKey"));
     connect(quit, &QShortcut::activated, this, ReportingSlot(this, &TForm1::Exit1Click));
 }

@@ -4,6 +4,7 @@
 #include "SoftButt.h"
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
@@ -24,6 +25,17 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text)
 
 }  // namespace
 
+QKeySequence PictureMnemonic(const QString& picture)
+{
+    // The letters resources/generator underlines; Play has none, since F2
+    // starts a game.
+    if (picture == QLatin1String("Ok"))
+        return QKeySequence(Qt::ALT | Qt::Key_O);
+    if (picture == QLatin1String("Clear"))
+        return QKeySequence(Qt::ALT | Qt::Key_C);
+    return {};
+}
+
 TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& picture, const QRect& place,
                         const QString& accessibleName, const QString& accessibleDescription)
 {
@@ -34,6 +46,7 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
     // the screen the button is on at that moment.
     button->setIcon(ArtIcon(picture));
     button->setIconSize(ArtPixmap(picture).deviceIndependentSize().toSize());
+    button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(accessibleDescription);
     return button;

@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QKeySequence;
 class QLabel;
 class QPoint;
 class QRect;
@@ -22,9 +23,15 @@ class TSoftButt;
 
 // A soft button at place showing the program's picture of that name at its own
 // size, sharp on a screen of any density. A screen reader tells it by
-// accessibleName and accessibleDescription, since it shows only a picture.
+// accessibleName and accessibleDescription, since it shows only a picture. A
+// picture with an underlined letter makes Alt and that letter click the button,
+// and the screen reader tells that shortcut too.
 [[nodiscard]] TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& picture, const QRect& place,
                                       const QString& accessibleName, const QString& accessibleDescription);
+
+// The shortcut of the soft button showing picture: Alt and the letter the
+// picture underlines, or none.
+[[nodiscard]] QKeySequence PictureMnemonic(const QString& picture);
 
 // Labels hold plain text, so that a name from the player or the file shows as
 // typed, and one made on a window that is already up shows at once.

@@ -2,6 +2,7 @@
 
 #include "SoftFrame.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QHideEvent>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -23,6 +25,22 @@ void TSoftButt::SetGlyph(const QPixmap& picture)
 {
     setIcon(QIcon(picture));
     setIconSize(picture.deviceIndependentSize().toSize());
+}
+
+bool TSoftButt::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FollowPointer();
+    return QToolButton::event(e);
+}
+
+void TSoftButt::FollowPointer()
+{
+    const bool over = isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (over == FHover)
+        return;
+    FHover = over;
+    update();
 }
 
 void TSoftButt::enterEvent(QEnterEvent* /*e*/)
@@ -52,6 +70,12 @@ void TSoftButt::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         FMouseHeld = false;
     QToolButton::mouseReleaseEvent(e);
+}
+
+void TSoftButt::showEvent(QShowEvent* e)
+{
+    QToolButton::showEvent(e);
+    FollowPointer();
 }
 
 void TSoftButt::hideEvent(QHideEvent* e)

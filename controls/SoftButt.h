@@ -5,6 +5,7 @@
 class QEnterEvent;
 class QEvent;
 class QHideEvent;
+class QShowEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPixmap;
@@ -12,7 +13,8 @@ class QPixmap;
 // A picture button with a soft three-dimensional frame: raised, sunken while the
 // left mouse button is held on it, and with a dotted rectangle when hovered (if
 // ShowFocusRing is on). "Flat" is the toolkit's autoRaise: a flat button shows
-// its frame only while hovered. It never takes the keyboard focus.
+// its frame only while hovered. It never takes the keyboard focus; a shortcut
+// (the toolkit's, as Alt and a letter) clicks it from the keyboard.
 class TSoftButt : public QToolButton {
     Q_OBJECT
 
@@ -27,10 +29,12 @@ public:
     void SetGlyph(const QPixmap& picture);
 
 protected:
+    bool event(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -39,6 +43,11 @@ private:
     // still held with the pointer inside. Being down through setDown or checked,
     // or being disabled, is not pushed.
     [[nodiscard]] bool Pushed() const;
+
+    // Sets the hover from where the pointer is now. Enter and leave events do
+    // not reach a window while a modal one blocks it, so the pointer may have
+    // left while the button could not hear of it.
+    void FollowPointer();
 
     bool FShowFocusRing = true;
     bool FHover = false;

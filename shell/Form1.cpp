@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 
@@ -194,6 +195,14 @@ void TForm1::CreateMenu()
     connect(GameRures1, &QAction::triggered, this, ReportingSlot(this, &TForm1::GameRures1Click));
     Index1 = named(N3->addAction(QStringLiteral("&Contents")), "Index1");
     connect(Index1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Index1Click));
+
+    // The desktop's keys for help and quit, kept out of the menu captions.
+    auto* contents = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    contents->setObjectName(QStringLiteral("HelpContentsKey"));
+    connect(contents, &QShortcut::activated, this, ReportingSlot(this, &TForm1::Index1Click));
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quit->setObjectName(QStringLiteral("QuitKey"));
+    connect(quit, &QShortcut::activated, this, ReportingSlot(this, &TForm1::Exit1Click));
 }
 
 void TForm1::FormCreate()

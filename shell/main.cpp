@@ -4,12 +4,49 @@
 
 #include "Art.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QStringList>
+
+namespace {
+
+// --help and --version are answered on the terminal, and the program ends
+// before it connects to a display or reads Halls.dat. Any other argument,
+// known or not, is ignored.
+void AnswerCommandLine(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A puzzle game: turn every cell of the board into a green X."));
+    // The toolkit's own help option would offer --help-all, whose options
+    // belong to a window the program never opens from a terminal.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    static_cast<void>(parser.parse(arguments));
+    if (!parser.isSet(help) && !parser.isSet(version))
+        return;
+    // The parser names the program and its version through the application.
+    const QCoreApplication console(argc, argv);
+    if (parser.isSet(version))
+        parser.showVersion();
+    parser.showHelp();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARVOLET_VERSION));
+    AnswerCommandLine(argc, argv);
+
+    TApplication application(argc, argv);
 
     // The title bar and the task switcher take small icons; the menus of the
     // desktop find the large ones in the icon theme through the desktop entry.

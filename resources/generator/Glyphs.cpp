@@ -1,6 +1,7 @@
 #include "Glyphs.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QTransform>
 
@@ -28,16 +29,28 @@ QPainterPath TGlyphs::Outline(const QString& text) const
     return path;
 }
 
-QPainterPath TGlyphs::Fitted(const QString& text, const QRectF& box) const
+QTransform TGlyphs::FitTransform(const QString& text, const QRectF& box) const
 {
-    const QPainterPath path = Outline(text);
-    const QRectF bounds = path.boundingRect();
+    const QRectF bounds = Outline(text).boundingRect();
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform t;
     t.translate(box.center().x(), box.center().y());
     t.scale(scale, scale);
     t.translate(-bounds.center().x(), -bounds.center().y());
-    return t.map(path);
+    return t;
+}
+
+QPainterPath TGlyphs::Fitted(const QString& text, const QRectF& box) const
+{
+    return FitTransform(text, box).map(Outline(text));
+}
+
+QRectF TGlyphs::FittedLetter(const QString& text, qsizetype index, const QRectF& box) const
+{
+    // The letter's own outline, moved to where the whole text's layout puts it.
+    const double start = QFontMetricsF(FFont).horizontalAdvance(text.left(index));
+    const QRectF letter = Outline(text.mid(index, 1)).boundingRect().translated(start, 0);
+    return FitTransform(text, box).mapRect(letter);
 }
 
 QPainterPath TGlyphs::Digit(int digit, const QRectF& box, double squeeze) const

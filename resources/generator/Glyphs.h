@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 // Fonts come from fixed files rather than from the system's font matching, and
 // text is turned into unhinted outlines, so that every run paints the same
@@ -16,6 +17,10 @@ public:
     // The outline of text, scaled uniformly to fit box and centred in it.
     [[nodiscard]] QPainterPath Fitted(const QString& text, const QRectF& box) const;
 
+    // The bounds of the letter at index in the outline Fitted gives for the
+    // same text and box.
+    [[nodiscard]] QRectF FittedLetter(const QString& text, qsizetype index, const QRectF& box) const;
+
     // The outline of one digit. All ten digits share one scale and one baseline,
     // chosen so that the tallest fills the height of box; each is centred
     // horizontally, squeezed across by squeeze.
@@ -23,6 +28,7 @@ public:
 
 private:
     [[nodiscard]] QPainterPath Outline(const QString& text) const;
+    [[nodiscard]] QTransform FitTransform(const QString& text, const QRectF& box) const;
 
     QFont FFont;
 };

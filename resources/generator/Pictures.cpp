@@ -8,6 +8,9 @@
 #include <QRadialGradient>
 #include <QRectF>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 const QColor SetGround(40, 96, 216);
@@ -62,16 +65,33 @@ void PaintCellClear(QPainter& p)
     PaintRing(p, QRectF(8.5, 8.5, 13, 13), 3.2);
 }
 
-// A word in yellow letters outlined in blue on a light grey ground.
-TArtPicture Word(const char* name, QSize size)
+const QColor WordGround(212, 212, 212);
+const QColor WordOutline(24, 52, 190);
+const QColor WordFill(255, 232, 0);
+
+void PaintLettering(QPainter& p, const QPainterPath& shape)
+{
+    p.strokePath(shape, QPen(WordOutline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(shape, WordFill);
+}
+
+// A word in yellow letters outlined in blue on a light grey ground. A word
+// whose button answers Alt and a letter has that letter underlined, as a
+// desktop shows a mnemonic; its letters sit higher to leave room below.
+TArtPicture Word(const char* name, QSize size, std::optional<qsizetype> mnemonic = std::nullopt)
 {
     const QString text = QString::fromLatin1(name);
-    return {text, size, [text, size](QPainter& p) {
-                p.fillRect(QRectF(QPointF(0, 0), size), QColor(212, 212, 212));
-                const QPainterPath letters =
-                    SansBold().Fitted(text, QRectF(2.2, 4.6, size.width() - 4.4, size.height() - 9.2));
-                p.strokePath(letters, QPen(QColor(24, 52, 190), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                p.fillPath(letters, QColor(255, 232, 0));
+    return {text, size, [text, size, mnemonic](QPainter& p) {
+                p.fillRect(QRectF(QPointF(0, 0), size), WordGround);
+                const QRectF box = mnemonic ? QRectF(2.2, 2.4, size.width() - 4.4, size.height() - 11.0)
+                                            : QRectF(2.2, 4.6, size.width() - 4.4, size.height() - 9.2);
+                PaintLettering(p, SansBold().Fitted(text, box));
+                if (!mnemonic)
+                    return;
+                const QRectF letter = SansBold().FittedLetter(text, *mnemonic, box);
+                QPainterPath underline;
+                underline.addRect(QRectF(std::round(letter.left()), size.height() - 5, std::round(letter.width()), 1));
+                PaintLettering(p, underline);
             }};
 }
 
@@ -131,8 +151,8 @@ std::vector<TArtPicture> Pictures()
         {QStringLiteral("CellSet"), {30, 30}, PaintCellSet},
         {QStringLiteral("CellClear"), {30, 30}, PaintCellClear},
         Word("Play", {32, 22}),
-        Word("Ok", {26, 22}),
-        Word("Clear", {55, 22}),
+        Word("Ok", {26, 22}, 0),
+        Word("Clear", {55, 22}, 0),
         Icon("Icon", 32),
         Icon("Icon48", 48),
         Icon("Icon64", 64),

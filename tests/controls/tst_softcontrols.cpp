@@ -1,10 +1,15 @@
 #include "Art.h"
+#include "FormKit.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "ModalAnswerer.h"
 #include "PaintCount.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QLineEdit>
 #include <QFrame>
 #include <QImage>
 #include <QPalette>
@@ -20,6 +25,9 @@
 using TButtonAction = std::function<void(QToolButton&)>;
 Q_DECLARE_METATYPE(TButtonAction)
 Q_DECLARE_METATYPE(TBevelCut)
+
+enum class TPointer { Stays, LeavesDuringModal, ShowsUnder };
+Q_DECLARE_METATYPE(TPointer)
 
 namespace {
 
@@ -228,6 +236,10 @@ private slots:
     void buttonFrame();
     void showFocusRingRepaintsNothing();
     void glyphShowsAtItsOwnSize();
+    void mnemonicClicks_data();
+    void mnemonicClicks();
+    void ringFollowsPointerAcrossModalWindow_data();
+    void ringFollowsPointerAcrossModalWindow();
     void panelDefaults();
     void panelFrame_data();
     void panelFrame();
@@ -373,6 +385,113 @@ void TestSoftControls::glyphShowsAtItsOwnSize()
     button.SetGlyph(ArtPixmap("Clear"));
     QCOMPARE(button.iconSize(), QSize(55, 22));
     QVERIFY(!button.icon().isNull());
+}
+
+void TestSoftControls::mnemonicClicks_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("clicks");
+
+    QTest::newRow("Ok, Alt+O") << "Ok" << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+    QTest::newRow("Clear, Alt+C") << "Clear" << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+    QTest::newRow("Ok, Alt+C") << "Ok" << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("Ok, O alone") << "Ok" << int(Qt::Key_O) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Ok, Return") << "Ok" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Ok, Enter") << "Ok" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+    QTest::newRow("Ok, Escape") << "Ok" << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Play, Alt+P") << "Play" << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+}
+
+void TestSoftControls::mnemonicClicks()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, clicks);
+
+    THost host;
+    auto* edit = new QLineEdit(&host.Window());
+    edit->setGeometry(10, 45, 100, 22);
+    TSoftButt* button = MakeSoftButt(&host.Window(), QStringLiteral("SoftButt1"), picture, QRect(10, 10, W, H),
+                                     picture, QString());
+    host.Window().show();
+    host.Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.Window()));
+    edit->setFocus();
+    QSignalSpy clicked(button, &QToolButton::clicked);
+    QTest::keyClick(edit, Qt::Key(key), modifiers);
+    // A shortcut presses the button at once and clicks it a moment later.
+    QCOMPARE(button->isDown(), clicks);
+    if (clicks)
+        QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void TestSoftControls::ringFollowsPointerAcrossModalWindow_data()
+{
+    QTest::addColumn<TPointer>("pointer");
+    QTest::addColumn<bool>("dots");
+    QTest::newRow("pointer stays on the button") << TPointer::Stays << true;
+    QTest::newRow("pointer leaves while a modal window is up") << TPointer::LeavesDuringModal << false;
+    QTest::newRow("window shown under the pointer") << TPointer::ShowsUnder << true;
+}
+
+void TestSoftControls::ringFollowsPointerAcrossModalWindow()
+{
+    QFETCH(TPointer, pointer);
+    QFETCH(bool, dots);
+
+    const auto make = [] {
+        auto button = std::make_unique<TSoftButt>();
+        button->setIcon(ArtIcon("Play"));
+        button->setIconSize({32, 22});
+        button->resize(W, H);
+        return button;
+    };
+    const QPoint away(700, 700);
+    QCursor::setPos(away);
+    QImage resting, hovered;
+    {
+        THost host;
+        TSoftButt& button = host.Add(make());
+        resting = Argb(button.grab());
+        MoveIn(button);
+        hovered = Argb(button.grab());
+        QCursor::setPos(away);
+    }
+    QVERIFY(hovered != resting);
+
+    THost host;
+    if (pointer == TPointer::ShowsUnder)
+        QCursor::setPos(QPoint(10 + W / 2, 10 + H / 2));
+    TSoftButt& button = host.Add(make());
+    host.Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.Window()));
+    if (pointer != TPointer::ShowsUnder) {
+        // The button's own click opens the modal window, as in the dialogs:
+        // the mouse button is still down on it when the modal window comes up.
+        QDialog dialog(&host.Window());
+        dialog.setGeometry(300, 300, 100, 100);
+        QObject::connect(&button, &QToolButton::clicked, &dialog, &QDialog::exec);
+        const TModalAnswerer answer = AnswerModal<QDialog>([pointer](QDialog* d) {
+            if (pointer == TPointer::LeavesDuringModal)
+                QCursor::setPos(d->mapToGlobal(d->rect().center()));
+            d->accept();
+        });
+        const QPoint centre(10 + W / 2, 10 + H / 2);
+        QCursor::setPos(host.Window().mapToGlobal(centre));
+        QTest::mouseClick(host.Window().windowHandle(), Qt::LeftButton, {}, centre);
+        QVERIFY(answer.Done());
+        // As the window manager does when the modal window has gone.
+        host.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.Window()));
+    }
+    QTRY_COMPARE(Argb(button.grab()), dots ? hovered : resting);
+    QCursor::setPos(away);
+    QCoreApplication::processEvents();
 }
 
 void TestSoftControls::panelDefaults()

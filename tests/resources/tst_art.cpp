@@ -33,6 +33,42 @@ bool Near(const QColor& a, const QColor& b, int tolerance)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+bool Yellow(const QColor& c)
+{
+    return c.red() > 200 && c.green() > 180 && c.blue() < 100;
+}
+
+// Whether the row holds a yellow pixel, and where the leftmost and rightmost are.
+bool YellowIn(const QImage& image, int y, int* right = nullptr)
+{
+    bool found = false;
+    for (int x = 0; x < image.width(); ++x)
+        if (Yellow(image.pixelColor(x, y))) {
+            found = true;
+            if (right)
+                *right = x;
+        }
+    return found;
+}
+
+// A mnemonic's underline: the lowest yellow in the picture is a bar of its
+// own, apart from the letters above it by a row without yellow, and lies
+// under the first letter, in the left half.
+bool Underlined(const QImage& image)
+{
+    int y = image.height() - 1;
+    while (y >= 0 && !YellowIn(image, y))
+        --y;
+    int right = image.width();
+    if (y < 0 || !YellowIn(image, y, &right) || right >= image.width() / 2)
+        return false;
+    while (y >= 0 && YellowIn(image, y))
+        --y;
+    while (y >= 0 && !YellowIn(image, y))
+        --y;
+    return y >= 0;
+}
+
 } // namespace
 
 class TestArt : public QObject {
@@ -45,6 +81,8 @@ private slots:
     void stripCellsDiffer_data();
     void stripCellsDiffer();
     void iconHoldsBothSizes();
+    void mnemonicUnderlined_data();
+    void mnemonicUnderlined();
     void unknownNameIsNull();
 };
 
@@ -104,6 +142,23 @@ void TestArt::pictures()
     QCOMPARE(loaded.deviceIndependentSize().toSize(), size);
     QCOMPARE(loaded.devicePixelRatio(), ExpectedDevicePixelRatio());
     QCOMPARE(loaded.size(), size * ExpectedDevicePixelRatio());
+}
+
+void TestArt::mnemonicUnderlined_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("underlined");
+    QTest::newRow("Ok") << "Ok" << true;
+    QTest::newRow("Clear") << "Clear" << true;
+    QTest::newRow("Play") << "Play" << false;
+}
+
+void TestArt::mnemonicUnderlined()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, underlined);
+    QCOMPARE(Underlined(File(name, false)), underlined);
+    QCOMPARE(Underlined(File(name, true)), underlined);
 }
 
 void TestArt::stripCellsDiffer_data()

@@ -176,12 +176,14 @@ void TestAccessibility::buttons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Play") << "main" << "SoftButt1" << "Play" << "Start a new game";
-    QTest::newRow("field size Ok") << "Form3" << "SoftButt1" << "OK" << "Play on a board of this size";
-    QTest::newRow("congratulations Ok") << "WinForm" << "SoftButt1" << "OK" << "Enter your name in the hall of fame";
-    QTest::newRow("viewer Ok") << "Form4" << "SoftButt1" << "OK" << "Close the hall of fame";
-    QTest::newRow("viewer Clear") << "Form4" << "SoftButt2" << "Clear" << "Clear the whole hall of fame";
-    QTest::newRow("about box Ok") << "AboutBox" << "SoftButt1" << "OK" << "Close the about box";
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("Play") << "main" << "SoftButt1" << "Play" << "Start a new game" << "";
+    QTest::newRow("field size Ok") << "Form3" << "SoftButt1" << "OK" << "Play on a board of this size" << "Alt+O";
+    QTest::newRow("congratulations Ok") << "WinForm" << "SoftButt1" << "OK" << "Enter your name in the hall of fame"
+                                        << "Alt+O";
+    QTest::newRow("viewer Ok") << "Form4" << "SoftButt1" << "OK" << "Close the hall of fame" << "Alt+O";
+    QTest::newRow("viewer Clear") << "Form4" << "SoftButt2" << "Clear" << "Clear the whole hall of fame" << "Alt+C";
+    QTest::newRow("about box Ok") << "AboutBox" << "SoftButt1" << "OK" << "Close the about box" << "Alt+O";
 }
 
 void TestAccessibility::buttons()
@@ -190,6 +192,7 @@ void TestAccessibility::buttons()
     QFETCH(QString, button);
     QFETCH(QString, name);
     QFETCH(QString, description);
+    QFETCH(QString, shortcut);
     TFormFixture form;
     QWidget* owner = form.Form.get();
     if (window == QLatin1String("Form3"))
@@ -204,7 +207,12 @@ void TestAccessibility::buttons()
     QVERIFY(widget);
     QCOMPARE(Text(widget, QAccessible::Name), name);
     QCOMPARE(Text(widget, QAccessible::Description), description);
-    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Button);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(face->role(), QAccessible::Button);
+    // What a screen reader says as the button's key: the binding of its press.
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0), shortcut);
 }
 
 void TestAccessibility::nameEditLabelledByItsQuestion()

@@ -163,8 +163,9 @@ class TChecks:
             ("the top bar and the board panel are named", self.named_panels),
             ("the counter is a label named by its seconds", self.counter),
             ("pressing a cell through its action flips exactly its cross", self.press_one_cell),
-            ("the name edit of the congratulations dialog is labelled by its question", self.name_edit),
-            ("the viewer's nine boxes carry their level titles", self.viewer_boxes),
+            ("the name edit of the congratulations dialog is labelled by its question, its Ok says Alt+O",
+             self.name_edit),
+            ("the viewer's nine boxes carry their level titles, its Clear says Alt+C", self.viewer_boxes),
         ]
 
     # Helpers over the tree.
@@ -203,6 +204,13 @@ class TChecks:
         names = [Action.get_action_name(accessible, i) for i in range(Action.get_n_actions(accessible))]
         check("Press" in names, "%r has no Press action, only %s" % (accessible.get_name(), names))
         Action.do_action(accessible, names.index("Press"))
+
+    def key_binding(self, accessible):
+        """The key a screen reader says for the button: the binding of its Press action."""
+        Action = self.Atspi.Action
+        names = [Action.get_action_name(accessible, i) for i in range(Action.get_n_actions(accessible))]
+        check("Press" in names, "%r has no Press action, only %s" % (accessible.get_name(), names))
+        return Action.get_key_binding(accessible, names.index("Press"))
 
     def board(self):
         return {cell: button.get_description() for cell, button in self.cells.items()}
@@ -296,7 +304,9 @@ class TChecks:
         # A name typed as a screen reader user's tools type it, then Ok.
         check("EditableText" in edit.get_interfaces(), "the edit cannot be typed into")
         check(Atspi.EditableText.set_text_contents(edit, "Listener"), "the edit takes no text")
-        self.press(self.one(dialog, Atspi.Role.PUSH_BUTTON, "OK"))
+        ok = self.one(dialog, Atspi.Role.PUSH_BUTTON, "OK")
+        check(self.key_binding(ok) == "Alt+O", "the Ok button's key is %r" % self.key_binding(ok))
+        self.press(ok)
         wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
                  "the congratulations dialog to close")
 
@@ -314,6 +324,8 @@ class TChecks:
               "the boxes carry the titles %s" % [box.get_name() for box in boxes])
         entries = [label.get_name() for label in self.descendants(boxes[1], Atspi.Role.LABEL)]
         check("1) Listener" in entries, "the Easy box reads %s" % entries)
+        clear = self.one(viewer, Atspi.Role.PUSH_BUTTON, "Clear")
+        check(self.key_binding(clear) == "Alt+C", "the Clear button's key is %r" % self.key_binding(clear))
         self.press(self.one(viewer, Atspi.Role.PUSH_BUTTON, "OK"))
         wait_for(lambda: not viewer.get_state_set().contains(Atspi.StateType.VISIBLE), 5, "the viewer to close")
 

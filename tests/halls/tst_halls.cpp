@@ -612,16 +612,28 @@ void TestHalls::load_data()
                                  << TExpected().Set(7, 2, "N72", 255).Text();
     QTest::newRow("hex time above the signed range") << SampleWith(7, 3, true, "$80000000") << false
                                                      << TExpected().Broken(7, {3}).Text();
-    // A line of up to 64 KiB reads; a longer one ends the reading.
-    const qsizetype limit = 64 * 1024;
-    QTest::newRow("time line at the line limit") << SampleWith(8, 4, true, QByteArray(limit - 2, ' ') + "84")
-                                                 << false << TExpected().Set(8, 4, "N84", 84).Text();
-    QTest::newRow("time line past the line limit") << SampleWith(8, 4, true, QByteArray(limit - 1, ' ') + "84")
-                                                   << false << TExpected().DefaultFrom(8, 4).Text();
-    QTest::newRow("zeros past the line limit") << SampleWith(8, 4, true, QByteArray(limit + 1, '0')) << false
-                                               << TExpected().DefaultFrom(8, 4).Text();
-    QTest::newRow("name line past the line limit") << SampleWith(3, 2, false, QByteArray(limit + 1, 'n')) << false
-                                                   << TExpected().DefaultFrom(3, 2).Text();
+    // A line of any length reads, as far as the budget of the whole read goes;
+    // the places the budget does not reach take the default entry.
+    const qsizetype longLine = 100 * 1024, pastBudget = 2 * 1024 * 1024;
+    QTest::newRow("long time line of blanks") << SampleWith(8, 4, true, QByteArray(longLine, ' ') + "84")
+                                              << false << TExpected().Set(8, 4, "N84", 84).Text();
+    QTest::newRow("long time line of zeros") << SampleWith(8, 4, true, QByteArray(longLine, '0')) << false
+                                             << TExpected().Set(8, 4, "N84", 0).Text();
+    QTest::newRow("long name line") << SampleWith(3, 2, false, QByteArray(longLine, 'n')) << false
+                                    << TExpected().Set(3, 2, std::string(255, 'n'), 302).Text();
+    QTest::newRow("long name lines in every level")
+        << SampleEdited({{1, 5, false, QByteArray(longLine, 'a')}, {5, 1, false, QByteArray(longLine, 'b')},
+                         {9, 5, false, QByteArray(longLine, 'c')}})
+        << false
+        << TExpected()
+               .Set(1, 5, std::string(255, 'a'), 105)
+               .Set(5, 1, std::string(255, 'b'), 501)
+               .Set(9, 5, std::string(255, 'c'), 905)
+               .Text();
+    QTest::newRow("time line past the budget") << SampleWith(8, 4, true, QByteArray(pastBudget, ' ') + "84")
+                                               << false << TExpected().DefaultFrom(8, 4).Text();
+    QTest::newRow("name line past the budget") << SampleWith(3, 2, false, QByteArray(pastBudget, 'n')) << false
+                                               << TExpected().DefaultFrom(3, 2).Text();
     QTest::newRow("empty name") << SampleWith(1, 1, false, "") << false << TExpected().Set(1, 1, "", 101).Text();
     QTest::newRow("name with LF") << SampleWith(1, 2, false, "Bo\nb") << false
                                   << TExpected().Set(1, 2, "Bo\nb", 102).Text();
@@ -1013,17 +1025,22 @@ void TestHalls::update_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<bool>("keptDamaged");
-    QByteArray changedFresh = FreshFile();
-    changedFresh.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
+    // With no table in the file, the change is made to the one in memory.
+    QByteArray changedStale = FreshFile();
+    changedStale.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
+    changedStale.replace(changedStale.lastIndexOf("Unknown"), 7, "Stale");
+    THalls staleTable("");
+    staleTable[9].Names[4] = "Stale";
+    const QString stale = TableText(staleTable);
     const QByteArray changedSample = SampleEdited({{1, 1, false, "Changed"}, {1, 1, true, "1"}});
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
 
     QTest::newRow("sound file") << int(ufSample) << true << TExpected().Text() << changedSample << false;
     QTest::newRow("sound file, declined") << int(ufSample) << false << TExpected().Text() << SampleFile() << false;
-    QTest::newRow("missing file") << int(ufMissing) << true << AllDefault() << changedFresh << false;
-    QTest::newRow("missing file, declined") << int(ufMissing) << false << AllDefault() << QByteArray() << false;
-    QTest::newRow("damaged header") << int(ufDamaged) << true << AllDefault() << changedFresh << true;
-    QTest::newRow("damaged header, declined") << int(ufDamaged) << false << AllDefault() << damaged << false;
+    QTest::newRow("missing file") << int(ufMissing) << true << stale << changedStale << false;
+    QTest::newRow("missing file, declined") << int(ufMissing) << false << stale << QByteArray() << false;
+    QTest::newRow("damaged header") << int(ufDamaged) << true << stale << changedStale << true;
+    QTest::newRow("damaged header, declined") << int(ufDamaged) << false << stale << damaged << false;
 }
 
 void TestHalls::update()
@@ -1087,7 +1104,10 @@ void TestHalls::hallNameText_data()
     QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QString::fromUtf16(u"Zoë €");
     QTest::newRow("UTF-8 four bytes") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf16(u"\U0001F600");
     QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUtf16(u"\U0010FFFF");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString::fromUtf16(u"\uFEFFA");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString(QChar(0xFEFF)) + u'A';
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QString(QChar(0xFEFF));
+    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "B")
+                                          << QString(2, QChar(0xFEFF)) + u'B';
     QTest::newRow("Windows-1252 letter") << QByteArray("Ren\xE9" "e") << QString::fromUtf16(u"Renée");
     QTest::newRow("Windows-1252 euro and Y diaeresis") << QByteArray("\x80\x9F") << QString::fromUtf16(u"€Ÿ");
     QTest::newRow("Windows-1252 quotes and dashes") << QByteArray("\x93x\x94\x96\x97") << QString::fromUtf16(u"“x”–—");

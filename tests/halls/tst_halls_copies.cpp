@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/syscall.h>
 
 using namespace HallsFile;
 
@@ -55,15 +56,16 @@ private:
     QProcess FProcess;
 };
 
-// The copy waits for a flock that another holds: the kernel lists the
-// request, marked "->", under the waiting process.
+// The copy waits for a lock that another holds: a copy without a message
+// loop pauses between its tries in a sleep, where the kernel shows it, while
+// an idle copy waits in a read of its commands.
 bool WaitsForLock(const TCopy& copy)
 {
-    QFile locks("/proc/locks");
-    if (!locks.open(QIODevice::ReadOnly))
+    QFile call(QString("/proc/%1/syscall").arg(copy.Pid()));
+    if (!call.open(QIODevice::ReadOnly))
         return false;
-    const QRegularExpression waiting(QString(R"(->\s+FLOCK\s+\S+\s+\S+\s+%1\s)").arg(copy.Pid()));
-    return waiting.match(QString::fromLatin1(locks.readAll())).hasMatch();
+    const long number = call.readAll().split(' ').value(0).toLong();
+    return number == SYS_nanosleep || number == SYS_clock_nanosleep;
 }
 
 QString Level(const std::filesystem::path& file, int level)
@@ -72,6 +74,9 @@ QString Level(const std::filesystem::path& file, int level)
 }
 
 enum TTiming { tOneAfterTheOther, tAtOnce };
+
+// Which locks the file system offers.
+enum TLocks { lkFlock, lkFileFlockOnly, lkNoFlock };
 
 }  // namespace
 
@@ -120,27 +125,30 @@ QString TestHallsCopies::Path() const
 void TestHallsCopies::bothEntriesSurvive_data()
 {
     QTest::addColumn<int>("timing");
-    QTest::addColumn<bool>("fileLocksOnly");
+    QTest::addColumn<int>("locks");
     QTest::addColumn<bool>("removed");  // the file is gone once both copies have loaded it
-    QTest::newRow("one after the other") << int(tOneAfterTheOther) << false << false;
-    QTest::newRow("at once") << int(tAtOnce) << false << false;
-    QTest::newRow("at once, only the file locked") << int(tAtOnce) << true << false;
-    QTest::newRow("at once, file removed") << int(tAtOnce) << false << true;
+    QTest::newRow("one after the other") << int(tOneAfterTheOther) << int(lkFlock) << false;
+    QTest::newRow("at once") << int(tAtOnce) << int(lkFlock) << false;
+    QTest::newRow("at once, only the file locked") << int(tAtOnce) << int(lkFileFlockOnly) << false;
+    QTest::newRow("at once, file removed") << int(tAtOnce) << int(lkFlock) << true;
+    QTest::newRow("at once, no flock") << int(tAtOnce) << int(lkNoFlock) << false;
+    QTest::newRow("at once, no flock, file removed") << int(tAtOnce) << int(lkNoFlock) << true;
 }
 
 void TestHallsCopies::bothEntriesSurvive()
 {
     QFETCH(int, timing);
-    QFETCH(bool, fileLocksOnly);
+    QFETCH(int, locks);
     QFETCH(bool, removed);
     TCopy ann(Path()), bob(Path());
     QCOMPARE(ann.Started, QString("loaded"));
     QCOMPARE(bob.Started, QString("loaded"));
     if (removed)
         QVERIFY(QFile::remove(Path()));
-    if (fileLocksOnly) {
-        QCOMPARE(ann.Ask("file-locks-only"), QString("ok"));
-        QCOMPARE(bob.Ask("file-locks-only"), QString("ok"));
+    const char* const refusal[] = {nullptr, "file-locks-only", "no-locks"};
+    if (const char* command = refusal[locks]) {
+        QCOMPARE(ann.Ask(command), QString("ok"));
+        QCOMPARE(bob.Ask(command), QString("ok"));
     }
 
     // Ann's copy reads the file for its win; Bob's wins before Ann's is saved

@@ -227,7 +227,7 @@ struct TFileIdentity {
     }
 };
 
-enum TDamageSetup { dsOlderCopy, dsLink, dsNoRename };
+enum TDamageSetup { dsOlderCopy, dsLink, dsFolderInTheWay, dsTwoFoldersInTheWay };
 
 QByteArray MendedFile()
 {
@@ -292,6 +292,15 @@ private slots:
     void updateThatThrows();
     void hallNameText_data();
     void hallNameText();
+
+    void damagedPlacesKeptAtFirstSave_data();
+    void damagedPlacesKeptAtFirstSave();
+    void damagedHeaderAtSaveTime();
+    void heldLock_data();
+    void heldLock();
+    void rankedAgainstTheFile_data();
+    void rankedAgainstTheFile();
+    void enterRanksInTheFile();
 
 private:
     [[nodiscard]] std::filesystem::path File() const;
@@ -639,6 +648,10 @@ void TestHalls::load_data()
                                   << TExpected().Set(1, 2, "Bo\nb", 102).Text();
     QTest::newRow("name starting with LF") << SampleWith(1, 3, false, "\nBob") << false
                                            << TExpected().Set(1, 3, "\nBob", 103).Text();
+    // Found by the fuzzer: a name that starts with a byte-order mark keeps it.
+    QTest::newRow("name starting with a byte-order mark")
+        << SampleWith(2, 2, false, "\xEF\xBB\xBF" "Bob") << false
+        << TExpected().Set(2, 2, "\xEF\xBB\xBF" "Bob", 202).Text();
     QTest::newRow("name that is a header") << SampleWith(1, 4, false, "Halls of fame") << false
                                            << TExpected().Set(1, 4, "Halls of fame", 104).Text();
 }
@@ -942,11 +955,16 @@ void TestHalls::damagedFileKept_data()
     QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
     QTest::addColumn<bool>("keptIsLink");
     QTest::addColumn<QByteArray>("notes"); // the file a link led to
+    QTest::addColumn<QString>("copy");     // the name it is kept as
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
-    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray();
+    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray()
+                                         << "Halls.dat.damaged";
     QTest::newRow("link renamed, not what it leads to") << int(dsLink) << QByteArray("corrupted") << true
-                                                        << QByteArray("corrupted");
-    QTest::newRow("rename impossible") << int(dsNoRename) << QByteArray() << false << QByteArray();
+                                                        << QByteArray("corrupted") << "Halls.dat.damaged";
+    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << QByteArray("damaged") << false << QByteArray()
+                                       << "Halls.dat.damaged.1";
+    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << QByteArray("damaged") << false << QByteArray()
+                                    << "Halls.dat.damaged.2";
 }
 
 void TestHalls::damagedFileKept()
@@ -955,8 +973,9 @@ void TestHalls::damagedFileKept()
     QFETCH(QByteArray, kept);
     QFETCH(bool, keptIsLink);
     QFETCH(QByteArray, notes);
+    QFETCH(QString, copy);
     const std::filesystem::path notesFile = FDir->filePath("notes.txt").toStdString();
-    const std::filesystem::path keptFile = DamagedCopy(File());
+    const std::filesystem::path keptFile = FDir->filePath(copy).toStdString();
     switch (TDamageSetup(setup)) {
     case dsOlderCopy:
         QVERIFY(WriteBytes(keptFile, "an older damaged file"));
@@ -966,9 +985,12 @@ void TestHalls::damagedFileKept()
         QVERIFY(WriteBytes(notesFile, "corrupted"));
         QVERIFY(::symlink("notes.txt", File().c_str()) == 0);
         break;
-    case dsNoRename:
-        QVERIFY(std::filesystem::create_directory(keptFile));
-        QVERIFY(WriteBytes(keptFile / "inside", "x"));
+    case dsTwoFoldersInTheWay:
+        QVERIFY(std::filesystem::create_directory(DamagedCopy(File()) += ".1"));
+        [[fallthrough]];
+    case dsFolderInTheWay:
+        QVERIFY(std::filesystem::create_directory(DamagedCopy(File())));
+        QVERIFY(WriteBytes(DamagedCopy(File()) / "inside", "x"));
         QVERIFY(WriteBytes(File(), "damaged"));
         break;
     }
@@ -1128,6 +1150,213 @@ void TestHalls::hallNameText()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(HallNameText(bytes.toStdString()), text);
+}
+
+void TestHalls::damagedPlacesKeptAtFirstSave_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("garbled time") << SampleWith(2, 3, true, "2O3") << true;
+    QTest::newRow("Ctrl+Z after a place") << SampleUpTo(5) + "\x1a" << true;
+    QTest::newRow("cut short") << SampleUpTo(40) << true;
+    QTest::newRow("line past the budget") << SampleWith(3, 2, false, QByteArray(2 * 1024 * 1024, 'n')) << true;
+    // Files that read whole, though a save writes them otherwise.
+    QTest::newRow("long name") << SampleWith(3, 2, false, QByteArray(300, 'n')) << false;
+    QTest::newRow("extra lines") << SampleFile() + "N99\r\n1\r\n" << false;
+    QTest::newRow("bare CR") << "Halls of fame\r" + Joined(SampleLines(), "\r") << false;
+}
+
+void TestHalls::damagedPlacesKeptAtFirstSave()
+{
+    // A place that did not read is written over by the first save, so the
+    // bytes go aside before it; the load itself changes nothing.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    QVERIFY(WriteBytes(File(), content));
+    THalls halls(File());
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
+    QCOMPARE(ReadBytes(File()), content);
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+
+    QVERIFY(halls.Update([](THallTable& table) {
+        table[8].Names[4] = "Late";
+        return true;
+    }));
+    QCOMPARE(messages, 0);
+    QCOMPARE(StrayFiles(FDir->path()), kept ? QStringList{"Halls.dat.damaged"} : QStringList());
+    if (kept)
+        QCOMPARE(ReadBytes(DamagedCopy(File())), content);
+    THalls loaded(File());
+    loaded.Load({});
+    QCOMPARE(TableText(loaded), TableText(halls));
+    QCOMPARE(halls[9].Names[4], std::string("Late"));
+
+    // Once the file is whole, a later save keeps no copy over the first.
+    QVERIFY(QFile::remove(QtPath(DamagedCopy(File()))) || !kept);
+    halls.CreateFame();
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::damagedHeaderAtSaveTime()
+{
+    // The file read whole at start; another program damaged it since. The
+    // change goes to the table this copy read, the damaged bytes are kept,
+    // and the player is told once the save is done.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    QStringList told;
+    // Each message with the file's first line as it is then.
+    halls.Load([&](const std::string& message) {
+        told << QString::fromStdString(message) + ' ' + QString::fromLatin1(ReadBytes(File()).left(13));
+    });
+    QCOMPARE(told, QStringList());
+    const QByteArray damaged = "Hall of fame\r\n";
+    QVERIFY(WriteBytes(File(), damaged));
+
+    const THalls::TEntry entry = halls.Enter(1, 5, "Eve");
+    QCOMPARE(entry.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(entry.Place, 1);
+    QCOMPARE(told, QStringList{QString::fromStdString(Damaged) + " Halls of fame"});
+    QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Eve=5 N11=101 N12=102 N13=103 N14=104"));
+    QCOMPARE(EntriesInFile(File(), 9).join(' '), QString("N91=901 N92=902 N93=903 N94=904 N95=905"));
+}
+
+enum THeldAction { haLoad, haRank, haEnter, haClear };
+
+void TestHalls::heldLock_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("folder");  // the folder is held, not the file
+    QTest::addColumn<bool>("refused");
+    const struct {
+        THeldAction Action;
+        const char* Name;
+        bool ReadOnly;
+    } actions[] = {{haLoad, "load", true}, {haRank, "rank", true}, {haEnter, "enter", false}, {haClear, "clear", false}};
+    for (const auto& action : actions)
+        for (const bool folder : {false, true})
+            for (const THeldLock::TMode mode : {THeldLock::lmShared, THeldLock::lmExclusive})
+                QTest::newRow(qPrintable(QString("%1, %2 %3")
+                                             .arg(action.Name, mode == THeldLock::lmShared ? "shared" : "exclusive",
+                                                  folder ? "folder" : "file")))
+                    << int(action.Action) << int(mode) << folder << !action.ReadOnly;
+}
+
+void TestHalls::heldLock()
+{
+    // Another program holds a lock on the file or its folder for as long as
+    // it likes. A read goes on without the lock once its patience is over;
+    // a change gives up with an error that says why, and writes nothing.
+    QFETCH(int, action);
+    QFETCH(int, mode);
+    QFETCH(bool, folder);
+    QFETCH(bool, refused);
+    const QByteArray cleared = SampleWith(1, 1, true, "9999");
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    if (action != haLoad)
+        halls.Load({});
+    QVERIFY(WriteBytes(File(), cleared));
+    const THeldLock lock(folder ? FDir->path() : QtPath(File()), THeldLock::TMode(mode));
+    QVERIFY(lock.Held());
+
+    QString error;
+    int place = -1;
+    try {
+        switch (THeldAction(action)) {
+        case haLoad:
+            halls.Load({});
+            break;
+        case haRank:
+            place = halls.RankPlace(1, 150);
+            break;
+        case haEnter:
+            (void)halls.Enter(1, 150, "Held");
+            break;
+        case haClear:
+            halls.CreateFame();
+            break;
+        }
+    } catch (const THallsError& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    if (refused) {
+        QVERIFY2(error.contains(QtPath(File())) && error.contains("another program is using it"), qPrintable(error));
+        QCOMPARE(ReadBytes(File()), cleared);
+        QCOMPARE(TableText(halls), TExpected().Text());
+    } else {
+        QCOMPARE(error, QString());
+        QCOMPARE(TableText(halls), TExpected().Set(1, 1, "N11", 9999).Text());
+        if (action == haRank)
+            QCOMPARE(place, 1);
+    }
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+enum TRankFile { rfCleared, rfUnreadable, rfMissing };
+
+void TestHalls::rankedAgainstTheFile_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("place");
+    // 150 seconds earn nothing in the sample, place 1 once another copy cleared it.
+    QTest::newRow("cleared by another copy") << int(rfCleared) << 1;
+    QTest::newRow("unreadable: the table in memory") << int(rfUnreadable) << 0;
+    QTest::newRow("missing: the table in memory") << int(rfMissing) << 0;
+}
+
+void TestHalls::rankedAgainstTheFile()
+{
+    QFETCH(int, file);
+    QFETCH(int, place);
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    halls.Load({});
+    switch (TRankFile(file)) {
+    case rfCleared:
+        THalls(File()).CreateFame();
+        break;
+    case rfUnreadable:
+        QVERIFY(QFile::remove(QtPath(File())));
+        QVERIFY(MakeOddFile(File(), fkFolder));
+        break;
+    case rfMissing:
+        QVERIFY(QFile::remove(QtPath(File())));
+        break;
+    }
+    QCOMPARE(halls.RankPlace(1, 150), place);
+    QCOMPARE(halls.RankPlace(1, 101), 1);
+}
+
+void TestHalls::enterRanksInTheFile()
+{
+    // Enter ranks again in the file as it is when Ok is pressed: a place taken
+    // meanwhile moves the entry down, a place lost declines it.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    halls.Load({});
+    QCOMPARE(halls.RankPlace(1, 103), 3);
+    THalls other(File());
+    other.Load({});
+    QCOMPARE(other.Enter(1, 100, "Other").Place, 1);
+
+    const THalls::TEntry moved = halls.Enter(1, 103, "Me");
+    QCOMPARE(moved.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(moved.Place, 4);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Other=100 N11=101 N12=102 Me=103 N13=103"));
+    QCOMPARE(TableText(halls), TableText([&] {
+                 THalls loaded(File());
+                 loaded.Load({});
+                 return loaded;
+             }()));
+
+    const THalls::TEntry declined = halls.Enter(1, 104, "Late");
+    QCOMPARE(declined.Outcome, THalls::TOutcome::Declined);
+    QCOMPARE(declined.Place, 0);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Other=100 N11=101 N12=102 Me=103 N13=103"));
 }
 
 QTEST_GUILESS_MAIN(TestHalls)

@@ -7,10 +7,12 @@
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QString>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -101,6 +103,22 @@ int OpenRegular(const std::filesystem::path& file, int access)
     return fd;
 }
 
+// QLockFile finds a lock file whose owner is gone, but removes it only under
+// a flock of its own, which the file systems that need the lock file refuse.
+// So a lock left by a copy of this machine that no longer runs is removed here.
+// Two copies that find the same stale lock in the same instant could both go
+// on; the window is a few system calls wide, against a lock left for good.
+bool RemoveIfStale(const QLockFile& lock, const std::filesystem::path& name)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0 || host != QSysInfo::machineHostName())
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+        return false;
+    return ::unlink(name.c_str()) == 0;
+}
+
 }  // namespace
 
 TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono::milliseconds patience)
@@ -171,10 +189,13 @@ TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono:
         settle(WaitFor(deadline, [&] {
             if (FLockFile->tryLock(0))
                 return TTry::Taken;
-            if (FLockFile->error() == QLockFile::LockFailedError)
-                return TTry::Again;
-            FLockFile.reset();
-            return TTry::Failed;
+            if (FLockFile->error() != QLockFile::LockFailedError) {
+                FLockFile.reset();
+                return TTry::Failed;
+            }
+            if (RemoveIfStale(*FLockFile, lockName) && FLockFile->tryLock(0))
+                return TTry::Taken;
+            return TTry::Again;
         }));
     }
 }

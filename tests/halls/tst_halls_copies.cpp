@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <sys/syscall.h>
 
 using namespace HallsFile;
@@ -49,6 +51,7 @@ public:
         return Answer();
     }
     [[nodiscard]] qint64 Pid() const { return FProcess.processId(); }
+    [[nodiscard]] bool Finished() const { return FProcess.state() == QProcess::NotRunning; }
 
     QString Started;
 
@@ -91,6 +94,7 @@ private slots:
     void bothEntriesSurvive_data();
     void bothEntriesSurvive();
     void fileLockFollowsTheReplacedFile();
+    void staleLockFileIsTakenOver();
     void clearIsNotUndone();
     void unreadableFileIsNeverOverwritten();
 
@@ -190,6 +194,25 @@ void TestHallsCopies::fileLockFollowsTheReplacedFile()
     QCOMPARE(bob.Answer(), QString("placed 2"));
     QCOMPARE(cy.Answer(), QString("placed 3"));
     QCOMPARE(Level(File(), 3), QString("Ann=30 Bob=40 Cy=50 Unknown=9999 Unknown=9999"));
+}
+
+void TestHallsCopies::staleLockFileIsTakenOver()
+{
+    // Without flock, a copy killed while it held the lock leaves the lock
+    // file behind; the next copy sees that its owner is gone and goes on at
+    // once instead of giving up after its patience.
+    TCopy killed(Path()), next(Path());
+    QCOMPARE(killed.Ask("no-locks"), QString("ok"));
+    QCOMPARE(next.Ask("no-locks"), QString("ok"));
+    QCOMPARE(killed.Ask("hold 3 30 Ann"), QString("holding"));
+    QVERIFY(QFile::exists(Path() + ".lock"));
+    QCOMPARE(::kill(pid_t(killed.Pid()), SIGKILL), 0);
+    QTRY_VERIFY(killed.Finished());
+    QVERIFY(QFile::exists(Path() + ".lock"));
+
+    QCOMPARE(next.Ask("win 3 40 Bob"), QString("placed 1"));
+    QCOMPARE(Level(File(), 3), QString("Bob=40 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHallsCopies::clearIsNotUndone()

@@ -224,12 +224,14 @@ void THalls::Load(const std::function<void(const std::string&)>& showMessage)
 {
     FShowMessage = showMessage;
     TFileTable read;
+    bool held = true;
     {
         // A read needs no lock to be safe: every change reads the file again
         // under the exclusive lock. So a held lock delays the start only so long.
         const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
         if (lock.State() == TFileLock::TState::Ended)
             return;
+        held = lock.State() == TFileLock::TState::Held;
         read = ReadFile(FFile);
     }
     if (read.State == TFileState::Sound) {
@@ -239,8 +241,13 @@ void THalls::Load(const std::function<void(const std::string&)>& showMessage)
     // The box waits for the player, so no lock is held while it is up.
     if (read.State == TFileState::Damaged && showMessage)
         showMessage(std::string(DamagedMessage));
+    // Where another program keeps the file, the first change makes or mends
+    // it: the start has waited once already.
+    if (!held) {
+        FLevels = DefaultTable();
+        return;
+    }
     // Another copy may have made or mended the file meanwhile; its table counts.
-    // Where another program keeps the file, the first change makes or mends it.
     const TRewrite made = Rewrite(
         [](THallTable& table, TFound found) {
             if (found == TFound::Sound)

@@ -298,6 +298,7 @@ private slots:
     void damagedHeaderAtSaveTime();
     void heldLock_data();
     void heldLock();
+    void damagedFileHeldAtStart();
     void rankedAgainstTheFile_data();
     void rankedAgainstTheFile();
     void enterRanksInTheFile();
@@ -1294,6 +1295,28 @@ void TestHalls::heldLock()
             QCOMPARE(place, 1);
     }
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::damagedFileHeldAtStart()
+{
+    // The start waits once for a held lock: a damaged file is then told but
+    // left as it is, and the first change keeps it aside and mends it.
+    const QByteArray damaged = "Hall of fame\r\n";
+    QVERIFY(WriteBytes(File(), damaged));
+    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    THeldLock lock(FDir->path(), THeldLock::lmExclusive);
+    QVERIFY(lock.Held());
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
+    QCOMPARE(messages, 1);
+    QCOMPARE(ReadBytes(File()), damaged);
+    QCOMPARE(TableText(halls), AllDefault());
+
+    lock.Release();
+    QCOMPARE(halls.Enter(2, 7, "Jo").Place, 1);
+    QCOMPARE(messages, 2);
+    QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+    QCOMPARE(EntriesInFile(File(), 2).join(' '), QString("Jo=7 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
 }
 
 enum TRankFile { rfCleared, rfUnreadable, rfMissing };

@@ -86,23 +86,6 @@ TState WaitFor(Clock::time_point deadline, const std::function<TTry()>& take)
     return TState::Busy;
 }
 
-// A pipe or a device is never opened for good: opening either may wait or
-// act. The descriptor is opened without waiting, checked, then made ordinary.
-int OpenRegular(const std::filesystem::path& file, int access)
-{
-    const int fd = ::open(file.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat info{};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // QLockFile finds a lock file whose owner is gone, but removes it only under
 // a flock of its own, which the file systems that need the lock file refuse.
 // So a lock left by a copy of this machine that no longer runs is removed here.
@@ -120,6 +103,22 @@ bool RemoveIfStale(const QLockFile& lock, const std::filesystem::path& name)
 }
 
 }  // namespace
+
+int OpenRegular(const std::filesystem::path& file, int access)
+{
+    const int fd = ::open(file.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat info{};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
 
 TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono::milliseconds patience)
 {

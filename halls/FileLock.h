@@ -6,6 +6,12 @@
 
 class QLockFile;
 
+// Opens a regular file with the given access (O_RDONLY, O_RDWR) without
+// waiting: a pipe or a device swapped in under the name may wait or act when
+// opened, so the descriptor is opened non-blocking, checked, then made
+// ordinary. -1 with errno set, EINVAL for what is not a regular file.
+[[nodiscard]] int OpenRegular(const std::filesystem::path& file, int access);
+
 // An advisory lock that keeps other copies of the game away from a file
 // while one of them reads or rewrites it; released when the object goes.
 //

@@ -139,19 +139,16 @@ TFileTable ReadFile(const fs::path& file)
         Fail("read", file, "it is a folder");
     if (!S_ISREG(info.st_mode))
         Fail("read", file, "it is not a regular file");
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenRegular(file, O_RDONLY);
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
-        Fail("read", file, Reason(errno));
+        Fail("read", file, errno == EINVAL ? "it is not a regular file" : Reason(errno));
     }
     QFile in;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0
-        || !in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        Fail("read", file, "it is not a regular file");
+        Fail("read", file, in.errorString().toStdString());
     }
 
     TLineReader reader(in);

@@ -20,6 +20,7 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev llvm
+    acl e2fsprogs mount util-linux
 )
 
 install_missing() {

@@ -1,10 +1,16 @@
 #include "SafeSave.h"
 
-#include <QRandomGenerator>
+#include "Descriptor.h"
+#include "TemporaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,14 +24,46 @@ namespace {
 // The kernel's own limit on the links followed in one path.
 constexpr int MaxLinkHops = 40;
 
+// What a rewrite in place keeps of the old file to put it back after a
+// failure: all that the new text covers and, past it, as much as a load reads.
+constexpr off_t KeptTail = off_t{1} << 20;
+
+enum class TOutcome { Saved, InPlace };
+
 [[noreturn]] void Throw(int error)
 {
     throw TSaveError(std::system_category().message(error));
 }
 
+bool IsRoomError(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// A bind-mounted file (EBUSY), one from another file system (EXDEV), and some
+// file systems' own rules (EPERM) refuse a rename over the name, not a write.
+bool IsRenameRefused(int error)
+{
+    return error == EBUSY || error == EXDEV || error == EPERM;
+}
+
 fs::path FolderOf(const fs::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The rule of the kernel's fs.protected_symlinks, which a system may leave
+// off: in a folder that others can write, a link is followed only when it is
+// the player's or the folder owner's, so that nobody can steer a save into
+// another of the player's files.
+void CheckMayFollow(const fs::path& link, const struct stat& info)
+{
+    struct stat folder{};
+    if (::stat(FolderOf(link).c_str(), &folder) < 0)
+        Throw(errno);
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid)
+        return;
+    throw TSaveError("it is a link that another user made in a folder others can write, so it is not followed");
 }
 
 fs::path FollowLinks(fs::path file)
@@ -34,6 +72,7 @@ fs::path FollowLinks(fs::path file)
         struct stat info{};
         if (::lstat(file.c_str(), &info) < 0 || !S_ISLNK(info.st_mode))
             return file;
+        CheckMayFollow(file, info);
         std::error_code error;
         const fs::path target = fs::read_symlink(file, error);
         if (error)
@@ -53,6 +92,29 @@ void CheckKind(const struct stat& info)
         throw TSaveError("the file is read-only");
 }
 
+// Opens the file that was checked without waiting on a pipe or a device that
+// took its name since, and without following a link that did; throws when
+// the name now holds another file. Invalid, with errno set, when it can't be
+// opened.
+TDescriptor OpenChecked(const fs::path& file, int access, const struct stat& checked)
+{
+    TDescriptor fd(::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.Valid()) {
+        if (errno == ELOOP)
+            throw TSaveError("it was replaced by a link while it was saved");
+        return fd;
+    }
+    struct stat info{};
+    if (::fstat(fd.Fd(), &info) < 0)
+        Throw(errno);
+    if (info.st_dev != checked.st_dev || info.st_ino != checked.st_ino)
+        throw TSaveError("it was replaced by another file while it was saved");
+    const int flags = ::fcntl(fd.Fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Fd(), F_SETFL, flags & ~O_NONBLOCK) < 0)
+        Throw(errno);
+    return fd;
+}
+
 // A short write hides its cause; writing the rest again brings it out.
 bool WriteAll(int fd, std::string_view text)
 {
@@ -67,37 +129,6 @@ bool WriteAll(int fd, std::string_view text)
     return true;
 }
 
-// Closes the descriptor, and removes the file it was made for unless the
-// file was kept.
-class TScratch {
-public:
-    TScratch(int fd, fs::path file = {}) : FFd(fd), FFile(std::move(file)) {}
-    ~TScratch()
-    {
-        const int error = errno;
-        if (FFd >= 0)
-            ::close(FFd);
-        if (!FFile.empty())
-            ::unlink(FFile.c_str());
-        errno = error;
-    }
-    TScratch(const TScratch&) = delete;
-    TScratch& operator=(const TScratch&) = delete;
-
-    // Closes the descriptor and reports a late write error (NFS gives them here).
-    bool Close()
-    {
-        const int fd = FFd;
-        FFd = -1;
-        return ::close(fd) == 0;
-    }
-    void Keep() { FFile.clear(); }
-
-private:
-    int FFd;
-    fs::path FFile;
-};
-
 bool Sync(int fd)
 {
     int result;
@@ -111,122 +142,211 @@ bool Sync(int fd)
 // opened or synced changes nothing about the save, which has been made.
 void SyncFolder(const fs::path& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    Sync(fd);
-    ::close(fd);
+    const TDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Valid())
+        Sync(fd.Fd());
 }
 
-// Gives the temporary file every extended attribute of the old one: ACLs,
-// security labels, the user's own. One that the temporary file already holds
-// with the same value (a label the folder gives every new file) needs no right.
-bool CopyAttributes(const fs::path& old, int temp)
+// The names of the file's extended attributes; nothing when they can't be read.
+std::optional<std::vector<std::string>> AttributeNames(int fd)
 {
-    ssize_t size = ::listxattr(old.c_str(), nullptr, 0);
-    if (size < 0)
-        return errno == ENOTSUP;
-    std::string names(static_cast<std::size_t>(size), '\0');
-    size = ::listxattr(old.c_str(), names.data(), names.size());
-    if (size < 0)
-        return false;
-    names.resize(static_cast<std::size_t>(size));
+    std::string names;
+    for (ssize_t size = 0;;) {
+        size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<std::string>()) : std::nullopt;
+        names.assign(static_cast<std::size_t>(size), '\0');
+        size = ::flistxattr(fd, names.data(), names.size());
+        // ERANGE: one was added between the calls.
+        if (size >= 0) {
+            names.resize(static_cast<std::size_t>(size));
+            break;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+    std::vector<std::string> split;
     for (std::size_t at = 0, end; at < names.size(); at = end + 1) {
-        end = names.find('\0', at);
-        if (end == std::string::npos)
-            end = names.size();
-        const std::string name = names.substr(at, end - at);
-        if (name.empty())
-            continue;
-        const ssize_t length = ::getxattr(old.c_str(), name.c_str(), nullptr, 0);
+        end = std::min(names.find('\0', at), names.size());
+        if (end > at)
+            split.push_back(names.substr(at, end - at));
+    }
+    return split;
+}
+
+std::optional<std::string> AttributeValue(int fd, const std::string& name)
+{
+    for (;;) {
+        ssize_t length = ::fgetxattr(fd, name.c_str(), nullptr, 0);
         if (length < 0)
-            return false;
+            return std::nullopt;
         std::string value(static_cast<std::size_t>(length), '\0');
-        if (::getxattr(old.c_str(), name.c_str(), value.data(), value.size()) != length)
+        length = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+        if (length >= 0) {
+            value.resize(static_cast<std::size_t>(length));
+            return value;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+// Gives the temporary file exactly the old one's extended attributes: ACLs,
+// security labels and the user's own are copied, and the ones it took from
+// the folder's default ACL go. One that it already holds with the same value
+// (a label the folder gives every new file) needs no right.
+bool MatchAttributes(int old, int temp)
+{
+    const std::optional<std::vector<std::string>> oldNames = AttributeNames(old);
+    const std::optional<std::vector<std::string>> tempNames = AttributeNames(temp);
+    if (!oldNames || !tempNames)
+        return false;
+    for (const std::string& name : *tempNames)
+        if (std::find(oldNames->begin(), oldNames->end(), name) == oldNames->end()
+            && ::fremovexattr(temp, name.c_str()) < 0)
             return false;
-        std::string held(value.size() + 1, '\0');
-        const ssize_t heldLength = ::fgetxattr(temp, name.c_str(), held.data(), held.size());
-        if (heldLength == length && held.compare(0, value.size(), value) == 0)
+    for (const std::string& name : *oldNames) {
+        const std::optional<std::string> value = AttributeValue(old, name);
+        if (!value)
+            return false;
+        if (AttributeValue(temp, name) == value)
             continue;
-        if (::fsetxattr(temp, name.c_str(), value.data(), value.size(), 0) < 0)
+        if (::fsetxattr(temp, name.c_str(), value->data(), value->size(), 0) < 0)
             return false;
     }
     return true;
 }
 
 // Makes the temporary file the same file as the old one to everyone who
-// looks at it; false when the rights for that are missing.
-bool TakeIdentity(int temp, const fs::path& old, const struct stat& info)
+// looks at it; false when the rights for that are missing. The mode comes
+// last: an access ACL written or removed changes the group bits.
+bool TakeIdentity(int temp, int old, const struct stat& info)
 {
     struct stat mine{};
     if (::fstat(temp, &mine) < 0)
         return false;
     if ((mine.st_uid != info.st_uid || mine.st_gid != info.st_gid) && ::fchown(temp, info.st_uid, info.st_gid) < 0)
         return false;
-    if (::fchmod(temp, info.st_mode & 07777) < 0 || !CopyAttributes(old, temp))
+    if (!MatchAttributes(old, temp) || ::fchmod(temp, info.st_mode & 07777) < 0)
         return false;
     // Without the right, the kernel drops a set-group-ID bit silently.
     return ::fstat(temp, &mine) == 0 && mine.st_uid == info.st_uid && mine.st_gid == info.st_gid
            && (mine.st_mode & 07777) == (info.st_mode & 07777);
 }
 
-std::string RandomSuffix()
+// The mode that open(…, 0666) gives a new file; mkostemps makes it private.
+mode_t NewFileMode()
 {
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix = ".";
-    for (int i = 0; i < 6; ++i)
-        suffix += Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters - 1))];
-    return suffix;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
-// False, with nothing changed, when the temporary file can't be made or can't
-// be made the same file as the old one; the caller then rewrites in place.
-bool ReplaceAtomically(const fs::path& file, const struct stat* old, std::string_view text)
+// Saves through a temporary file renamed over the file. Without an old file
+// every failure throws; with one, InPlace, nothing changed, where rewriting it
+// in place may still succeed: the temporary file can't be made the same file
+// as the old one, the room runs out, or the rename is refused.
+TOutcome ReplaceAtomically(const fs::path& file, const struct stat* old, std::string_view text)
 {
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = file;
-        temp += RandomSuffix();
-        // Private until it has the old file's mode; a new file gets the umask's.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, old ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    TDescriptor oldFile;
+    if (old) {
+        // Opened for its attributes only.
+        oldFile = OpenChecked(file, O_RDONLY, *old);
+        if (!oldFile.Valid())
+            return TOutcome::InPlace;
     }
-    if (fd < 0) {
+    TTemporaryFile temp(file);
+    if (!temp.Valid()) {
         if (old)
-            return false;
+            return TOutcome::InPlace;
         Throw(errno);
     }
-    TScratch scratch(fd, temp);
-    if (old && !TakeIdentity(fd, file, *old))
-        return false;
-    if (!WriteAll(fd, text) || !Sync(fd) || !scratch.Close())
+    if (old ? !TakeIdentity(temp.Fd(), oldFile.Fd(), *old) : ::fchmod(temp.Fd(), NewFileMode()) < 0) {
+        if (old)
+            return TOutcome::InPlace;
         Throw(errno);
-    if (::rename(temp.c_str(), file.c_str()) < 0)
+    }
+    if (!WriteAll(temp.Fd(), text) || !Sync(temp.Fd()) || !temp.Close()) {
+        if (old && IsRoomError(errno))
+            return TOutcome::InPlace;
         Throw(errno);
-    scratch.Keep();
+    }
+    if (!temp.RenameOverTarget()) {
+        if (old && (IsRoomError(errno) || IsRenameRefused(errno)))
+            return TOutcome::InPlace;
+        Throw(errno);
+    }
     SyncFolder(FolderOf(file));
-    return true;
+    return TOutcome::Saved;
 }
 
-void RewriteInPlace(const fs::path& file, std::string_view text)
+// The first size bytes of the file.
+std::string ReadKept(int fd, off_t size)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    std::string kept(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < kept.size()) {
+        const ssize_t read = ::pread(fd, kept.data() + got, kept.size() - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            Throw(errno);
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    kept.resize(got);
+    return kept;
+}
+
+// After a failed rewrite: the kept bytes go back and the file its old length,
+// so that no reserved room is left as NUL bytes at its end. A tail past the
+// kept bytes that the failed rewrite had cut off is lost. Errors here change
+// nothing about the failure the caller reports.
+void PutBack(int fd, const std::string& kept, off_t oldSize, bool tailCut)
+{
+    const auto keptSize = static_cast<off_t>(kept.size());
+    if (::lseek(fd, 0, SEEK_SET) == 0)
+        WriteAll(fd, kept);
+    if (::ftruncate(fd, tailCut && keptSize < oldSize ? keptSize : oldSize) == 0)
+        Sync(fd);
+}
+
+void RewriteInPlace(const fs::path& file, std::string_view text, const struct stat& checked)
+{
+    // Read-write: glibc's posix_fallocate falls back to reading and writing a
+    // byte per block where the file system has no fallocate (ext3).
+    TDescriptor fd = OpenChecked(file, O_RDWR, checked);
+    if (!fd.Valid())
         Throw(errno);
-    TScratch scratch(fd);
+    struct stat info{};
+    if (::fstat(fd.Fd(), &info) < 0)
+        Throw(errno);
+    const off_t oldSize = info.st_size;
     const auto length = static_cast<off_t>(text.size());
+    const std::string kept = ReadKept(fd.Fd(), std::min(oldSize, length + KeptTail));
     if (length > 0) {
         int error;
         do
-            error = ::posix_fallocate(fd, 0, length);
+            error = ::posix_fallocate(fd.Fd(), 0, length);
         while (error == EINTR);
-        if (error != 0)
+        if (error != 0) {
+            PutBack(fd.Fd(), {}, oldSize, false);
             Throw(error);
+        }
     }
-    if (::lseek(fd, 0, SEEK_SET) < 0 || !WriteAll(fd, text) || ::ftruncate(fd, length) < 0 || !Sync(fd)
-        || !scratch.Close())
+    bool tailCut = false;
+    if (::lseek(fd.Fd(), 0, SEEK_SET) < 0 || !WriteAll(fd.Fd(), text) || !(tailCut = ::ftruncate(fd.Fd(), length) == 0)
+        || !Sync(fd.Fd())) {
+        const int error = errno;
+        PutBack(fd.Fd(), kept, oldSize, tailCut && length < oldSize);
+        Throw(error);
+    }
+    if (!fd.Close())
         Throw(errno);
 }
 
@@ -235,20 +355,21 @@ void RewriteInPlace(const fs::path& file, std::string_view text)
 void CheckReplaceable(const fs::path& file)
 {
     struct stat info{};
-    if (::stat(FollowLinks(file).c_str(), &info) == 0)
+    if (::lstat(FollowLinks(file).c_str(), &info) == 0)
         CheckKind(info);
 }
 
 void SaveWhole(const fs::path& named, std::string_view text)
 {
     const fs::path file = FollowLinks(named);
+    TTemporaryFile::RemoveStale(file);
     struct stat info{};
-    const bool exists = ::stat(file.c_str(), &info) == 0;
+    const bool exists = ::lstat(file.c_str(), &info) == 0;
     if (!exists && errno != ENOENT)
         Throw(errno);
     if (exists)
         CheckKind(info);
-    if ((!exists || info.st_nlink == 1) && ReplaceAtomically(file, exists ? &info : nullptr, text))
+    if ((!exists || info.st_nlink == 1) && ReplaceAtomically(file, exists ? &info : nullptr, text) == TOutcome::Saved)
         return;
-    RewriteInPlace(file, text);
+    RewriteInPlace(file, text, info);
 }

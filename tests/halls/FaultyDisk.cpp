@@ -4,7 +4,10 @@
 //   - Full disk: a byte budget that new room comes out of, the way a disk that
 //     fills up behaves. Writing over bytes the file already has needs none; a
 //     write that straddles the budget is short, the next fails with ENOSPC,
-//     and so does a reservation (posix_fallocate) larger than the budget.
+//     and so does a reservation (posix_fallocate) larger than the budget,
+//     after it has made the file as long as the budget allowed, the way
+//     glibc's fallback does on a file system without fallocate. A file
+//     removed gives its room back.
 //   - Read errors: read() fails with EIO.
 //   - Folder locks refused: flock() on a folder fails with ENOLCK, as on a
 //     file system that can't lock folders.
@@ -16,6 +19,11 @@
 //     files in the folder past a total writes only up to it, and the next
 //     write fails with EIO; then the control disarms itself, so that what
 //     follows the failure (putting old bytes back) can be seen to work.
+//   - Attribute removal refused: fremovexattr() fails with EPERM, as for an
+//     attribute the user may not remove.
+//   - Swap before open: the next open() of one file first renames another
+//     file over it, as someone who swaps the name between a check and an
+//     open would.
 //   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
 //     of writes, one line each, with paths relative to the folder ("." for it),
 //     and the count of bytes read.
@@ -28,9 +36,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -54,12 +64,17 @@ TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWrit
 long Budget = -1;
 bool RefuseFolderLocks = false;
 bool RefuseFileLocks = false;
+bool RefuseAttributeRemoval = false;
 // Bytes the short-write control lets through before it strikes; negative once
 // it has struck (or was never armed).
 long ShortWriteLeft = -1;
 bool EioNext = false;
 std::string Trace, LastTraced;
 long BytesRead = 0;
+std::string SwapTarget, SwapReplacement;
+// The room each file of the full folder took from the budget, by inode: a
+// file that goes gives it back.
+std::map<ino_t, long> Charged;
 
 std::string PathOf(int fd)
 {
@@ -102,6 +117,24 @@ long Growth(int fd, off_t offset, std::size_t size)
     return std::max<long>(0, static_cast<long>(offset + static_cast<off_t>(size) - info.st_size));
 }
 
+void Charge(int fd, long bytes)
+{
+    struct stat info{};
+    Budget -= bytes;
+    if (::fstat(fd, &info) == 0)
+        Charged[info.st_ino] += bytes;
+}
+
+void Refund(ino_t file)
+{
+    const auto charged = Charged.find(file);
+    if (charged == Charged.end())
+        return;
+    if (Budget >= 0)
+        Budget += charged->second;
+    Charged.erase(charged);
+}
+
 template <class TFunction>
 TFunction Real(const char* name)
 {
@@ -114,11 +147,33 @@ int Reserve(const char* name, int fd, off_t offset, off_t length)
     TraceFd("posix_fallocate", fd);
     if (Budget >= 0 && !FullFolder.Relative(PathOf(fd)).empty()) {
         const long needed = Growth(fd, offset, static_cast<std::size_t>(length));
-        if (needed > Budget)
+        if (needed > Budget) {
+            struct stat info{};
+            using TTruncate = int (*)(int, off_t);
+            if (Budget > 0 && ::fstat(fd, &info) == 0)
+                Real<TTruncate>("ftruncate")(fd, info.st_size + Budget);
+            Budget = 0;
             return ENOSPC;
-        Budget -= needed;
+        }
+        Charge(fd, needed);
     }
     return Real<TReserve>(name)(fd, offset, length);
+}
+
+bool NeedsMode(int flags)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+{
+    using TOpen = int (*)(const char*, int, ...);
+    using TRename = int (*)(const char*, const char*);
+    if (!SwapTarget.empty() && Absolute(path) == SwapTarget) {
+        Real<TRename>("rename")(SwapReplacement.c_str(), SwapTarget.c_str());
+        SwapTarget.clear();
+    }
+    return Real<TOpen>(name)(path, flags, mode);
 }
 
 bool InFolder(const TArmedFolder& folder, int fd)
@@ -144,6 +199,7 @@ __attribute__((visibility("default"))) void HallsTestFullDiskAfter(const char* f
 {
     FullFolder.Arm(folder);
     Budget = bytes;
+    Charged.clear();
 }
 
 // An empty folder or null disarms these.
@@ -162,6 +218,11 @@ __attribute__((visibility("default"))) void HallsTestRefuseFileLocks(int refuse)
     RefuseFileLocks = refuse != 0;
 }
 
+__attribute__((visibility("default"))) void HallsTestRefuseAttributeRemoval(int refuse)
+{
+    RefuseAttributeRemoval = refuse != 0;
+}
+
 __attribute__((visibility("default"))) void HallsTestFailSyncIn(const char* folder)
 {
     SyncFailFolder.Arm(folder);
@@ -173,6 +234,14 @@ __attribute__((visibility("default"))) void HallsTestShortWriteThenEioIn(const c
     ShortWriteFolder.Arm(bytes < 0 ? nullptr : folder);
     ShortWriteLeft = ShortWriteFolder.Path.empty() ? -1 : bytes;
     EioNext = false;
+}
+
+// Empty paths or null disarm it.
+__attribute__((visibility("default"))) void HallsTestSwapBeforeOpen(const char* file, const char* replacement)
+{
+    const bool armed = file && *file && replacement && *replacement;
+    SwapTarget = armed ? Absolute(file) : std::string();
+    SwapReplacement = armed ? Absolute(replacement) : std::string();
 }
 
 // Starts a fresh trace of the folder.
@@ -228,7 +297,7 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     const ssize_t written = real(fd, data, allowed);
     // The new room is the tail of the write.
     if (written > 0)
-        Budget -= std::max<long>(0, written - static_cast<long>(size) + needed);
+        Charge(fd, std::max<long>(0, written - static_cast<long>(size) + needed));
     return written;
 }
 
@@ -245,6 +314,24 @@ __attribute__((visibility("default"))) ssize_t read(int fd, void* data, size_t s
     if (got > 0 && !TraceFolder.Relative(path).empty())
         BytesRead += got;
     return got;
+}
+
+__attribute__((visibility("default"))) int open(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = NeedsMode(flags) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return OpenSwapped("open", path, flags, mode);
+}
+
+__attribute__((visibility("default"))) int open64(const char* path, int flags, ...)
+{
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = NeedsMode(flags) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return OpenSwapped("open64", path, flags, mode);
 }
 
 __attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)
@@ -298,13 +385,40 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
     return real(fd, length);
 }
 
+__attribute__((visibility("default"))) int fremovexattr(int fd, const char* name)
+{
+    using TRemove = int (*)(int, const char*);
+    static const auto real = Real<TRemove>("fremovexattr");
+    if (RefuseAttributeRemoval) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(fd, name);
+}
+
+__attribute__((visibility("default"))) int unlink(const char* path)
+{
+    using TUnlink = int (*)(const char*);
+    static const auto real = Real<TUnlink>("unlink");
+    struct stat info{};
+    const bool last = ::lstat(path, &info) == 0 && info.st_nlink == 1;
+    const int result = real(path);
+    if (result == 0 && last)
+        Refund(info.st_ino);
+    return result;
+}
+
 __attribute__((visibility("default"))) int rename(const char* from, const char* to)
 {
     using TRename = int (*)(const char*, const char*);
     static const auto real = Real<TRename>("rename");
     const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
     const std::string relativeTo = TraceFolder.Relative(Absolute(to));
+    struct stat replaced{};
+    const bool last = ::lstat(to, &replaced) == 0 && replaced.st_nlink == 1;
     const int result = real(from, to);
+    if (result == 0 && last)
+        Refund(replaced.st_ino);
     if (result == 0 && !relativeFrom.empty())
         Record("rename " + relativeFrom + ' ' + relativeTo);
     return result;

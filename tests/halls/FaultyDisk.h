@@ -8,6 +8,7 @@ struct TFaultyDisk {
     using TArmBudget = void (*)(const char* folder, long bytes);
     using TArmFolder = void (*)(const char* folder);
     using TArmSwitch = void (*)(int on);
+    using TArmSwap = void (*)(const char* file, const char* replacement);
     using TTraceText = const char* (*)();
     using TTraceCount = long (*)();
 
@@ -15,16 +16,19 @@ struct TFaultyDisk {
     TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
     TArmSwitch RefuseFolderLocks = Find<TArmSwitch>("HallsTestRefuseFolderLocks");
     TArmSwitch RefuseFileLocks = Find<TArmSwitch>("HallsTestRefuseFileLocks");
+    TArmSwitch RefuseAttributeRemoval = Find<TArmSwitch>("HallsTestRefuseAttributeRemoval");
     TArmFolder FailSyncIn = Find<TArmFolder>("HallsTestFailSyncIn");
     TArmBudget ShortWriteThenEioIn = Find<TArmBudget>("HallsTestShortWriteThenEioIn");
+    TArmSwap SwapBeforeOpen = Find<TArmSwap>("HallsTestSwapBeforeOpen");
     TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
     TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
     TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
 
     [[nodiscard]] bool Loaded() const
     {
-        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && FailSyncIn
-               && ShortWriteThenEioIn && TraceIn && TraceText && TraceBytesRead;
+        return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && RefuseAttributeRemoval
+               && FailSyncIn
+               && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
     }
 
     void DisarmAll() const
@@ -33,8 +37,10 @@ struct TFaultyDisk {
         ReadErrorsIn("");
         RefuseFolderLocks(0);
         RefuseFileLocks(0);
+        RefuseAttributeRemoval(0);
         FailSyncIn("");
         ShortWriteThenEioIn("", -1);
+        SwapBeforeOpen("", "");
         TraceIn("");
     }
 

@@ -1,16 +1,23 @@
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "MountPoint.h"
 #include "Ranking.h"
+#include "SafeSave.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <utility>
 
 using namespace HallsFile;
 using namespace HallsFixture;
@@ -28,6 +35,21 @@ QByteArray SampleWith(int level, int place, const QByteArray& name)
 // written in place because the file has a second name.
 enum TSavePath { spReplace, spInPlace };
 
+// Which of those a save took in the end, or that it failed.
+enum TSaveOutcome { soReplaced, soInPlace, soFails };
+
+// Faults that strike once bytes of the new table have gone out.
+enum TUnclearFault { ufSync, ufShortWrite };
+
+// What takes the file's name between the check and the open.
+enum TSwap { swFile, swPipe, swLink };
+
+ino_t InodeOf(const std::filesystem::path& file)
+{
+    struct stat info{};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 }  // namespace
 
 // Runs with the faulty-disk library preloaded (see CMakeLists.txt): a save
@@ -44,6 +66,11 @@ private slots:
     void diskReallyFills();
     void save_data();
     void save();
+    void unclearFailure_data();
+    void unclearFailure();
+    void swappedBeforeOpen_data();
+    void swappedBeforeOpen();
+    void attributeThatCannotGo();
     void readError_data();
     void readError();
     void readErrorAtStartKeepsTheFile();
@@ -54,6 +81,11 @@ private slots:
 private:
     [[nodiscard]] std::filesystem::path File() const;
     [[nodiscard]] QByteArray Folder() const;
+    [[nodiscard]] std::filesystem::path SecondName() const;
+    // Writes Halls.dat, with a second name where the save must go in place.
+    void ArrangeFile(const QByteArray& content, TSavePath path) const;
+    // The folder's files but Halls.dat and its second name.
+    [[nodiscard]] QStringList Strays() const;
 
     TFaultyDisk FDisk;
     std::unique_ptr<QTemporaryDir> FDir;
@@ -86,6 +118,25 @@ QByteArray TestHallsFaults::Folder() const
     return FDir->path().toLocal8Bit();
 }
 
+std::filesystem::path TestHallsFaults::SecondName() const
+{
+    return FDir->filePath("Second.dat").toStdString();
+}
+
+void TestHallsFaults::ArrangeFile(const QByteArray& content, TSavePath path) const
+{
+    QVERIFY(WriteBytes(File(), content));
+    if (path == spInPlace)
+        QVERIFY(::link(File().c_str(), SecondName().c_str()) == 0);
+}
+
+QStringList TestHallsFaults::Strays() const
+{
+    QStringList strays = StrayFiles(FDir->path());
+    strays.removeAll("Second.dat");
+    return strays;
+}
+
 void TestHallsFaults::diskReallyFills()
 {
     FDisk.FullDiskAfter(Folder().constData(), 5);
@@ -101,25 +152,27 @@ void TestHallsFaults::save_data()
     QTest::addColumn<int>("path");
     QTest::addColumn<bool>("reset");
     QTest::addColumn<int>("budget");
-    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("outcome");
     const int table = static_cast<int>(SampleWith(2, 1, "Evelyn").size());
     const int fresh = static_cast<int>(FreshFile().size());
-    QTest::newRow("write, disk full") << int(spReplace) << false << 0 << true;
-    QTest::newRow("write, one byte") << int(spReplace) << false << 1 << true;
-    QTest::newRow("write, 100 bytes") << int(spReplace) << false << 100 << true;
-    QTest::newRow("write, one byte short") << int(spReplace) << false << table - 1 << true;
-    QTest::newRow("write, just enough") << int(spReplace) << false << table << false;
-    QTest::newRow("reset, disk full") << int(spReplace) << true << 0 << true;
-    QTest::newRow("reset, 100 bytes") << int(spReplace) << true << 100 << true;
-    QTest::newRow("reset, one byte short") << int(spReplace) << true << fresh - 1 << true;
-    QTest::newRow("reset, just enough") << int(spReplace) << true << fresh << false;
-    // In place, only the growth needs room: the fresh table is longer than the
+    // Where a new file does not fit, the old one is rewritten in place, which
+    // needs room only for the growth: the fresh table is longer than the
     // sample it replaces, the sample shorter than the fresh one.
     const int growth = fresh - static_cast<int>(SampleFile().size());
-    QTest::newRow("in place, reset, disk full") << int(spInPlace) << true << 0 << true;
-    QTest::newRow("in place, reset, one byte short") << int(spInPlace) << true << growth - 1 << true;
-    QTest::newRow("in place, reset, just enough") << int(spInPlace) << true << growth << false;
-    QTest::newRow("in place, shorter, disk full") << int(spInPlace) << false << 0 << false;
+    QTest::newRow("write, disk full") << int(spReplace) << false << 0 << int(soInPlace);
+    QTest::newRow("write, one byte") << int(spReplace) << false << 1 << int(soInPlace);
+    QTest::newRow("write, one byte short") << int(spReplace) << false << table - 1 << int(soInPlace);
+    QTest::newRow("write, just enough") << int(spReplace) << false << table << int(soReplaced);
+    QTest::newRow("reset, disk full") << int(spReplace) << true << 0 << int(soFails);
+    QTest::newRow("reset, 100 bytes") << int(spReplace) << true << 100 << int(soFails);
+    QTest::newRow("reset, room to grow in place") << int(spReplace) << true << growth << int(soInPlace);
+    QTest::newRow("reset, one byte short") << int(spReplace) << true << fresh - 1 << int(soInPlace);
+    QTest::newRow("reset, just enough") << int(spReplace) << true << fresh << int(soReplaced);
+    // The reservation that fails has made the file longer first.
+    QTest::newRow("in place, reset, disk full") << int(spInPlace) << true << 0 << int(soFails);
+    QTest::newRow("in place, reset, one byte short") << int(spInPlace) << true << growth - 1 << int(soFails);
+    QTest::newRow("in place, reset, just enough") << int(spInPlace) << true << growth << int(soInPlace);
+    QTest::newRow("in place, shorter, disk full") << int(spInPlace) << false << 0 << int(soInPlace);
 }
 
 void TestHallsFaults::save()
@@ -127,13 +180,11 @@ void TestHallsFaults::save()
     QFETCH(int, path);
     QFETCH(bool, reset);
     QFETCH(int, budget);
-    QFETCH(bool, fails);
+    QFETCH(int, outcome);
     const std::filesystem::path file = File();
-    const std::filesystem::path second = FDir->filePath("Second.dat").toStdString();
     const QByteArray old = reset ? SampleFile() : FreshFile();
-    QVERIFY(WriteBytes(file, old));
-    if (path == spInPlace)
-        QVERIFY(::link(file.c_str(), second.c_str()) == 0);
+    ArrangeFile(old, TSavePath(path));
+    const ino_t before = InodeOf(file);
 
     THalls halls(file);
     halls.Load({});
@@ -145,10 +196,8 @@ void TestHallsFaults::save()
     const QString failure = SaveFailure(halls, reset);
     FDisk.FullDiskAfter("", -1);
 
-    QStringList strays = StrayFiles(FDir->path());
-    strays.removeAll("Second.dat");
-    QCOMPARE(strays, QStringList());
-    if (fails) {
+    QCOMPARE(Strays(), QStringList());
+    if (outcome == soFails) {
         QCOMPARE(ReadBytes(file), old);
         QCOMPARE(TableText(halls), table);
         QVERIFY2(failure.contains("No space left on device"), qPrintable(failure));
@@ -159,9 +208,136 @@ void TestHallsFaults::save()
         loaded.Load({});
         QCOMPARE(TableText(loaded), TableText(halls));
         QCOMPARE(TableText(halls), reset ? TableText(THalls("")) : table);
+        QCOMPARE(InodeOf(file) != before, outcome == soReplaced);
     }
     if (path == spInPlace)
-        QCOMPARE(ReadBytes(second), ReadBytes(file));
+        QCOMPARE(ReadBytes(SecondName()), ReadBytes(file));
+}
+
+void TestHallsFaults::unclearFailure_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<long>("bytes");  // for a short write: how many get through
+    const long fresh = FreshFile().size();
+    QTest::newRow("sync, replaced") << int(spReplace) << int(ufSync) << true << 0L;
+    QTest::newRow("sync, in place, growing") << int(spInPlace) << int(ufSync) << true << 0L;
+    QTest::newRow("sync, in place, shrinking") << int(spInPlace) << int(ufSync) << false << 0L;
+    QTest::newRow("short write, replaced") << int(spReplace) << int(ufShortWrite) << true << 100L;
+    QTest::newRow("short write, in place, nothing written") << int(spInPlace) << int(ufShortWrite) << true << 0L;
+    QTest::newRow("short write, in place, one byte") << int(spInPlace) << int(ufShortWrite) << true << 1L;
+    QTest::newRow("short write, in place, growing") << int(spInPlace) << int(ufShortWrite) << true << 300L;
+    QTest::newRow("short write, in place, one byte short") << int(spInPlace) << int(ufShortWrite) << true
+                                                           << fresh - 1;
+    QTest::newRow("short write, in place, shrinking") << int(spInPlace) << int(ufShortWrite) << false << 300L;
+}
+
+void TestHallsFaults::unclearFailure()
+{
+    // A save that fails once bytes have gone out must still leave the old
+    // file, byte for byte and no longer than it was, and no temporary file.
+    QFETCH(int, path);
+    QFETCH(int, fault);
+    QFETCH(bool, reset);
+    QFETCH(long, bytes);
+    const QByteArray old = reset ? SampleFile() : FreshFile();
+    ArrangeFile(old, TSavePath(path));
+    THalls halls(File());
+    halls.Load({});
+    FillSample(halls);
+    halls[3].Names[4] = "Unsure";
+
+    if (fault == ufSync)
+        FDisk.FailSyncIn(Folder().constData());
+    else
+        FDisk.ShortWriteThenEioIn(Folder().constData(), bytes);
+    const QString failure = SaveFailure(halls, reset);
+    FDisk.DisarmAll();
+
+    QVERIFY2(failure.contains("Input/output error") && failure.contains(FDir->filePath("Halls.dat")),
+             qPrintable(failure));
+    QCOMPARE(ReadBytes(File()), old);
+    QCOMPARE(Strays(), QStringList());
+}
+
+void TestHallsFaults::swappedBeforeOpen_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("swap");
+    QTest::addColumn<QString>("reason");
+    for (const auto& [savePath, pathName] : {std::pair{spReplace, "replaced"}, std::pair{spInPlace, "in place"}}) {
+        const QString row = QString(pathName) + ", %1";
+        QTest::newRow(qPrintable(row.arg("another file"))) << int(savePath) << int(swFile) << "replaced by another file";
+        QTest::newRow(qPrintable(row.arg("a pipe"))) << int(savePath) << int(swPipe) << "replaced by another file";
+        QTest::newRow(qPrintable(row.arg("a link"))) << int(savePath) << int(swLink) << "replaced by a link";
+    }
+}
+
+void TestHallsFaults::swappedBeforeOpen()
+{
+    // Between the check of the file and its open, the name is given to
+    // something else: the save must neither write that nor wait on it.
+    QFETCH(int, path);
+    QFETCH(int, swap);
+    QFETCH(QString, reason);
+    ArrangeFile(SampleFile(), TSavePath(path));
+    const std::filesystem::path other = FDir->filePath("Other.dat").toStdString();
+    const std::filesystem::path swapped = FDir->filePath("Swapped").toStdString();
+    QVERIFY(WriteBytes(other, "someone else's"));
+    switch (TSwap(swap)) {
+    case swFile:
+        QVERIFY(WriteBytes(swapped, "someone else's"));
+        break;
+    case swPipe:
+        QVERIFY(::mkfifo(swapped.c_str(), 0600) == 0);
+        break;
+    case swLink:
+        QVERIFY(::symlink("Other.dat", swapped.c_str()) == 0);
+        break;
+    }
+
+    FDisk.SwapBeforeOpen(File().c_str(), swapped.c_str());
+    auto save = std::async(std::launch::async, [&] {
+        try {
+            SaveWhole(File(), FreshFile().toStdString());
+            return QString();
+        } catch (const TSaveError& error) {
+            return QString::fromUtf8(error.what());
+        }
+    });
+    const bool prompt =
+        QTest::qWaitFor([&] { return save.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000);
+    if (!prompt)
+        ::close(::open(File().c_str(), O_WRONLY | O_NONBLOCK));
+    const QString failure = save.get();
+    FDisk.DisarmAll();
+    QVERIFY2(prompt, "the save waited in open() for a writer on the pipe");
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QCOMPARE(ReadBytes(other), QByteArray("someone else's"));
+    if (swap == swFile)
+        QCOMPARE(ReadBytes(File()), QByteArray("someone else's"));
+    QStringList strays = Strays();
+    strays.removeAll("Other.dat");
+    QCOMPARE(strays, QStringList());
+}
+
+void TestHallsFaults::attributeThatCannotGo()
+{
+    // The temporary file takes the folder's default ACL; where it can't lose
+    // it, replacing the old file would give others access that it did not.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    const QString why = RunProgram("setfacl", {"-d", "-m", "u:nobody:rw,o::rw", FDir->path()});
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const ino_t before = InodeOf(File());
+    FDisk.RefuseAttributeRemoval(1);
+    SaveWhole(File(), FreshFile().toStdString());
+    FDisk.DisarmAll();
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    QCOMPARE(InodeOf(File()), before);
+    QCOMPARE(::listxattr(File().c_str(), nullptr, 0), ssize_t{0});
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHallsFaults::readError_data()
@@ -224,8 +400,8 @@ void TestHallsFaults::durableSave_data()
     QTest::addColumn<int>("path");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("calls");
-    const QStringList replace{"write Halls.dat.XXXXXX", "fsync Halls.dat.XXXXXX",
-                              "rename Halls.dat.XXXXXX Halls.dat", "fsync ."};
+    const QStringList replace{"write .Halls.dat.XXXXXX.tmp", "fsync .Halls.dat.XXXXXX.tmp",
+                              "rename .Halls.dat.XXXXXX.tmp Halls.dat", "fsync ."};
     QTest::newRow("replaced") << int(spReplace) << SampleFile() << replace;
     QTest::newRow("in place") << int(spInPlace) << SampleFile()
                               << QStringList{"posix_fallocate Halls.dat", "write Halls.dat", "ftruncate Halls.dat",
@@ -251,7 +427,7 @@ void TestHallsFaults::durableSave()
     halls.Load({});
     halls.CreateFame();
     QStringList traced = QString::fromUtf8(FDisk.TraceText()).split('\n', Qt::SkipEmptyParts);
-    traced.replaceInStrings(QRegularExpression(R"(Halls\.dat\.(?!damaged)\w{6}\b)"), "Halls.dat.XXXXXX");
+    traced.replaceInStrings(QRegularExpression(R"(\.Halls\.dat\.[A-Za-z0-9]{6}\.tmp\b)"), ".Halls.dat.XXXXXX.tmp");
     QCOMPARE(traced, calls);
 }
 

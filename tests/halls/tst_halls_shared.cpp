@@ -1,0 +1,288 @@
+#include "HallsFile.h"
+#include "HallsFixture.h"
+#include "MountPoint.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <memory>
+
+using namespace HallsFile;
+
+namespace {
+
+// Who owns a link, a leftover or a folder, seen from the player.
+enum TOwner { oPlayer, oOther, oThird };
+
+// What a name in the folder is.
+enum TKind { kFile, kLink, kFolder };
+
+// What a file carries before the folder gets a default ACL.
+enum TAttributeSetup { asNone, asOwnAcl, asUserAttribute };
+
+uid_t UserId(const char* name)
+{
+    const passwd* user = ::getpwnam(name);
+    return user ? user->pw_uid : static_cast<uid_t>(-1);
+}
+
+// Every extended attribute of the file, not following a link.
+QMap<QByteArray, QByteArray> AttributesOf(const QString& file)
+{
+    const QByteArray path = file.toLocal8Bit();
+    QMap<QByteArray, QByteArray> attributes;
+    QByteArray names(4096, '\0');
+    const ssize_t size = ::llistxattr(path.constData(), names.data(), names.size());
+    for (const QByteArray& name : names.left(size < 0 ? 0 : size).split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value(4096, '\0');
+        const ssize_t length = ::lgetxattr(path.constData(), name.constData(), value.data(), value.size());
+        attributes.insert(name, value.left(length < 0 ? 0 : length));
+    }
+    return attributes;
+}
+
+struct stat StatOf(const QString& file)
+{
+    struct stat info{};
+    ::lstat(file.toLocal8Bit().constData(), &info);
+    return info;
+}
+
+}  // namespace
+
+// A folder that other users share with the player: links and leftovers they
+// put there, and the access the folder gives new files. Rows that need
+// another user's files are made as root and skip themselves otherwise.
+class TestHallsShared : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void plantedLink_data();
+    void plantedLink();
+    void staleTemporaryFiles_data();
+    void staleTemporaryFiles();
+    void defaultAcl_data();
+    void defaultAcl();
+
+private:
+    [[nodiscard]] QString File() const;
+
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TestHallsShared::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TestHallsShared::cleanup()
+{
+    FDir.reset();
+}
+
+QString TestHallsShared::File() const
+{
+    return FDir->filePath("Halls.dat");
+}
+
+void TestHallsShared::plantedLink_data()
+{
+    QTest::addColumn<bool>("asNobody");  // the player: root, or nobody in a process of its own
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link in a shared folder") << false << int(oOther) << int(oPlayer) << 01777
+                                                            << false;
+    QTest::newRow("another user's link in a group-writable folder") << false << int(oOther) << int(oPlayer)
+                                                                    << 0775 << false;
+    QTest::newRow("another user's link in a folder only its owner writes") << false << int(oOther)
+                                                                           << int(oPlayer) << 0755 << true;
+    QTest::newRow("the player's own link in a shared folder") << false << int(oPlayer) << int(oOther) << 01777
+                                                              << true;
+    QTest::newRow("the folder owner's link in a shared folder") << false << int(oOther) << int(oOther) << 01777
+                                                                << true;
+    QTest::newRow("as nobody, another user's link in root's shared folder") << true << int(oThird) << int(oOther)
+                                                                            << 01777 << false;
+    QTest::newRow("as nobody, the player's own link") << true << int(oPlayer) << int(oOther) << 01777 << true;
+}
+
+void TestHallsShared::plantedLink()
+{
+    // A link named Halls.dat that someone else put where everyone may write
+    // must not make the player's game write the player's other files.
+    QFETCH(bool, asNobody);
+    QFETCH(int, linkOwner);
+    QFETCH(int, folderOwner);
+    QFETCH(int, folderMode);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0)
+        QSKIP("making another user's link needs root");
+    const uid_t nobody = UserId("nobody");
+    const uid_t daemon = UserId("daemon");
+    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
+        QSKIP("the users nobody and daemon are needed");
+    const uid_t player = asNobody ? nobody : 0;
+    const uid_t other = asNobody ? 0 : nobody;
+    const auto owner = [&](int who) { return who == oPlayer ? player : who == oOther ? other : daemon; };
+
+    QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0755) == 0);
+    const QString shared = FDir->filePath("shared");
+    const QString target = FDir->filePath("Private.dat");
+    const QString link = shared + "/Halls.dat";
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chown(shared.toLocal8Bit().constData(), owner(folderOwner), static_cast<gid_t>(-1)) == 0);
+    QVERIFY(::chmod(shared.toLocal8Bit().constData(), static_cast<mode_t>(folderMode)) == 0);
+    QVERIFY(WriteBytes(target.toStdString(), SampleFile()));
+    QVERIFY(::chown(target.toLocal8Bit().constData(), player, static_cast<gid_t>(-1)) == 0);
+    QVERIFY(::symlink(target.toLocal8Bit().constData(), link.toLocal8Bit().constData()) == 0);
+    QVERIFY(::lchown(link.toLocal8Bit().constData(), owner(linkOwner), static_cast<gid_t>(-1)) == 0);
+
+    QString failure;
+    if (asNobody) {
+        QProcess game;
+        game.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", HALLS_PLAYER, link});
+        game.write("clear\n");
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(30000));
+        const QStringList said = QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(said.value(0), QString("loaded"));
+        if (said.value(1) != "cleared")
+            failure = said.value(1);
+    } else {
+        THalls halls(link.toStdString());
+        halls.Load({});
+        try {
+            halls.CreateFame();
+        } catch (const THallsError& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+
+    if (followed) {
+        QCOMPARE(failure, QString());
+        QCOMPARE(ReadBytes(target.toStdString()), FreshFile());
+    } else {
+        QVERIFY2(failure.contains("link") && failure.contains("not followed") && failure.contains(link),
+                 qPrintable(failure));
+        QCOMPARE(ReadBytes(target.toStdString()), SampleFile());
+    }
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(StatOf(link).st_uid, owner(linkOwner));
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"Halls.dat"});
+    QCOMPARE(StrayFiles(FDir->path()), (QStringList{"Private.dat", "shared"}));
+}
+
+void TestHallsShared::staleTemporaryFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("the player's leftover") << ".Halls.dat.aB3xY9.tmp" << int(oPlayer) << int(kFile) << true;
+    QTest::newRow("another user's leftover") << ".Halls.dat.aB3xY9.tmp" << int(oOther) << int(kFile) << false;
+    QTest::newRow("five random characters") << ".Halls.dat.aB3xY.tmp" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("seven random characters") << ".Halls.dat.aB3xY9z.tmp" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("a sign among them") << ".Halls.dat.aB3-Y9.tmp" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("no leading dot") << "Halls.dat.aB3xY9.tmp" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("another ending") << ".Halls.dat.aB3xY9.tmp~" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("another file's leftover") << ".Other.dat.aB3xY9.tmp" << int(oPlayer) << int(kFile) << false;
+    QTest::newRow("a link of that name") << ".Halls.dat.aB3xY9.tmp" << int(oPlayer) << int(kLink) << false;
+    QTest::newRow("a folder of that name") << ".Halls.dat.aB3xY9.tmp" << int(oPlayer) << int(kFolder) << false;
+}
+
+void TestHallsShared::staleTemporaryFiles()
+{
+    // A kill between the temporary file's creation and its rename leaves it;
+    // the next save removes the player's own, and nothing else.
+    QFETCH(QString, name);
+    QFETCH(int, owner);
+    QFETCH(int, kind);
+    QFETCH(bool, removed);
+    if (owner == oOther && ::geteuid() != 0)
+        QSKIP("making another user's file needs root");
+    const QString leftover = FDir->filePath(name);
+    QVERIFY(WriteBytes(File().toStdString(), SampleFile()));
+    switch (TKind(kind)) {
+    case kFile:
+        QVERIFY(WriteBytes(leftover.toStdString(), "Halls of fame\r\nhalf"));
+        break;
+    case kLink:
+        QVERIFY(::symlink("Halls.dat", leftover.toLocal8Bit().constData()) == 0);
+        break;
+    case kFolder:
+        QVERIFY(QDir().mkdir(leftover));
+        break;
+    }
+    if (owner == oOther)
+        QVERIFY(::lchown(leftover.toLocal8Bit().constData(), UserId("nobody"), static_cast<gid_t>(-1)) == 0);
+
+    THalls halls(File().toStdString());
+    halls.Load({});
+    halls.CreateFame();
+    QCOMPARE(ReadBytes(File().toStdString()), FreshFile());
+    QCOMPARE(StrayFiles(FDir->path()), removed ? QStringList() : QStringList{name});
+}
+
+void TestHallsShared::defaultAcl_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::newRow("no attributes") << int(asNone);
+    QTest::newRow("an ACL of its own") << int(asOwnAcl);
+    QTest::newRow("a user attribute") << int(asUserAttribute);
+}
+
+void TestHallsShared::defaultAcl()
+{
+    // A new file takes the folder's default ACL; the file that replaces the
+    // old one must give nobody an access that the old one did not.
+    QFETCH(int, setup);
+    QVERIFY(WriteBytes(File().toStdString(), SampleFile()));
+    QVERIFY(::chmod(File().toLocal8Bit().constData(), 0640) == 0);
+    QString why;
+    switch (TAttributeSetup(setup)) {
+    case asNone:
+        break;
+    case asOwnAcl:
+        why = RunProgram("setfacl", {"-m", "u:daemon:r", File()});
+        break;
+    case asUserAttribute:
+        if (::setxattr(File().toLocal8Bit().constData(), "user.note", "kept", 4, 0) < 0)
+            why = "this file system takes no user attributes";
+        break;
+    }
+    if (why.isEmpty())
+        why = RunProgram("setfacl", {"-d", "-m", "u:nobody:rw,g::rw,o::rw", FDir->path()});
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QMap<QByteArray, QByteArray> before = AttributesOf(File());
+    const struct stat old = StatOf(File());
+
+    THalls halls(File().toStdString());
+    halls.Load({});
+    halls.CreateFame();
+
+    QCOMPARE(ReadBytes(File().toStdString()), FreshFile());
+    const struct stat now = StatOf(File());
+    QVERIFY(now.st_ino != old.st_ino);
+    QCOMPARE(now.st_mode, old.st_mode);
+    QCOMPARE(AttributesOf(File()), before);
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestHallsShared)
+#include "tst_halls_shared.moc"

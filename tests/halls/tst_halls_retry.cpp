@@ -25,7 +25,13 @@ using namespace WinFormFixture;
 
 namespace {
 
-enum TFault { fSyncFails, fShortWriteThenEio, fFullDisk };
+enum TFault {
+    fSyncFails,
+    fShortWriteThenEio,
+    // The new table is written whole, the sync fails, and the write that
+    // would put the old bytes back fails too: the failed save has landed.
+    fLandedThenSyncFails,
+};
 // The in-place path is taken for a file with a second hard link.
 enum TSavePath { spReplaced, spInPlace };
 
@@ -45,7 +51,7 @@ private slots:
     void dialogRetryCloses();
 
 private:
-    void Arm(TFault fault, const QString& folder) const;
+    void Arm(TFault fault, const TFixture& fixture) const;
     static bool Prepare(const TFixture& fixture, TSavePath path);
 
     TFaultyDisk FDisk;
@@ -61,9 +67,9 @@ void TestHallsRetry::cleanup()
     FDisk.DisarmAll();
 }
 
-void TestHallsRetry::Arm(TFault fault, const QString& folder) const
+void TestHallsRetry::Arm(TFault fault, const TFixture& fixture) const
 {
-    const QByteArray path = folder.toLocal8Bit();
+    const QByteArray path = fixture.Dir.path().toLocal8Bit();
     switch (fault) {
     case fSyncFails:
         FDisk.FailSyncIn(path.constData());
@@ -71,8 +77,10 @@ void TestHallsRetry::Arm(TFault fault, const QString& folder) const
     case fShortWriteThenEio:
         FDisk.ShortWriteThenEioIn(path.constData(), 100);
         break;
-    case fFullDisk:
-        FDisk.FullDiskAfter(path.constData(), 100);
+    case fLandedThenSyncFails:
+        FDisk.FailSyncIn(path.constData());
+        // "Ann" and "30" take the place of "L3P5" and "50": one byte less.
+        FDisk.ShortWriteThenEioIn(path.constData(), long(fixture.File().size()) - 1);
         break;
     }
 }
@@ -90,7 +98,7 @@ void TestHallsRetry::retryEntersOnce_data()
     QTest::newRow("sync fails, in place") << int(fSyncFails) << int(spInPlace);
     QTest::newRow("short write then EIO, replaced") << int(fShortWriteThenEio) << int(spReplaced);
     QTest::newRow("short write then EIO, in place") << int(fShortWriteThenEio) << int(spInPlace);
-    QTest::newRow("full disk, replaced") << int(fFullDisk) << int(spReplaced);
+    QTest::newRow("landed, then the sync fails") << int(fLandedThenSyncFails) << int(spInPlace);
 }
 
 void TestHallsRetry::retryEntersOnce()
@@ -101,11 +109,12 @@ void TestHallsRetry::retryEntersOnce()
     QVERIFY(Prepare(fixture, TSavePath(path)));
     fixture.Halls.Load({});
 
-    Arm(TFault(fault), fixture.Dir.path());
+    Arm(TFault(fault), fixture);
     QVERIFY_THROWS_EXCEPTION(THallsError, (void)fixture.Halls.Enter(Level, 30, "Ann"));
     FDisk.DisarmAll();
     const QStringList afterFailure = fixture.TableInFile();
-    QVERIFY2(afterFailure == SampleTable() || afterFailure == Entered, qPrintable(afterFailure.join(' ')));
+    QVERIFY2(afterFailure == (fault == fLandedThenSyncFails ? Entered : SampleTable()),
+             qPrintable(afterFailure.join(' ')));
 
     const THalls::TEntry retry = fixture.Halls.Enter(Level, 30, "Ann");
     QCOMPARE(retry.Outcome, THalls::TOutcome::Done);
@@ -121,7 +130,7 @@ void TestHallsRetry::anotherEntryIsNoRetry()
     TFixture fixture;
     QVERIFY(Prepare(fixture, spInPlace));
     fixture.Halls.Load({});
-    Arm(fSyncFails, fixture.Dir.path());
+    Arm(fLandedThenSyncFails, fixture);
     QVERIFY_THROWS_EXCEPTION(THallsError, (void)fixture.Halls.Enter(Level, 30, "Ann"));
     FDisk.DisarmAll();
     QCOMPARE(fixture.TableInFile(), Entered);
@@ -143,7 +152,7 @@ void TestHallsRetry::dialogRetryCloses()
     QStringList afterFailure;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         QTest::keyClicks(shown->Edit1, "Ann");
-        Arm(fSyncFails, fixture.Dir.path());
+        Arm(fLandedThenSyncFails, fixture);
         QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
         FDisk.DisarmAll();
         QVERIFY(shown->isVisible());

@@ -260,6 +260,8 @@ private slots:
     void lineRule_data();
     void lineRule();
     void lineRuleAtEveryChunkSize();
+    void readBudget_data();
+    void readBudget();
 
     void freshFile();
     void createFameReplacesTable();
@@ -499,6 +501,41 @@ void TestHalls::lineRuleAtEveryChunkSize()
                                     .arg(chunk)
                                     .arg(i + 1)));
         }
+    }
+}
+
+void TestHalls::readBudget_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<bool>("outOfBudget");
+    using L = QList<QByteArray>;
+    const QByteArray text = "abc\r\ndef\r\n";
+    QTest::newRow("within") << text << 100 << L{"abc", "def", ""} << false;
+    QTest::newRow("exactly the input") << text << 10 << L{"abc", "def", ""} << false;
+    QTest::newRow("after the first line") << text << 5 << L{"abc", "", ""} << true;
+    QTest::newRow("inside a line") << text << 7 << L{"abc", "de", ""} << true;
+    QTest::newRow("between CR and LF") << text << 4 << L{"abc", "", ""} << true;
+}
+
+void TestHalls::readBudget()
+{
+    // The budget bounds the whole read; the line it cuts and every later one
+    // read as the end, and only a cut that left input unread counts.
+    QFETCH(QByteArray, text);
+    QFETCH(int, budget);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(bool, outOfBudget);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, TLineReader::DefaultChunkSize}) {
+        QBuffer device(&text);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        TLineReader reader(device, chunk, static_cast<std::size_t>(budget));
+        QList<QByteArray> read;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            read << QByteArray::fromStdString(reader.ReadLine(1000));
+        QCOMPARE(read, lines);
+        QCOMPARE(reader.OutOfBudget(), outOfBudget);
     }
 }
 

@@ -3,6 +3,7 @@
 #   ./build.sh run     install what is missing, build, start the game
 #   ./build.sh check   install what the build needs, build, run the unit tests (the quick loop)
 #   ./build.sh test    install what is missing, build, run the whole test suite
+#   ./build.sh fuzz [SECONDS]  install what is missing, fuzz the hall of fame reader with fresh seeds
 #   ./build.sh bench   install what is missing, build in Release, run the benchmarks
 #   ./build.sh package install what is missing, make the Debian packages with dpkg-buildpackage
 #   ./build.sh art     install what is missing, redraw the pictures in resources/art
@@ -80,15 +81,20 @@ case "${1:-}" in
         build build
         QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
         # The same suite under the address and undefined-behaviour sanitizers, then the
-        # hall of fame reader fuzzed for a minute. The Debian packages are built by
-        # dpkg-buildpackage with Debian's own flags, whatever the tree's, so their
-        # tests have run once already.
+        # hall of fame reader fuzzed from a fixed seed, so that a commit's run always
+        # gives the same result. The Debian packages are built by dpkg-buildpackage
+        # with Debian's own flags, whatever the tree's, so their tests have run once
+        # already.
         CC=clang CXX=clang++ build build-asan \
             -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
         LSAN_OPTIONS="suppressions=$PWD/tests/lsan-qt.supp" UBSAN_OPTIONS=print_stacktrace=1 \
             QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$jobs" \
             --exclude-regex '^(package_build|package|lintian)$'
-        tests/halls/fuzz/run-fuzz.sh build-fuzz 60
+        tests/halls/fuzz/run-fuzz.sh check build-fuzz
+        ;;
+    fuzz)
+        install_missing
+        tests/halls/fuzz/run-fuzz.sh explore build-fuzz "${2:-60}"
         ;;
     bench)
         install_missing
@@ -106,7 +112,7 @@ case "${1:-}" in
         QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art
         ;;
     *)
-        echo "usage: $0 run|check|test|bench|package|art" >&2
+        echo "usage: $0 run|check|test|fuzz [SECONDS]|bench|package|art" >&2
         exit 2
         ;;
 esac

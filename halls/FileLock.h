@@ -1,8 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
-// An advisory flock that keeps other copies of the game away from a file
+class QLockFile;
+
+// Opens a regular file with the given access (O_RDONLY, O_RDWR) without
+// waiting: a pipe or a device swapped in under the name may wait or act when
+// opened, so the descriptor is opened non-blocking, checked, then made
+// ordinary. -1 with errno set, EINVAL for what is not a regular file.
+[[nodiscard]] int OpenRegular(const std::filesystem::path& file, int access);
+
+// An advisory lock that keeps other copies of the game away from a file
 // while one of them reads or rewrites it; released when the object goes.
 //
 // The lock is taken on the folder that holds the file: the folder stays the
@@ -11,22 +21,35 @@
 // well, for a copy that cannot open the folder (a user who may not list it):
 // that lock is taken again whenever a save renamed a new file into its place
 // while this one waited. Both are taken in that order, so copies never wait
-// on each other in a circle. What can't be locked (a file system without
-// flock) is not.
+// on each other in a circle. Where the file system has no flock at all, a
+// lock file beside the file (Halls.dat.lock, with its stale-lock detection)
+// stands in for both.
+//
+// Anyone who may read the file can hold a lock on it for ever, so the lock is
+// waited for at most the given patience. While it waits, the message loop
+// runs without user input, so that windows keep painting and the end of the
+// session is heard; the busy cursor shows.
 class TFileLock {
 public:
     enum class TMode { Shared, Exclusive };
+    enum class TState {
+        Held,   // every lock the file system offers is held
+        Busy,   // another program kept one past the patience; none is held
+        Ended,  // the program was asked to end during the wait; none is held
+    };
 
-    TFileLock(const std::filesystem::path& file, TMode mode);
+    TFileLock(const std::filesystem::path& file, TMode mode, std::chrono::milliseconds patience);
     ~TFileLock();
     TFileLock(const TFileLock&) = delete;
     TFileLock& operator=(const TFileLock&) = delete;
 
-    // Which of the two locks hold.
-    [[nodiscard]] bool FolderLocked() const;
-    [[nodiscard]] bool FileLocked() const;
+    [[nodiscard]] TState State() const { return FState; }
 
 private:
+    void Release();
+
     int FFolder = -1;
     int FFile = -1;
+    std::unique_ptr<QLockFile> FLockFile;
+    TState FState = TState::Held;
 };

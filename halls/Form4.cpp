@@ -14,6 +14,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -79,6 +80,9 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
+    if (FClearing)
+        return;
+    const QScopedValueRollback clearing(FClearing, true);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
                     QStringLiteral("Do you really want to clear Hall of fame?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -88,8 +92,8 @@ void TForm4::SoftButt2Click()
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok)
         return;
-    FHalls.CreateFame();
-    done(1);
+    if (FHalls.CreateFame())
+        done(mrOk);
 }
 
 void TForm4::reject()

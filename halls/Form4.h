@@ -27,7 +27,8 @@ public:
     // Ok: closes with modal result 1.
     void SoftButt1Click();
     // Clear: asks, then resets the whole hall of fame and closes with modal
-    // result 1. A failed write throws THallsError and leaves the viewer open.
+    // result 1. A failed write, or a file another program keeps locked,
+    // throws THallsError and leaves the viewer open.
     void SoftButt2Click();
 
     // The close box and Escape end the showing with modal result 2.
@@ -42,6 +43,9 @@ private:
     void ReleaseLabels();
 
     THalls& FHalls;
+    // Clear may wait for another program's lock with the message loop
+    // running; a second Clear meanwhile must not start inside it.
+    bool FClearing = false;
     QFrame* Panel1;
     std::array<QGroupBox*, HallLevelCount> FGroupBoxes{};
     TSoftButt* SoftButt1;

@@ -2,6 +2,7 @@
 
 #include "FileLock.h"
 #include "LineReader.h"
+#include "Ranking.h"
 #include "SafeSave.h"
 #include "TimeText.h"
 
@@ -26,6 +27,7 @@ constexpr std::int32_t DefaultTime = 9999;
 constexpr std::string_view DamagedMessage =
     "Halls of fame file is corrupted. New file will be created right now!";
 constexpr std::string_view DamagedSuffix = ".damaged";
+constexpr int MaxDamagedCopies = 1000;
 
 THallTable DefaultTable()
 {
@@ -37,7 +39,8 @@ THallTable DefaultTable()
     return table;
 }
 
-std::string Shown(const fs::path& file)
+// The file as an error message names it: whole, so that the player can find it.
+std::string QuotedPath(const fs::path& file)
 {
     std::error_code error;
     const fs::path absolute = fs::absolute(file, error);
@@ -46,7 +49,7 @@ std::string Shown(const fs::path& file)
 
 [[noreturn]] void Fail(const char* what, const fs::path& file, const std::string& reason)
 {
-    throw THallsError(std::string("Cannot ") + what + " the hall of fame file " + Shown(file) + ": " + reason);
+    throw THallsError(std::string("Cannot ") + what + " the hall of fame file " + QuotedPath(file) + ": " + reason);
 }
 
 std::string Reason(int error)
@@ -92,35 +95,38 @@ enum class TFileState { Sound, Missing, Damaged };
 
 struct TFileTable {
     TFileState State = TFileState::Missing;
+    // Every place read, within the reader's budget.
+    bool Whole = true;
     THallTable Table = DefaultTable();
 };
 
 // A place whose lines do not read in full is left out, so that the sound
 // entries of its level keep their order and move up, and the default entries
-// fill the level from the end. A line that runs past the reader's limit ends
-// the reading, so every place from there on is missing too.
-THallTable ReadTable(TLineReader& reader)
+// fill the level from the end. Once the reader's budget is spent every place
+// from there on is missing too.
+void ReadTable(TLineReader& reader, TFileTable& read)
 {
-    THallTable table = DefaultTable();
-    for (THallLevel& level : table) {
+    for (THallLevel& level : read.Table) {
         std::size_t kept = 0;
         for (int p = 0; p < HallPlaceCount; ++p) {
             std::string name = CutName(reader.ReadLine(HallNameLimit + 1));
             TTimeParser time;
             reader.ReadLine([&](std::string_view piece) { time.Feed(piece); });
             const std::optional<std::int32_t> seconds = time.Result();
-            if (!seconds || reader.Overlong())
+            if (!seconds || reader.OutOfBudget()) {
+                read.Whole = false;
                 continue;
+            }
             level.Names[kept] = std::move(name);
             level.Times[kept] = *seconds;
             ++kept;
         }
     }
-    return table;
 }
 
 // Reads the file as it is now. Only a regular file has an end: a device or a
-// pipe could feed the first line for ever, so those are refused unopened.
+// pipe could feed the first line for ever, so those are refused unopened, and
+// what is opened is opened without waiting, in case a pipe was swapped in.
 TFileTable ReadFile(const fs::path& file)
 {
     struct stat info{};
@@ -133,41 +139,53 @@ TFileTable ReadFile(const fs::path& file)
         Fail("read", file, "it is a folder");
     if (!S_ISREG(info.st_mode))
         Fail("read", file, "it is not a regular file");
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = OpenRegular(file, O_RDONLY);
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
-        Fail("read", file, Reason(errno));
+        Fail("read", file, errno == EINVAL ? "it is not a regular file" : Reason(errno));
     }
     QFile in;
-    if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || !in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                                                                     QFileDevice::AutoCloseHandle)) {
+    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        Fail("read", file, "it is not a regular file");
+        Fail("read", file, in.errorString().toStdString());
     }
 
     TLineReader reader(in);
     TFileTable read;
-    if (reader.ReadLine(Header.size() + 1) != Header)
+    if (reader.ReadLine(Header.size() + 1) != Header) {
         read.State = TFileState::Damaged;
-    else {
+        read.Whole = false;
+    } else {
         read.State = TFileState::Sound;
-        read.Table = ReadTable(reader);
+        ReadTable(reader, read);
     }
     if (reader.Failed())
         Fail("read", file, reader.ErrorString().toStdString());
     return read;
 }
 
-// The damaged file goes aside under a name of its own, replacing an older one;
-// a link is renamed itself, so that what it leads to is never overwritten.
-// Where the folder forbids the rename, the fresh file replaces the damaged
-// one as it always did.
+// The damaged file goes aside under a name of its own, replacing an older
+// copy; where something that can't be replaced has that name (a folder), the
+// first free numbered name takes it. A link is renamed itself, so that what
+// it leads to is never overwritten. Where the folder forbids the rename, the
+// fresh file replaces the damaged one as it always did.
 void KeepDamaged(const fs::path& file)
 {
     fs::path kept = file;
     kept += DamagedSuffix;
-    ::rename(file.c_str(), kept.c_str());
+    if (::rename(file.c_str(), kept.c_str()) == 0 || (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST))
+        return;
+    for (int n = 1; n <= MaxDamagedCopies; ++n) {
+        fs::path numbered = kept;
+        numbered += "." + std::to_string(n);
+        struct stat taken{};
+        if (::lstat(numbered.c_str(), &taken) == 0)
+            continue;
+        if (errno == ENOENT)
+            ::rename(file.c_str(), numbered.c_str());
+        return;
+    }
 }
 
 std::size_t LevelIndex(int level)
@@ -179,7 +197,8 @@ std::size_t LevelIndex(int level)
 
 }  // namespace
 
-THalls::THalls(fs::path file) : FFile(std::move(file)), FLevels(DefaultTable())
+THalls::THalls(fs::path file, THallsPatience patience)
+    : FFile(std::move(file)), FPatience(patience), FLevels(DefaultTable())
 {
 }
 
@@ -200,9 +219,16 @@ const fs::path& THalls::File() const
 
 void THalls::Load(const std::function<void(const std::string&)>& showMessage)
 {
+    FShowMessage = showMessage;
     TFileTable read;
+    bool held = true;
     {
-        const TFileLock lock(FFile, TFileLock::TMode::Shared);
+        // A read needs no lock to be safe: every change reads the file again
+        // under the exclusive lock. So a held lock delays the start only so long.
+        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+        if (lock.State() == TFileLock::TState::Ended)
+            return;
+        held = lock.State() == TFileLock::TState::Held;
         read = ReadFile(FFile);
     }
     if (read.State == TFileState::Sound) {
@@ -212,46 +238,129 @@ void THalls::Load(const std::function<void(const std::string&)>& showMessage)
     // The box waits for the player, so no lock is held while it is up.
     if (read.State == TFileState::Damaged && showMessage)
         showMessage(std::string(DamagedMessage));
+    // Where another program keeps the file, the first change makes or mends
+    // it: the start has waited once already.
+    if (!held) {
+        FLevels = DefaultTable();
+        return;
+    }
     // Another copy may have made or mended the file meanwhile; its table counts.
-    THallTable found;
-    const std::optional<THallTable> written = Rewrite([&](THallTable& table, bool held) {
-        found = table;
-        return !held;
-    });
-    FLevels = written ? *written : found;
+    const TRewrite made = Rewrite(
+        [](THallTable& table, TFound found) {
+            if (found == TFound::Sound)
+                return false;
+            table = DefaultTable();
+            return true;
+        },
+        FPatience.Read);
+    if (made.Outcome == TOutcome::Ended)
+        return;
+    FLevels = made.Busy ? DefaultTable() : made.Table;
 }
 
-std::optional<THallTable> THalls::Rewrite(const std::function<bool(THallTable&, bool held)>& change) const
+THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>& change,
+                                 std::chrono::milliseconds patience,
+                                 const std::function<void(const THallTable&)>& unclear)
 {
-    const TFileLock lock(FFile, TFileLock::TMode::Exclusive);
-    TFileTable read = ReadFile(FFile);
-    if (!change(read.Table, read.State == TFileState::Sound))
-        return std::nullopt;
-    MakeStorable(read.Table);
+    const TFileLock lock(FFile, TFileLock::TMode::Exclusive, patience);
+    if (lock.State() == TFileLock::TState::Ended)
+        return {TOutcome::Ended, TFound::Missing, false, FLevels};
+    if (lock.State() == TFileLock::TState::Busy)
+        return {TOutcome::Declined, TFound::Missing, true, FLevels};
+    const TFileTable read = ReadFile(FFile);
+    const TFound found = read.State == TFileState::Sound     ? TFound::Sound
+                         : read.State == TFileState::Missing ? TFound::Missing
+                                                             : TFound::DamagedHeader;
+    THallTable table = found == TFound::Sound ? read.Table : FLevels;
+    if (!change(table, found))
+        return {TOutcome::Declined, found, false, table};
+    MakeStorable(table);
     try {
-        if (read.State == TFileState::Damaged) {
+        if (!read.Whole) {
             CheckReplaceable(FFile);
             KeepDamaged(FFile);
         }
-        SaveWhole(FFile, FileText(read.Table));
     } catch (const TSaveError& error) {
         Fail("write", FFile, error.what());
     }
-    return read.Table;
+    try {
+        SaveWhole(FFile, FileText(table));
+    } catch (const TSaveError& error) {
+        if (unclear)
+            unclear(table);
+        Fail("write", FFile, error.what());
+    }
+    FLevels = table;
+    return {TOutcome::Done, found, false, table};
+}
+
+THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& change,
+                                const std::function<void(const THallTable&)>& unclear)
+{
+    const TRewrite done = Rewrite(change, FPatience.Change, unclear);
+    if (done.Busy)
+        Fail("write", FFile, "another program is using it");
+    if (done.Outcome == TOutcome::Done && done.Found == TFound::DamagedHeader && FShowMessage)
+        FShowMessage(std::string(DamagedMessage));
+    return done.Outcome;
+}
+
+int THalls::RankPlace(int level, std::int32_t seconds)
+{
+    const std::size_t index = LevelIndex(level);
+    FUnclear.reset();
+    {
+        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+        if (lock.State() == TFileLock::TState::Ended)
+            return 0;
+        try {
+            const TFileTable read = ReadFile(FFile);
+            if (read.State == TFileState::Sound)
+                FLevels = read.Table;
+        } catch (const THallsError&) {
+            // What can't be read now is ranked as it last read.
+        }
+    }
+    return FindRankPlace(FLevels[index], seconds);
+}
+
+THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string& name)
+{
+    const std::size_t index = LevelIndex(level);
+    if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds || FUnclear->Name != name))
+        FUnclear.reset();
+    const std::optional<TUnclearEntry> retry = FUnclear;
+    int place = 0;
+    bool landed = false;
+    const TOutcome outcome = Change(
+        [&](THallTable& table, TFound found) {
+            if (retry && found == TFound::Sound && table == retry->Meant) {
+                landed = true;
+                return false;
+            }
+            place = RankAndInsert(table[index], seconds, name);
+            return place != 0;
+        },
+        [&](const THallTable& meant) { FUnclear = TUnclearEntry{level, seconds, name, place, meant}; });
+    if (outcome == TOutcome::Ended)
+        return {outcome, 0};
+    FUnclear.reset();
+    if (landed) {
+        FLevels = retry->Meant;
+        return {TOutcome::Done, retry->Place};
+    }
+    return {outcome, outcome == TOutcome::Done ? place : 0};
 }
 
 bool THalls::Update(const std::function<bool(THallTable&)>& change)
 {
-    const std::optional<THallTable> written = Rewrite([&](THallTable& table, bool) { return change(table); });
-    if (!written)
-        return false;
-    FLevels = *written;
-    return true;
+    FUnclear.reset();
+    return Change([&](THallTable& table, TFound) { return change(table); }) == TOutcome::Done;
 }
 
-void THalls::CreateFame()
+bool THalls::CreateFame()
 {
-    Update([](THallTable& table) {
+    return Update([](THallTable& table) {
         table = DefaultTable();
         return true;
     });

@@ -11,8 +11,8 @@ constexpr char EndOfFile = 26;
 
 }  // namespace
 
-TLineReader::TLineReader(QIODevice& device, std::size_t chunkSize, std::size_t lineLimit)
-    : FDevice(device), FBuffer(std::max<std::size_t>(chunkSize, 1)), FLineLimit(lineLimit)
+TLineReader::TLineReader(QIODevice& device, std::size_t chunkSize, std::size_t budget)
+    : FDevice(device), FBuffer(std::max<std::size_t>(chunkSize, 1)), FBudget(budget)
 {
 }
 
@@ -20,7 +20,15 @@ bool TLineReader::Fill()
 {
     if (FAtEnd)
         return false;
-    const qint64 got = FDevice.read(FBuffer.data(), static_cast<qint64>(FBuffer.size()));
+    if (FBudget == 0) {
+        // Only a read that would find more input counts as cut short.
+        char probe;
+        FOutOfBudget = FDevice.read(&probe, 1) > 0;
+        FAtEnd = true;
+        return false;
+    }
+    const std::size_t wanted = std::min(FBuffer.size(), FBudget);
+    const qint64 got = FDevice.read(FBuffer.data(), static_cast<qint64>(wanted));
     if (got <= 0) {
         if (got < 0) {
             FFailed = true;
@@ -31,12 +39,12 @@ bool TLineReader::Fill()
     }
     FPos = 0;
     FEnd = static_cast<std::size_t>(got);
+    FBudget -= FEnd;
     return true;
 }
 
 void TLineReader::ReadLine(const std::function<void(std::string_view)>& take)
 {
-    std::size_t length = 0;
     for (;;) {
         if (FPos == FEnd && !Fill())
             return;
@@ -53,17 +61,8 @@ void TLineReader::ReadLine(const std::function<void(std::string_view)>& take)
         const std::size_t span = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : left;
         const void* sub = std::memchr(begin, EndOfFile, span);
         const std::size_t piece = sub ? static_cast<std::size_t>(static_cast<const char*>(sub) - begin) : span;
-        if (piece > FLineLimit - length) {
-            if (FLineLimit > length)
-                take({begin, FLineLimit - length});
-            FOverlong = true;
-            FAtEnd = true;
-            FPos = FEnd;
-            return;
-        }
         if (piece > 0)
             take({begin, piece});
-        length += piece;
         FPos += piece;
         if (sub) {
             FAtEnd = true;
@@ -88,9 +87,9 @@ std::string TLineReader::ReadLine(std::size_t keep)
     return line;
 }
 
-bool TLineReader::Overlong() const
+bool TLineReader::OutOfBudget() const
 {
-    return FOverlong;
+    return FOutOfBudget;
 }
 
 bool TLineReader::Failed() const

@@ -23,3 +23,11 @@ void InsertEntry(THallLevel& level, int place, std::int32_t seconds, std::string
     level.Times[at] = seconds;
     level.Names[at] = CutName(std::move(name));
 }
+
+int RankAndInsert(THallLevel& level, std::int32_t seconds, std::string name)
+{
+    const int place = FindRankPlace(level, seconds);
+    if (place != 0)
+        InsertEntry(level, place, seconds, std::move(name));
+    return place;
+}

@@ -14,3 +14,8 @@
 // down by one and the old fifth is dropped. The name is stored cut with
 // CutName. Any other place throws std::out_of_range and changes nothing.
 void InsertEntry(THallLevel& level, int place, std::int32_t seconds, std::string name);
+
+// The rank-and-insert step of a ranked win: finds the place that seconds
+// earns in the level's table and puts (seconds, name) there. The place, or 0
+// for none, which leaves the table as it was.
+int RankAndInsert(THallLevel& level, std::int32_t seconds, std::string name);

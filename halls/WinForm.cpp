@@ -7,7 +7,6 @@
 #include "Halls.h"
 #include "ModalResult.h"
 #include "Placement.h"
-#include "Ranking.h"
 #include "SoftButt.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -81,10 +81,16 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)
 {
-    if (FindRankPlace(FHalls[level], seconds) == 0)
+    return ShowModalFor(level, seconds, FHalls.RankPlace(level, seconds));
+}
+
+int TWinForm::ShowModalFor(int level, std::int32_t seconds, int place)
+{
+    if (place == 0)
         return mrCancel;
     FLevel = level;
     FSeconds = seconds;
+    FRankPlace = place;
     return exec();
 }
 
@@ -113,7 +119,6 @@ void TWinForm::showEvent(QShowEvent* event)
 
 void TWinForm::FormShow()
 {
-    FRankPlace = FindRankPlace(FHalls[FLevel], FSeconds);
     Label2->setText(QLatin1String(RankText) + QString::number(FRankPlace));
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
@@ -121,22 +126,21 @@ void TWinForm::FormShow()
 
 void TWinForm::SoftButt1Click()
 {
-    if (Edit1->text().isEmpty())
+    if (Edit1->text().isEmpty() || FEntering)
         return;
+    const QScopedValueRollback entering(FEntering, true);
     // Another copy of the game may have changed the table since this one was
     // shown: the entry goes where the rank rule puts it in the file as it is.
-    const std::string name = Edit1->text().toStdString();
-    const bool entered = FHalls.Update([&](THallTable& table) {
-        THallLevel& level = table.at(static_cast<std::size_t>(FLevel - 1));
-        const int place = FindRankPlace(level, FSeconds);
-        if (place == 0)
-            return false;
-        InsertEntry(level, place, FSeconds, name);
-        return true;
-    });
-    if (entered) {
+    const THalls::TEntry entry = FHalls.Enter(FLevel, FSeconds, Edit1->text().toStdString());
+    switch (entry.Outcome) {
+    case THalls::TOutcome::Done:
+        FRankPlace = entry.Place;
         done(mrOk);
         return;
+    case THalls::TOutcome::Ended:
+        return;
+    case THalls::TOutcome::Declined:
+        break;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QLatin1String(NoLongerRankedText),
                     QMessageBox::Ok, this);

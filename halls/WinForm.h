@@ -29,9 +29,11 @@ public:
     TWinForm(THalls& halls, QWidget* owner);
 
     // Shows the dialog modally for a game of level 1 … 9 won in the given
-    // seconds and returns the modal result. A time that earns no place shows
-    // nothing and gives mrCancel.
+    // seconds and returns the modal result. The time is ranked in the file as
+    // it reads now; one that earns no place shows nothing and gives mrCancel.
     int ShowModalFor(int level, std::int32_t seconds);
+    // The same for a place the caller has just found with THalls::RankPlace.
+    int ShowModalFor(int level, std::int32_t seconds, int place);
 
     // The place the game of the current or last showing earned, 0 for none.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
@@ -56,10 +58,12 @@ private:
     void SoftButt1Click();
 
     THalls& FHalls;
+    // An Ok that waits for another program's lock runs the message loop; a
+    // second Ok then must not enter the result again inside the first.
+    bool FEntering = false;
     int FLevel = 0;
     std::int32_t FSeconds = 0;
     // The place lives with the dialog because only its showing reads it: the
-    // label tells it. Each showing works it out again from the table and the
-    // time it was given; the Ok button ranks again in the file as it is then.
+    // label tells it. The Ok button ranks again in the file as it is then.
     int FRankPlace = 0;
 };

@@ -8,7 +8,6 @@
 #include "Form4.h"
 #include "HelpWindow.h"
 #include "Levels.h"
-#include "Ranking.h"
 #include "WinForm.h"
 
 #include "Art.h"
@@ -463,7 +462,8 @@ void TForm1::RankGame(int level, std::int32_t seconds)
 {
     // The dialog is made on its first use; a time that earns no place must
     // not make it.
-    if (FindRankPlace(FHalls[level], seconds) == 0)
+    const int place = FHalls.RankPlace(level, seconds);
+    if (place == 0)
         return;
-    OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds);
+    OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds, place);
 }

@@ -27,11 +27,11 @@ inline QStringList SampleTable()
 // sample, and the dialog over it.
 struct TFixture {
     QTemporaryDir Dir;
-    THalls Halls{Dir.filePath("Halls.dat").toStdString()};
+    THalls Halls;
     std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
     TWinForm* Form = new TWinForm(Halls, Owner.get());
 
-    TFixture()
+    explicit TFixture(THallsPatience patience = {}) : Halls(Dir.filePath("Halls.dat").toStdString(), patience)
     {
         HallsFile::FillRankingSample(Halls);
         Halls.WriteHall();

@@ -10,7 +10,9 @@
 //   fail-reads, mend-reads   reads of the folder fail with EIO, or no more: "ok"
 //   file-locks-only          locks on folders are refused, as some file
 //                            systems do, so that only the file is locked: "ok"
-// The last three need the faulty-disk library preloaded. The start says
+//   no-locks                 every flock is refused, as on a file system
+//                            without them: "ok"
+// The last four need the faulty-disk library preloaded. The start says
 // "loaded", "loaded damaged" or "error ..."; with --fail-reads after the file,
 // reads fail from the start.
 
@@ -43,19 +45,18 @@ void Win(THalls& halls, std::istringstream& arguments, bool hold)
     std::int32_t seconds = 0;
     std::string name;
     arguments >> level >> seconds >> name;
+    if (!hold) {
+        const THalls::TEntry entry = halls.Enter(level, seconds, name);
+        Say(entry.Outcome == THalls::TOutcome::Done ? "placed " + std::to_string(entry.Place) : "no place");
+        return;
+    }
     int placed = 0;
     const bool entered = halls.Update([&](THallTable& table) {
-        if (hold) {
-            Say("holding");
-            std::string go;
-            std::getline(std::cin, go);
-        }
-        THallLevel& entries = table.at(static_cast<std::size_t>(level - 1));
-        placed = FindRankPlace(entries, seconds);
-        if (placed == 0)
-            return false;
-        InsertEntry(entries, placed, seconds, name);
-        return true;
+        Say("holding");
+        std::string go;
+        std::getline(std::cin, go);
+        placed = RankAndInsert(table.at(static_cast<std::size_t>(level - 1)), seconds, name);
+        return placed != 0;
     });
     Say(entered ? "placed " + std::to_string(placed) : "no place");
 }
@@ -99,8 +100,9 @@ int main(int argc, char** argv)
             } else if ((command == "fail-reads" || command == "mend-reads") && disk.Loaded()) {
                 disk.ReadErrorsIn(command == "fail-reads" ? file.parent_path().c_str() : "");
                 Say("ok");
-            } else if (command == "file-locks-only" && disk.Loaded()) {
+            } else if ((command == "file-locks-only" || command == "no-locks") && disk.Loaded()) {
                 disk.RefuseFolderLocks(1);
+                disk.RefuseFileLocks(command == "no-locks");
                 Say("ok");
             } else {
                 Say("unknown command " + line);

@@ -114,6 +114,7 @@ private slots:
     void clear();
     void failedClear_data();
     void failedClear();
+    void clearWhileAnotherProgramHoldsTheFile();
 
 private:
     // A table with one entry that differs from the defaults, in its file.
@@ -495,6 +496,40 @@ void TestForm4::failedClear()
     QCOMPARE(finished.size(), 0);
     QCOMPARE(LabelCount(viewer), 90);
     QVERIFY(left(FFile));
+}
+
+void TestForm4::clearWhileAnotherProgramHoldsTheFile()
+{
+    FHalls.emplace(FFile, THallsPatience{std::chrono::milliseconds(100), std::chrono::milliseconds(300)});
+    WriteMarkedTable();
+    const QByteArray marked = HallsFile::ReadBytes(FFile);
+    HallsFile::THeldLock lock(HallsFile::QtPath(FFile), HallsFile::THeldLock::lmShared);
+    QVERIFY(lock.Held());
+
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const TModalAnswerer confirm = AnswerModal<QMessageBox>(
+        [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+    QString error;
+    try {
+        viewer.SoftButt2Click();
+    } catch (const THallsError& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    QVERIFY2(error.contains(HallsFile::QtPath(FFile)) && error.contains("another program is using it"),
+             qPrintable(error));
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(HallsFile::ReadBytes(FFile), marked);
+    QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
+
+    // Once the lock is gone, Clear goes through.
+    lock.Release();
+    const TModalAnswerer again = AnswerModal<QMessageBox>(
+        [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+    viewer.SoftButt2Click();
+    QCOMPARE(viewer.result(), int(mrOk));
+    QCOMPARE(HallsFile::ReadBytes(FFile), HallsFile::FreshFile());
 }
 
 MARVOLET_TEST_MAIN(TestForm4, taToolkit)

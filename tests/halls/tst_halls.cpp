@@ -227,7 +227,7 @@ struct TFileIdentity {
     }
 };
 
-enum TDamageSetup { dsOlderCopy, dsLink, dsNoRename };
+enum TDamageSetup { dsOlderCopy, dsLink, dsFolderInTheWay, dsTwoFoldersInTheWay };
 
 QByteArray MendedFile()
 {
@@ -260,6 +260,8 @@ private slots:
     void lineRule_data();
     void lineRule();
     void lineRuleAtEveryChunkSize();
+    void readBudget_data();
+    void readBudget();
 
     void freshFile();
     void createFameReplacesTable();
@@ -292,6 +294,16 @@ private slots:
     void updateThatThrows();
     void hallNameText_data();
     void hallNameText();
+
+    void damagedPlacesKeptAtFirstSave_data();
+    void damagedPlacesKeptAtFirstSave();
+    void damagedHeaderAtSaveTime();
+    void heldLock_data();
+    void heldLock();
+    void damagedFileHeldAtStart();
+    void rankedAgainstTheFile_data();
+    void rankedAgainstTheFile();
+    void enterRanksInTheFile();
 
 private:
     [[nodiscard]] std::filesystem::path File() const;
@@ -492,6 +504,41 @@ void TestHalls::lineRuleAtEveryChunkSize()
     }
 }
 
+void TestHalls::readBudget_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<bool>("outOfBudget");
+    using L = QList<QByteArray>;
+    const QByteArray text = "abc\r\ndef\r\n";
+    QTest::newRow("within") << text << 100 << L{"abc", "def", ""} << false;
+    QTest::newRow("exactly the input") << text << 10 << L{"abc", "def", ""} << false;
+    QTest::newRow("after the first line") << text << 5 << L{"abc", "", ""} << true;
+    QTest::newRow("inside a line") << text << 7 << L{"abc", "de", ""} << true;
+    QTest::newRow("between CR and LF") << text << 4 << L{"abc", "", ""} << true;
+}
+
+void TestHalls::readBudget()
+{
+    // The budget bounds the whole read; the line it cuts and every later one
+    // read as the end, and only a cut that left input unread counts.
+    QFETCH(QByteArray, text);
+    QFETCH(int, budget);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(bool, outOfBudget);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, TLineReader::DefaultChunkSize}) {
+        QBuffer device(&text);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        TLineReader reader(device, chunk, static_cast<std::size_t>(budget));
+        QList<QByteArray> read;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            read << QByteArray::fromStdString(reader.ReadLine(1000));
+        QCOMPARE(read, lines);
+        QCOMPARE(reader.OutOfBudget(), outOfBudget);
+    }
+}
+
 void TestHalls::freshFile()
 {
     THalls halls(File());
@@ -612,21 +659,37 @@ void TestHalls::load_data()
                                  << TExpected().Set(7, 2, "N72", 255).Text();
     QTest::newRow("hex time above the signed range") << SampleWith(7, 3, true, "$80000000") << false
                                                      << TExpected().Broken(7, {3}).Text();
-    // A line of up to 64 KiB reads; a longer one ends the reading.
-    const qsizetype limit = 64 * 1024;
-    QTest::newRow("time line at the line limit") << SampleWith(8, 4, true, QByteArray(limit - 2, ' ') + "84")
-                                                 << false << TExpected().Set(8, 4, "N84", 84).Text();
-    QTest::newRow("time line past the line limit") << SampleWith(8, 4, true, QByteArray(limit - 1, ' ') + "84")
-                                                   << false << TExpected().DefaultFrom(8, 4).Text();
-    QTest::newRow("zeros past the line limit") << SampleWith(8, 4, true, QByteArray(limit + 1, '0')) << false
-                                               << TExpected().DefaultFrom(8, 4).Text();
-    QTest::newRow("name line past the line limit") << SampleWith(3, 2, false, QByteArray(limit + 1, 'n')) << false
-                                                   << TExpected().DefaultFrom(3, 2).Text();
+    // A line of any length reads, as far as the budget of the whole read goes;
+    // the places the budget does not reach take the default entry.
+    const qsizetype longLine = 100 * 1024, pastBudget = 2 * 1024 * 1024;
+    QTest::newRow("long time line of blanks") << SampleWith(8, 4, true, QByteArray(longLine, ' ') + "84")
+                                              << false << TExpected().Set(8, 4, "N84", 84).Text();
+    QTest::newRow("long time line of zeros") << SampleWith(8, 4, true, QByteArray(longLine, '0')) << false
+                                             << TExpected().Set(8, 4, "N84", 0).Text();
+    QTest::newRow("long name line") << SampleWith(3, 2, false, QByteArray(longLine, 'n')) << false
+                                    << TExpected().Set(3, 2, std::string(255, 'n'), 302).Text();
+    QTest::newRow("long name lines in every level")
+        << SampleEdited({{1, 5, false, QByteArray(longLine, 'a')}, {5, 1, false, QByteArray(longLine, 'b')},
+                         {9, 5, false, QByteArray(longLine, 'c')}})
+        << false
+        << TExpected()
+               .Set(1, 5, std::string(255, 'a'), 105)
+               .Set(5, 1, std::string(255, 'b'), 501)
+               .Set(9, 5, std::string(255, 'c'), 905)
+               .Text();
+    QTest::newRow("time line past the budget") << SampleWith(8, 4, true, QByteArray(pastBudget, ' ') + "84")
+                                               << false << TExpected().DefaultFrom(8, 4).Text();
+    QTest::newRow("name line past the budget") << SampleWith(3, 2, false, QByteArray(pastBudget, 'n')) << false
+                                               << TExpected().DefaultFrom(3, 2).Text();
     QTest::newRow("empty name") << SampleWith(1, 1, false, "") << false << TExpected().Set(1, 1, "", 101).Text();
     QTest::newRow("name with LF") << SampleWith(1, 2, false, "Bo\nb") << false
                                   << TExpected().Set(1, 2, "Bo\nb", 102).Text();
     QTest::newRow("name starting with LF") << SampleWith(1, 3, false, "\nBob") << false
                                            << TExpected().Set(1, 3, "\nBob", 103).Text();
+    // Found by the fuzzer: a name that starts with a byte-order mark keeps it.
+    QTest::newRow("name starting with a byte-order mark")
+        << SampleWith(2, 2, false, "\xEF\xBB\xBF" "Bob") << false
+        << TExpected().Set(2, 2, "\xEF\xBB\xBF" "Bob", 202).Text();
     QTest::newRow("name that is a header") << SampleWith(1, 4, false, "Halls of fame") << false
                                            << TExpected().Set(1, 4, "Halls of fame", 104).Text();
 }
@@ -930,11 +993,16 @@ void TestHalls::damagedFileKept_data()
     QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
     QTest::addColumn<bool>("keptIsLink");
     QTest::addColumn<QByteArray>("notes"); // the file a link led to
+    QTest::addColumn<QString>("copy");     // the name it is kept as
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
-    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray();
+    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray()
+                                         << "Halls.dat.damaged";
     QTest::newRow("link renamed, not what it leads to") << int(dsLink) << QByteArray("corrupted") << true
-                                                        << QByteArray("corrupted");
-    QTest::newRow("rename impossible") << int(dsNoRename) << QByteArray() << false << QByteArray();
+                                                        << QByteArray("corrupted") << "Halls.dat.damaged";
+    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << QByteArray("damaged") << false << QByteArray()
+                                       << "Halls.dat.damaged.1";
+    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << QByteArray("damaged") << false << QByteArray()
+                                    << "Halls.dat.damaged.2";
 }
 
 void TestHalls::damagedFileKept()
@@ -943,8 +1011,9 @@ void TestHalls::damagedFileKept()
     QFETCH(QByteArray, kept);
     QFETCH(bool, keptIsLink);
     QFETCH(QByteArray, notes);
+    QFETCH(QString, copy);
     const std::filesystem::path notesFile = FDir->filePath("notes.txt").toStdString();
-    const std::filesystem::path keptFile = DamagedCopy(File());
+    const std::filesystem::path keptFile = FDir->filePath(copy).toStdString();
     switch (TDamageSetup(setup)) {
     case dsOlderCopy:
         QVERIFY(WriteBytes(keptFile, "an older damaged file"));
@@ -954,9 +1023,12 @@ void TestHalls::damagedFileKept()
         QVERIFY(WriteBytes(notesFile, "corrupted"));
         QVERIFY(::symlink("notes.txt", File().c_str()) == 0);
         break;
-    case dsNoRename:
-        QVERIFY(std::filesystem::create_directory(keptFile));
-        QVERIFY(WriteBytes(keptFile / "inside", "x"));
+    case dsTwoFoldersInTheWay:
+        QVERIFY(std::filesystem::create_directory(DamagedCopy(File()) += ".1"));
+        [[fallthrough]];
+    case dsFolderInTheWay:
+        QVERIFY(std::filesystem::create_directory(DamagedCopy(File())));
+        QVERIFY(WriteBytes(DamagedCopy(File()) / "inside", "x"));
         QVERIFY(WriteBytes(File(), "damaged"));
         break;
     }
@@ -1013,17 +1085,22 @@ void TestHalls::update_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<bool>("keptDamaged");
-    QByteArray changedFresh = FreshFile();
-    changedFresh.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
+    // With no table in the file, the change is made to the one in memory.
+    QByteArray changedStale = FreshFile();
+    changedStale.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
+    changedStale.replace(changedStale.lastIndexOf("Unknown"), 7, "Stale");
+    THalls staleTable("");
+    staleTable[9].Names[4] = "Stale";
+    const QString stale = TableText(staleTable);
     const QByteArray changedSample = SampleEdited({{1, 1, false, "Changed"}, {1, 1, true, "1"}});
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
 
     QTest::newRow("sound file") << int(ufSample) << true << TExpected().Text() << changedSample << false;
     QTest::newRow("sound file, declined") << int(ufSample) << false << TExpected().Text() << SampleFile() << false;
-    QTest::newRow("missing file") << int(ufMissing) << true << AllDefault() << changedFresh << false;
-    QTest::newRow("missing file, declined") << int(ufMissing) << false << AllDefault() << QByteArray() << false;
-    QTest::newRow("damaged header") << int(ufDamaged) << true << AllDefault() << changedFresh << true;
-    QTest::newRow("damaged header, declined") << int(ufDamaged) << false << AllDefault() << damaged << false;
+    QTest::newRow("missing file") << int(ufMissing) << true << stale << changedStale << false;
+    QTest::newRow("missing file, declined") << int(ufMissing) << false << stale << QByteArray() << false;
+    QTest::newRow("damaged header") << int(ufDamaged) << true << stale << changedStale << true;
+    QTest::newRow("damaged header, declined") << int(ufDamaged) << false << stale << damaged << false;
 }
 
 void TestHalls::update()
@@ -1087,7 +1164,10 @@ void TestHalls::hallNameText_data()
     QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QString::fromUtf16(u"Zoë €");
     QTest::newRow("UTF-8 four bytes") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf16(u"\U0001F600");
     QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUtf16(u"\U0010FFFF");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString::fromUtf16(u"\uFEFFA");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString(QChar(0xFEFF)) + u'A';
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QString(QChar(0xFEFF));
+    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "B")
+                                          << QString(2, QChar(0xFEFF)) + u'B';
     QTest::newRow("Windows-1252 letter") << QByteArray("Ren\xE9" "e") << QString::fromUtf16(u"Renée");
     QTest::newRow("Windows-1252 euro and Y diaeresis") << QByteArray("\x80\x9F") << QString::fromUtf16(u"€Ÿ");
     QTest::newRow("Windows-1252 quotes and dashes") << QByteArray("\x93x\x94\x96\x97") << QString::fromUtf16(u"“x”–—");
@@ -1108,6 +1188,235 @@ void TestHalls::hallNameText()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(HallNameText(bytes.toStdString()), text);
+}
+
+void TestHalls::damagedPlacesKeptAtFirstSave_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("garbled time") << SampleWith(2, 3, true, "2O3") << true;
+    QTest::newRow("Ctrl+Z after a place") << SampleUpTo(5) + "\x1a" << true;
+    QTest::newRow("cut short") << SampleUpTo(40) << true;
+    QTest::newRow("line past the budget") << SampleWith(3, 2, false, QByteArray(2 * 1024 * 1024, 'n')) << true;
+    // Files that read whole, though a save writes them otherwise.
+    QTest::newRow("long name") << SampleWith(3, 2, false, QByteArray(300, 'n')) << false;
+    QTest::newRow("extra lines") << SampleFile() + "N99\r\n1\r\n" << false;
+    QTest::newRow("bare CR") << "Halls of fame\r" + Joined(SampleLines(), "\r") << false;
+}
+
+void TestHalls::damagedPlacesKeptAtFirstSave()
+{
+    // A place that did not read is written over by the first save, so the
+    // bytes go aside before it; the load itself changes nothing.
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    QVERIFY(WriteBytes(File(), content));
+    THalls halls(File());
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
+    QCOMPARE(ReadBytes(File()), content);
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+
+    QVERIFY(halls.Update([](THallTable& table) {
+        table[8].Names[4] = "Late";
+        return true;
+    }));
+    QCOMPARE(messages, 0);
+    QCOMPARE(StrayFiles(FDir->path()), kept ? QStringList{"Halls.dat.damaged"} : QStringList());
+    if (kept)
+        QCOMPARE(ReadBytes(DamagedCopy(File())), content);
+    THalls loaded(File());
+    loaded.Load({});
+    QCOMPARE(TableText(loaded), TableText(halls));
+    QCOMPARE(halls[9].Names[4], std::string("Late"));
+
+    // Once the file is whole, a later save keeps no copy over the first.
+    QVERIFY(QFile::remove(QtPath(DamagedCopy(File()))) || !kept);
+    halls.CreateFame();
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::damagedHeaderAtSaveTime()
+{
+    // The file read whole at start; another program damaged it since. The
+    // change goes to the table this copy read, the damaged bytes are kept,
+    // and the player is told once the save is done.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    QStringList told;
+    // Each message with the file's first line as it is then.
+    halls.Load([&](const std::string& message) {
+        told << QString::fromStdString(message) + ' ' + QString::fromLatin1(ReadBytes(File()).left(13));
+    });
+    QCOMPARE(told, QStringList());
+    const QByteArray damaged = "Hall of fame\r\n";
+    QVERIFY(WriteBytes(File(), damaged));
+
+    const THalls::TEntry entry = halls.Enter(1, 5, "Eve");
+    QCOMPARE(entry.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(entry.Place, 1);
+    QCOMPARE(told, QStringList{QString::fromStdString(Damaged) + " Halls of fame"});
+    QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Eve=5 N11=101 N12=102 N13=103 N14=104"));
+    QCOMPARE(EntriesInFile(File(), 9).join(' '), QString("N91=901 N92=902 N93=903 N94=904 N95=905"));
+}
+
+enum THeldAction { haLoad, haRank, haEnter, haClear };
+
+void TestHalls::heldLock_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("folder");  // the folder is held, not the file
+    QTest::addColumn<bool>("refused");
+    const struct {
+        THeldAction Action;
+        const char* Name;
+        bool ReadOnly;
+    } actions[] = {{haLoad, "load", true}, {haRank, "rank", true}, {haEnter, "enter", false}, {haClear, "clear", false}};
+    for (const auto& action : actions)
+        for (const bool folder : {false, true})
+            for (const THeldLock::TMode mode : {THeldLock::lmShared, THeldLock::lmExclusive})
+                QTest::newRow(qPrintable(QString("%1, %2 %3")
+                                             .arg(action.Name, mode == THeldLock::lmShared ? "shared" : "exclusive",
+                                                  folder ? "folder" : "file")))
+                    << int(action.Action) << int(mode) << folder << !action.ReadOnly;
+}
+
+void TestHalls::heldLock()
+{
+    // Another program holds a lock on the file or its folder for as long as
+    // it likes. A read goes on without the lock once its patience is over;
+    // a change gives up with an error that says why, and writes nothing.
+    QFETCH(int, action);
+    QFETCH(int, mode);
+    QFETCH(bool, folder);
+    QFETCH(bool, refused);
+    const QByteArray cleared = SampleWith(1, 1, true, "9999");
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    if (action != haLoad)
+        halls.Load({});
+    QVERIFY(WriteBytes(File(), cleared));
+    const THeldLock lock(folder ? FDir->path() : QtPath(File()), THeldLock::TMode(mode));
+    QVERIFY(lock.Held());
+
+    QString error;
+    int place = -1;
+    try {
+        switch (THeldAction(action)) {
+        case haLoad:
+            halls.Load({});
+            break;
+        case haRank:
+            place = halls.RankPlace(1, 150);
+            break;
+        case haEnter:
+            (void)halls.Enter(1, 150, "Held");
+            break;
+        case haClear:
+            halls.CreateFame();
+            break;
+        }
+    } catch (const THallsError& failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    if (refused) {
+        QVERIFY2(error.contains(QtPath(File())) && error.contains("another program is using it"), qPrintable(error));
+        QCOMPARE(ReadBytes(File()), cleared);
+        QCOMPARE(TableText(halls), TExpected().Text());
+    } else {
+        QCOMPARE(error, QString());
+        QCOMPARE(TableText(halls), TExpected().Set(1, 1, "N11", 9999).Text());
+        if (action == haRank)
+            QCOMPARE(place, 1);
+    }
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::damagedFileHeldAtStart()
+{
+    // The start waits once for a held lock: a damaged file is then told but
+    // left as it is, and the first change keeps it aside and mends it.
+    const QByteArray damaged = "Hall of fame\r\n";
+    QVERIFY(WriteBytes(File(), damaged));
+    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    THeldLock lock(FDir->path(), THeldLock::lmExclusive);
+    QVERIFY(lock.Held());
+    int messages = 0;
+    halls.Load([&](const std::string&) { ++messages; });
+    QCOMPARE(messages, 1);
+    QCOMPARE(ReadBytes(File()), damaged);
+    QCOMPARE(TableText(halls), AllDefault());
+
+    lock.Release();
+    QCOMPARE(halls.Enter(2, 7, "Jo").Place, 1);
+    QCOMPARE(messages, 2);
+    QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+    QCOMPARE(EntriesInFile(File(), 2).join(' '), QString("Jo=7 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
+}
+
+enum TRankFile { rfCleared, rfUnreadable, rfMissing };
+
+void TestHalls::rankedAgainstTheFile_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("place");
+    // 150 seconds earn nothing in the sample, place 1 once another copy cleared it.
+    QTest::newRow("cleared by another copy") << int(rfCleared) << 1;
+    QTest::newRow("unreadable: the table in memory") << int(rfUnreadable) << 0;
+    QTest::newRow("missing: the table in memory") << int(rfMissing) << 0;
+}
+
+void TestHalls::rankedAgainstTheFile()
+{
+    QFETCH(int, file);
+    QFETCH(int, place);
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    halls.Load({});
+    switch (TRankFile(file)) {
+    case rfCleared:
+        THalls(File()).CreateFame();
+        break;
+    case rfUnreadable:
+        QVERIFY(QFile::remove(QtPath(File())));
+        QVERIFY(MakeOddFile(File(), fkFolder));
+        break;
+    case rfMissing:
+        QVERIFY(QFile::remove(QtPath(File())));
+        break;
+    }
+    QCOMPARE(halls.RankPlace(1, 150), place);
+    QCOMPARE(halls.RankPlace(1, 101), 1);
+}
+
+void TestHalls::enterRanksInTheFile()
+{
+    // Enter ranks again in the file as it is when Ok is pressed: a place taken
+    // meanwhile moves the entry down, a place lost declines it.
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    THalls halls(File());
+    halls.Load({});
+    QCOMPARE(halls.RankPlace(1, 103), 3);
+    THalls other(File());
+    other.Load({});
+    QCOMPARE(other.Enter(1, 100, "Other").Place, 1);
+
+    const THalls::TEntry moved = halls.Enter(1, 103, "Me");
+    QCOMPARE(moved.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(moved.Place, 4);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Other=100 N11=101 N12=102 Me=103 N13=103"));
+    QCOMPARE(TableText(halls), TableText([&] {
+                 THalls loaded(File());
+                 loaded.Load({});
+                 return loaded;
+             }()));
+
+    const THalls::TEntry declined = halls.Enter(1, 104, "Late");
+    QCOMPARE(declined.Outcome, THalls::TOutcome::Declined);
+    QCOMPARE(declined.Place, 0);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Other=100 N11=101 N12=102 Me=103 N13=103"));
 }
 
 QTEST_GUILESS_MAIN(TestHalls)

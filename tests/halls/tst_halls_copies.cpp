@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+
+#include <sys/syscall.h>
 
 using namespace HallsFile;
 
@@ -48,6 +51,7 @@ public:
         return Answer();
     }
     [[nodiscard]] qint64 Pid() const { return FProcess.processId(); }
+    [[nodiscard]] bool Finished() const { return FProcess.state() == QProcess::NotRunning; }
 
     QString Started;
 
@@ -55,15 +59,16 @@ private:
     QProcess FProcess;
 };
 
-// The copy waits for a flock that another holds: the kernel lists the
-// request, marked "->", under the waiting process.
+// The copy waits for a lock that another holds: a copy without a message
+// loop pauses between its tries in a sleep, where the kernel shows it, while
+// an idle copy waits in a read of its commands.
 bool WaitsForLock(const TCopy& copy)
 {
-    QFile locks("/proc/locks");
-    if (!locks.open(QIODevice::ReadOnly))
+    QFile call(QString("/proc/%1/syscall").arg(copy.Pid()));
+    if (!call.open(QIODevice::ReadOnly))
         return false;
-    const QRegularExpression waiting(QString(R"(->\s+FLOCK\s+\S+\s+\S+\s+%1\s)").arg(copy.Pid()));
-    return waiting.match(QString::fromLatin1(locks.readAll())).hasMatch();
+    const long number = call.readAll().split(' ').value(0).toLong();
+    return number == SYS_nanosleep || number == SYS_clock_nanosleep;
 }
 
 QString Level(const std::filesystem::path& file, int level)
@@ -72,6 +77,9 @@ QString Level(const std::filesystem::path& file, int level)
 }
 
 enum TTiming { tOneAfterTheOther, tAtOnce };
+
+// Which locks the file system offers.
+enum TLocks { lkFlock, lkFileFlockOnly, lkNoFlock };
 
 }  // namespace
 
@@ -86,6 +94,7 @@ private slots:
     void bothEntriesSurvive_data();
     void bothEntriesSurvive();
     void fileLockFollowsTheReplacedFile();
+    void staleLockFileIsTakenOver();
     void clearIsNotUndone();
     void unreadableFileIsNeverOverwritten();
 
@@ -120,27 +129,30 @@ QString TestHallsCopies::Path() const
 void TestHallsCopies::bothEntriesSurvive_data()
 {
     QTest::addColumn<int>("timing");
-    QTest::addColumn<bool>("fileLocksOnly");
+    QTest::addColumn<int>("locks");
     QTest::addColumn<bool>("removed");  // the file is gone once both copies have loaded it
-    QTest::newRow("one after the other") << int(tOneAfterTheOther) << false << false;
-    QTest::newRow("at once") << int(tAtOnce) << false << false;
-    QTest::newRow("at once, only the file locked") << int(tAtOnce) << true << false;
-    QTest::newRow("at once, file removed") << int(tAtOnce) << false << true;
+    QTest::newRow("one after the other") << int(tOneAfterTheOther) << int(lkFlock) << false;
+    QTest::newRow("at once") << int(tAtOnce) << int(lkFlock) << false;
+    QTest::newRow("at once, only the file locked") << int(tAtOnce) << int(lkFileFlockOnly) << false;
+    QTest::newRow("at once, file removed") << int(tAtOnce) << int(lkFlock) << true;
+    QTest::newRow("at once, no flock") << int(tAtOnce) << int(lkNoFlock) << false;
+    QTest::newRow("at once, no flock, file removed") << int(tAtOnce) << int(lkNoFlock) << true;
 }
 
 void TestHallsCopies::bothEntriesSurvive()
 {
     QFETCH(int, timing);
-    QFETCH(bool, fileLocksOnly);
+    QFETCH(int, locks);
     QFETCH(bool, removed);
     TCopy ann(Path()), bob(Path());
     QCOMPARE(ann.Started, QString("loaded"));
     QCOMPARE(bob.Started, QString("loaded"));
     if (removed)
         QVERIFY(QFile::remove(Path()));
-    if (fileLocksOnly) {
-        QCOMPARE(ann.Ask("file-locks-only"), QString("ok"));
-        QCOMPARE(bob.Ask("file-locks-only"), QString("ok"));
+    const char* const refusal[] = {nullptr, "file-locks-only", "no-locks"};
+    if (const char* command = refusal[locks]) {
+        QCOMPARE(ann.Ask(command), QString("ok"));
+        QCOMPARE(bob.Ask(command), QString("ok"));
     }
 
     // Ann's copy reads the file for its win; Bob's wins before Ann's is saved
@@ -182,6 +194,25 @@ void TestHallsCopies::fileLockFollowsTheReplacedFile()
     QCOMPARE(bob.Answer(), QString("placed 2"));
     QCOMPARE(cy.Answer(), QString("placed 3"));
     QCOMPARE(Level(File(), 3), QString("Ann=30 Bob=40 Cy=50 Unknown=9999 Unknown=9999"));
+}
+
+void TestHallsCopies::staleLockFileIsTakenOver()
+{
+    // Without flock, a copy killed while it held the lock leaves the lock
+    // file behind; the next copy sees that its owner is gone and goes on at
+    // once instead of giving up after its patience.
+    TCopy killed(Path()), next(Path());
+    QCOMPARE(killed.Ask("no-locks"), QString("ok"));
+    QCOMPARE(next.Ask("no-locks"), QString("ok"));
+    QCOMPARE(killed.Ask("hold 3 30 Ann"), QString("holding"));
+    QVERIFY(QFile::exists(Path() + ".lock"));
+    QCOMPARE(::kill(pid_t(killed.Pid()), SIGKILL), 0);
+    QTRY_VERIFY(killed.Finished());
+    QVERIFY(QFile::exists(Path() + ".lock"));
+
+    QCOMPARE(next.Ask("win 3 40 Bob"), QString("placed 1"));
+    QCOMPARE(Level(File(), 3), QString("Bob=40 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
+    QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 
 void TestHallsCopies::clearIsNotUndone()

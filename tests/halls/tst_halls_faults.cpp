@@ -1,6 +1,7 @@
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "LineReader.h"
 #include "MountPoint.h"
 #include "Ranking.h"
 #include "SafeSave.h"
@@ -433,14 +434,14 @@ void TestHallsFaults::durableSave()
 
 void TestHallsFaults::sparseFileReadsLittle()
 {
-    // A header, then 64 GiB without a line end: the load stops at the line
-    // limit, after a few chunks of the reader.
+    // A header, then 64 GiB without a line end: the load stops once it has
+    // read its budget, whatever the file's size.
     QVERIFY(WriteBytes(File(), "Halls of fame\r\n"));
     QVERIFY(::truncate(File().c_str(), qint64{64} << 30) == 0);
     THalls halls(File());
     FDisk.TraceIn(Folder().constData());
     halls.Load({});
-    QVERIFY2(FDisk.TraceBytesRead() <= 4 * 64 * 1024, qPrintable(QString::number(FDisk.TraceBytesRead())));
+    QVERIFY2(FDisk.TraceBytesRead() <= qint64(TLineReader::DefaultBudget) + 1, qPrintable(QString::number(FDisk.TraceBytesRead())));
     QCOMPARE(TableText(halls), TableText(THalls("")));
 }
 

@@ -6,7 +6,9 @@
 #include "ModalResult.h"
 #include "SoftButt.h"
 
+#include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
+#include "PaintCount.h"
 #include "TestMain.h"
 #include "TypeText.h"
 
@@ -17,12 +19,44 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 using namespace WinFormFixture;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs act once, from the message loop, as soon as the program shows the
+// busy cursor of a wait for a lock.
+class TDuringTheWait {
+public:
+    explicit TDuringTheWait(std::function<void()> act) : FAct(std::move(act))
+    {
+        FPoll.setInterval(1);
+        QObject::connect(&FPoll, &QTimer::timeout, [this] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            if (!cursor || cursor->shape() != Qt::WaitCursor)
+                return;
+            FPoll.stop();
+            Ran = true;
+            FAct();
+        });
+        FPoll.start();
+    }
+
+    bool Ran = false;
+
+private:
+    std::function<void()> FAct;
+    QTimer FPoll;
+};
+
+}  // namespace
 
 // What a test does to a shown dialog.
 using TDialogAction = std::function<void(TWinForm&)>;
@@ -48,6 +82,9 @@ private slots:
     void timeWithoutPlaceShowsNothing();
     void fileChangedMeanwhile_data();
     void fileChangedMeanwhile();
+    void okWhileAnotherProgramHoldsTheFile();
+    void waitKeepsTheWindowsAlive();
+    void sessionEndDuringTheWait();
 };
 
 void TestWinForm::layout_data()
@@ -398,6 +435,90 @@ void TestWinForm::fileChangedMeanwhile()
     QCOMPARE(captions, box.isEmpty() ? QStringList() : QStringList{QCoreApplication::applicationName()});
     QCOMPARE(fixture.TableInFile(), inFile);
     QCOMPARE(fixture.Table(), inMemory);
+}
+
+void TestWinForm::okWhileAnotherProgramHoldsTheFile()
+{
+    // Ok gives up after its patience with an error that names the file and
+    // says why; nothing is written and the dialog stays open for another Ok.
+    TFixture fixture(THallsPatience{100ms, 300ms});
+    HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmShared);
+    QVERIFY(lock.Held());
+    const TMessageBoxAnswerer boxes;
+    bool openAfterRefusal = false;
+    QStringList inFileAfterRefusal;
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        QTest::keyClicks(shown->Edit1, "Ann");
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        openAfterRefusal = shown->isVisible();
+        inFileAfterRefusal = fixture.TableInFile();
+        lock.Release();
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+    });
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
+    QVERIFY(openAfterRefusal);
+    QCOMPARE(inFileAfterRefusal, SampleTable());
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(boxes.Texts()[0].contains(HallsFile::QtPath(fixture.Halls.File()))
+                 && boxes.Texts()[0].contains("another program is using it"),
+             qPrintable(boxes.Texts()[0]));
+    QCOMPARE(boxes.Seen()[0].Icon, QMessageBox::Critical);
+    const QStringList entered{"L3P1=10", "L3P2=20", "Ann=30", "L3P3=30", "L3P4=40"};
+    QCOMPARE(fixture.TableInFile(), entered);
+    QCOMPARE(fixture.Table(), entered);
+}
+
+void TestWinForm::waitKeepsTheWindowsAlive()
+{
+    // While Ok waits for the lock the dialog keeps painting and the busy
+    // cursor shows; a second Ok meanwhile does not enter the result again.
+    TFixture fixture(THallsPatience{100ms, 10s});
+    HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmExclusive);
+    QVERIFY(lock.Held());
+    // A second Ok that got through would wait on its own and fail.
+    const TMessageBoxAnswerer boxes;
+    int paintsAsked = -1, paintsAfter = -1;
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        const TPaintCount paints(*shown->Label2);
+        TDuringTheWait during([&] {
+            QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+            paintsAsked = paints.Paints();
+            shown->Label2->update();
+            QTRY_VERIFY(paints.Paints() > paintsAsked);
+            paintsAfter = paints.Paints();
+            lock.Release();
+        });
+        QTest::keyClicks(shown->Edit1, "Ann");
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QVERIFY(during.Ran);
+    });
+    QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
+    QVERIFY2(paintsAfter > paintsAsked, "the dialog did not paint during the wait");
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(fixture.TableInFile(), (QStringList{"L3P1=10", "L3P2=20", "Ann=30", "L3P3=30", "L3P4=40"}));
+}
+
+void TestWinForm::sessionEndDuringTheWait()
+{
+    // The end of the session ends every event loop; the wait returns with
+    // it, nothing is written and no box comes up over a program that ends.
+    TFixture fixture(THallsPatience{100ms, 10s});
+    HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmExclusive);
+    QVERIFY(lock.Held());
+    const TMessageBoxAnswerer boxes;
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
+        const TDuringTheWait during([] { QCoreApplication::exit(0); });
+        QTest::keyClicks(shown->Edit1, "Ann");
+        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+    });
+    QVERIFY(fixture.Form->ShowModalFor(Level, 30) != mrOk);
+    // The test goes on: the application's own loop clears the end again.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(fixture.TableInFile(), SampleTable());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Without the program's last net for errors: one that left a handler would

@@ -4,6 +4,7 @@
 // installed. Ending with the session needs no display.
 
 #include "Art.h"
+#include "HallsFile.h"
 #include "RealProgram.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include <sys/types.h>
@@ -52,7 +54,7 @@ bool CatchesSignal(qint64 pid, int signal)
 }  // namespace
 
 // What the working folder holds when the game starts.
-enum TStartFile { sfNone, sfDamagedHeader, sfEndlessLine };
+enum TStartFile { sfNone, sfDamagedHeader, sfEndlessLine, sfHeldFile, sfHeldFolder };
 Q_DECLARE_METATYPE(TStartFile)
 
 class TestEndToEnd : public QObject {
@@ -62,7 +64,42 @@ private slots:
     void playAndExit();
     void endsCleanlyWhenTheSessionEnds_data();
     void endsCleanlyWhenTheSessionEnds();
+    void startsWhenTheFileIsHeldOrLong_data();
+    void startsWhenTheFileIsHeldOrLong();
 };
+
+namespace {
+
+// Puts what the row asks for into the working folder; the lock another
+// program holds, if any, lives as long as the returned object.
+std::unique_ptr<HallsFile::THeldLock> PrepareStart(const QString& folder, TStartFile file)
+{
+    const QString halls = QDir(folder).filePath(QStringLiteral("Halls.dat"));
+    switch (file) {
+    case sfNone:
+        return {};
+    case sfDamagedHeader:
+    case sfEndlessLine: {
+        QFile start(halls);
+        if (!start.open(QIODevice::WriteOnly))
+            return {};
+        start.write(file == sfDamagedHeader ? "Hall of fame\r\n" : "Halls of fame\r\n");
+        // NUL bytes that cost no disk and hold no line end.
+        if (file == sfEndlessLine)
+            start.resize(qint64{64} << 30);
+        return {};
+    }
+    case sfHeldFile:
+        if (!HallsFile::WriteBytes(halls.toStdString(), HallsFile::SampleFile()))
+            return {};
+        return std::make_unique<HallsFile::THeldLock>(halls, HallsFile::THeldLock::lmExclusive);
+    case sfHeldFolder:
+        return std::make_unique<HallsFile::THeldLock>(folder, HallsFile::THeldLock::lmExclusive);
+    }
+    return {};
+}
+
+}  // namespace
 
 void TestEndToEnd::playAndExit()
 {
@@ -152,6 +189,8 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds_data()
     QTest::newRow("SIGINT") << int(SIGINT) << sfNone;
     QTest::newRow("SIGTERM while start-up tells a damaged hall of fame") << int(SIGTERM) << sfDamagedHeader;
     QTest::newRow("SIGTERM while start-up reads a 64 GiB line") << int(SIGTERM) << sfEndlessLine;
+    QTest::newRow("SIGTERM while start-up waits for a held file") << int(SIGTERM) << sfHeldFile;
+    QTest::newRow("SIGTERM while start-up waits for a held folder") << int(SIGTERM) << sfHeldFolder;
 }
 
 void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
@@ -160,14 +199,9 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
     QFETCH(TStartFile, file);
     QTemporaryDir work;
     const QString halls = QDir(work.path()).filePath(QStringLiteral("Halls.dat"));
-    if (file != sfNone) {
-        QFile start(halls);
-        QVERIFY(start.open(QIODevice::WriteOnly));
-        start.write(file == sfDamagedHeader ? "Hall of fame\r\n" : "Halls of fame\r\n");
-        // NUL bytes that cost no disk and hold no line end.
-        if (file == sfEndlessLine)
-            QVERIFY(start.resize(qint64{64} << 30));
-    }
+    const std::unique_ptr<HallsFile::THeldLock> lock = PrepareStart(work.path(), file);
+    if (lock)
+        QVERIFY(lock->Held());
     TGameProcess run(Binary, work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     QVERIFY(run.Started());
     QProcess& game = run.Process;
@@ -176,14 +210,43 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
         // The hall of fame is made just before the window first shows.
         QVERIFY(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000));
     } else {
-        // Still starting: reading the file, or showing the message about it
-        // that waits for an answer which never comes.
+        // Still starting: reading the file, waiting for its lock, or showing
+        // the message about it that waits for an answer which never comes.
         QVERIFY2(WaitFor([&] { return CatchesSignal(pid, signal); }, 10000), "the program never took the signal");
     }
     QCOMPARE(::kill(pid_t(pid), signal), 0);
     QVERIFY2(game.waitForFinished(10000), "the program did not end");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+void TestEndToEnd::startsWhenTheFileIsHeldOrLong_data()
+{
+    QTest::addColumn<TStartFile>("file");
+    QTest::newRow("another program holds the file") << sfHeldFile;
+    QTest::newRow("another program holds the folder") << sfHeldFolder;
+    QTest::newRow("a 64 GiB line") << sfEndlessLine;
+}
+
+void TestEndToEnd::startsWhenTheFileIsHeldOrLong()
+{
+    // The window comes up however the hall of fame is held or how long its
+    // file is: a held lock delays the start by its patience, a long line
+    // by a bounded read.
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    QFETCH(TStartFile, file);
+    QTemporaryDir work;
+    const std::unique_ptr<HallsFile::THeldLock> lock = PrepareStart(work.path(), file);
+    if (lock)
+        QVERIFY(lock->Held());
+    TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
+    QVERIFY(run.Started());
+    QVERIFY2(WaitForWindow(QStringLiteral("^Marvolet$")), "the window \"Marvolet\" did not appear");
+    QCOMPARE(::kill(pid_t(run.Process.processId()), SIGTERM), 0);
+    QVERIFY2(run.Process.waitForFinished(10000), "the program did not end");
+    QCOMPARE(run.Process.exitCode(), 0);
 }
 
 int main(int argc, char** argv)

@@ -76,6 +76,8 @@ private slots:
     void dialogIsMadeOnceAndKept();
     void failedWriteIsRetriedWithoutEnteringTwice_data();
     void failedWriteIsRetriedWithoutEnteringTwice();
+    void rankedAgainstTheFileAsItIsNow_data();
+    void rankedAgainstTheFileAsItIsNow();
 };
 
 void TestRankWin::rankedWin_data()
@@ -224,6 +226,54 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     QCOMPARE(shownResult, result);
     QCOMPARE(fixture.TableInFile(3), table);
     QCOMPARE(fixture.TableInMemory(3), result == mrOk ? table : RankingSample(3));
+}
+
+enum TMeanwhile { mwCleared, mwFilled };
+
+// Another copy changes the hall of fame between this one's start and its
+// win: the win is ranked against the file as it is then.
+void TestRankWin::rankedAgainstTheFileAsItIsNow_data()
+{
+    QTest::addColumn<int>("meanwhile");
+    QTest::addColumn<int>("place");  // 0: no dialog
+    QTest::addColumn<QStringList>("table");
+    QTest::newRow("cleared: a slow time takes place 1")
+        << int(mwCleared) << 1
+        << QStringList{"Ivy=60", "Unknown=9999", "Unknown=9999", "Unknown=9999", "Unknown=9999"};
+    QTest::newRow("filled: a time that ranked at start earns nothing")
+        << int(mwFilled) << 0 << QStringList{"F1=1", "F2=2", "F3=3", "F4=4", "F5=5"};
+}
+
+void TestRankWin::rankedAgainstTheFileAsItIsNow()
+{
+    QFETCH(int, meanwhile);
+    QFETCH(int, place);
+    QFETCH(QStringList, table);
+    TWinFixture fixture;
+    THalls other(fixture.File);
+    other.Load({});
+    if (meanwhile == mwCleared) {
+        other.CreateFame();
+    } else {
+        QVERIFY(other.Update([](THallTable& levels) {
+            for (int p = 1; p <= HallPlaceCount; ++p) {
+                levels[3].Names[p - 1] = "F" + std::to_string(p);
+                levels[3].Times[p - 1] = p;
+            }
+            return true;
+        }));
+    }
+    int shownPlace = 0;
+    const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
+        shownPlace = form->RankPlace();
+        QTest::keyClicks(form->Edit1, "Ivy");
+        QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
+    });
+    QVERIFY(fixture.Win(4, meanwhile == mwCleared ? 60 : 20));
+    QCOMPARE(answerer.Done(), place != 0);
+    QCOMPARE(shownPlace, place);
+    QCOMPARE(fixture.TableInFile(4), table);
+    QCOMPARE(fixture.TableInMemory(4), table);
 }
 
 // Without the program's last net for errors: one that left a handler would

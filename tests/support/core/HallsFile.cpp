@@ -1,7 +1,15 @@
 #include "HallsFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace HallsFile {
 
@@ -156,6 +164,49 @@ QStringList StrayFiles(const QString& folder)
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll(QStringLiteral("Halls.dat"));
     return names;
+}
+
+namespace {
+
+bool Contended(const QString& path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool contended = ::flock(fd, LOCK_EX | LOCK_NB) < 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return contended;
+}
+
+}  // namespace
+
+THeldLock::THeldLock(const QString& path, TMode mode)
+{
+    FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FProcess.start(QStringLiteral("flock"),
+                   {mode == lmShared ? QStringLiteral("--shared") : QStringLiteral("--exclusive"), path,
+                    QStringLiteral("cat")});
+    if (!FProcess.waitForStarted())
+        return;
+    const QDeadlineTimer deadline(10000);
+    while (!(FHeld = Contended(path)) && !deadline.hasExpired() && FProcess.state() == QProcess::Running)
+        QThread::msleep(5);
+}
+
+THeldLock::~THeldLock()
+{
+    Release();
+}
+
+void THeldLock::Release()
+{
+    if (FProcess.state() == QProcess::NotRunning)
+        return;
+    FProcess.closeWriteChannel();
+    if (!FProcess.waitForFinished(5000))
+        FProcess.kill();
+    FProcess.waitForFinished();
+    FHeld = false;
 }
 
 }  // namespace HallsFile

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -62,5 +63,27 @@ void FillRankingSample(THalls& halls);
 // The files of a folder other than the hall of fame itself: a save that failed
 // must leave no temporary file behind.
 [[nodiscard]] QStringList StrayFiles(const QString& folder);
+
+// Another program holding a flock on a file or a folder until the object goes,
+// as `flock -s Halls.dat cat` does: util-linux's flock in a child process,
+// whose cat ends when its input is closed, so that nothing outlives the test.
+class THeldLock {
+public:
+    enum TMode { lmShared, lmExclusive };
+
+    THeldLock(const QString& path, TMode mode);
+    ~THeldLock();
+    THeldLock(const THeldLock&) = delete;
+    THeldLock& operator=(const THeldLock&) = delete;
+
+    // The lock is in place: an exclusive lock on the path can't be had.
+    [[nodiscard]] bool Held() const { return FHeld; }
+    // Lets the lock go now.
+    void Release();
+
+private:
+    QProcess FProcess;
+    bool FHeld = false;
+};
 
 }  // namespace HallsFile

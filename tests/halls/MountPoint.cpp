@@ -1,7 +1,8 @@
 #include "MountPoint.h"
 
+#include "ChildProcess.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -28,12 +29,12 @@ QString RunProgram(const QString& program, const QStringList& arguments)
         found = QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"});
     if (found.isEmpty())
         return program + " is not installed";
-    QProcess process;
-    process.start(found, arguments);
-    if (!process.waitForFinished(60000))
-        return program + " did not finish: " + process.errorString();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return program + ": " + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    TChildProcess process;
+    process.SetOutputs(TChildProcess::otDiscard, TChildProcess::otCollect);
+    if (!process.Run(found, arguments, 60000))
+        return program + " did not finish: " + process.ErrorText();
+    if (process.ExitCode() != 0)
+        return program + ": " + QString::fromLocal8Bit(process.ErrorOutput()).trimmed();
     return {};
 }
 

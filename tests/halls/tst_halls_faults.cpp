@@ -6,7 +6,7 @@
 #include "Ranking.h"
 #include "SafeSave.h"
 
-#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +49,38 @@ ino_t InodeOf(const std::filesystem::path& file)
 {
     struct stat info{};
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// What in a trace of the faulty disk (paths relative to the folder, "." for
+// the folder itself) would not survive a power cut when it ends: a file
+// renamed while bytes written to it were not yet synced, a file left so, or a
+// rename not followed by a sync of the folder. Empty when nothing would.
+QString NotDurable(const QStringList& trace)
+{
+    QSet<QString> unsynced;
+    bool folderUnsynced = false;
+    for (const QString& line : trace) {
+        const QStringList words = line.split(' ');
+        const QString& call = words.first();
+        if (call == "write" || call == "ftruncate" || call == "posix_fallocate") {
+            unsynced.insert(words.at(1));
+        } else if (call == "fsync" || call == "fdatasync") {
+            if (words.at(1) == ".")
+                folderUnsynced = false;
+            else
+                unsynced.remove(words.at(1));
+        } else if (call == "rename") {
+            if (unsynced.remove(words.at(1)))
+                return words.at(1) + " took the name " + words.at(2) + " before its content was synced";
+            unsynced.remove(words.at(2));
+            folderUnsynced = true;
+        }
+    }
+    if (!unsynced.isEmpty())
+        return QStringList(unsynced.values()).join(", ") + " left with unsynced content";
+    if (folderUnsynced)
+        return "a rename was not followed by a sync of the folder";
+    return {};
 }
 
 }  // namespace
@@ -400,36 +432,41 @@ void TestHallsFaults::durableSave_data()
 {
     QTest::addColumn<int>("path");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QStringList>("calls");
-    const QStringList replace{"write .Halls.dat.XXXXXX.tmp", "fsync .Halls.dat.XXXXXX.tmp",
-                              "rename .Halls.dat.XXXXXX.tmp Halls.dat", "fsync ."};
-    QTest::newRow("replaced") << int(spReplace) << SampleFile() << replace;
-    QTest::newRow("in place") << int(spInPlace) << SampleFile()
-                              << QStringList{"posix_fallocate Halls.dat", "write Halls.dat", "ftruncate Halls.dat",
-                                             "fsync Halls.dat"};
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("replaced") << int(spReplace) << SampleFile() << QByteArray();
+    QTest::newRow("in place") << int(spInPlace) << SampleFile() << QByteArray();
     // The load makes the fresh file, the reset replaces it once more.
     QTest::newRow("damaged file kept") << int(spReplace) << QByteArray("Hall of fame\r\n")
-                                       << QStringList{"rename Halls.dat Halls.dat.damaged"} + replace + replace;
+                                       << QByteArray("Hall of fame\r\n");
 }
 
 void TestHallsFaults::durableSave()
 {
     // A power cut must leave the old table or the new one: the new content is
     // on the disk before it takes the name, and the name on the disk before
-    // the save is done.
+    // the save is done. Which calls get there, and in what order, is the
+    // save's own business.
     QFETCH(int, path);
     QFETCH(QByteArray, content);
-    QFETCH(QStringList, calls);
-    QVERIFY(WriteBytes(File(), content));
-    if (path == spInPlace)
-        QVERIFY(::link(File().c_str(), FDir->filePath("Second.dat").toLocal8Bit().constData()) == 0);
+    QFETCH(QByteArray, damaged);
+    ArrangeFile(content, TSavePath(path));
+    const ino_t before = InodeOf(File());
     THalls halls(File());
     FDisk.TraceIn(Folder().constData());
     halls.Load({});
     halls.CreateFame();
-    QStringList traced = QString::fromUtf8(FDisk.TraceText()).split('\n', Qt::SkipEmptyParts);
-    traced.replaceInStrings(QRegularExpression(R"(\.Halls\.dat\.[A-Za-z0-9]{6}\.tmp\b)"), ".Halls.dat.XXXXXX.tmp");
-    QCOMPARE(traced, calls);
+    const QStringList traced = QString::fromUtf8(FDisk.TraceText()).split('\n', Qt::SkipEmptyParts);
+    const QString fault = NotDurable(traced);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + "; the calls:\n" + traced.join('\n')));
+
+    QCOMPARE(ReadBytes(File()), FreshFile());
+    QCOMPARE(InodeOf(File()) == before, path == spInPlace);
+    if (path == spInPlace)
+        QCOMPARE(ReadBytes(SecondName()), FreshFile());
+    // No temporary file is left, and only a damaged table is kept beside.
+    QCOMPARE(Strays(), damaged.isEmpty() ? QStringList() : QStringList{"Halls.dat.damaged"});
+    if (!damaged.isEmpty())
+        QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
 }
 
 void TestHallsFaults::sparseFileReadsLittle()

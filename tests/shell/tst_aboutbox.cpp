@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include "ModalAnswerer.h"
@@ -115,8 +116,7 @@ void TestAboutBox::centredFirstThenLeftInPlace()
     const QRect screen = box->screen()->geometry();
     const QRect frame = box->frameGeometry();
     QVERIFY(frame.size() != box->size());
-    QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
-                                     screen.y() + (screen.height() - frame.height()) / 2));
+    QCOMPARE(frame.topLeft(), CentreFrameOn(screen, frame.size()));
     box->move(40, 50);
     box->hide();
     box->show();

@@ -330,8 +330,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     const QRect frame = form->frameGeometry();
     QVERIFY(frame.size() != form->size());
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(frame.topLeft(), QPoint(desktop.left() + std::max(0, (desktop.width() - frame.width()) / 2),
-                                     desktop.top() + std::max(0, (desktop.height() - frame.height()) / 2)));
+    QCOMPARE(frame.topLeft(), FirstShowWindowPos(desktop, frame.size()));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();

@@ -1,3 +1,4 @@
+#include "BoardLayout.h"
 #include "FakeGameWindow.h"
 #include "Form1.h"
 #include "Form3.h"
@@ -24,7 +25,6 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -40,15 +40,6 @@ QSize ScreenSize()
 QRect Desktop()
 {
     return QGuiApplication::primaryScreen()->virtualGeometry();
-}
-
-// Where the dialog first shows on a desktop: its outer size centred, halves
-// dropped, never left of or above the desktop's corner.
-QPoint FirstPlace(const QRect& desktop, QSize outer)
-{
-    return desktop.topLeft()
-           + QPoint(std::max(0, (desktop.width() - outer.width()) / 2),
-                    std::max(0, (desktop.height() - outer.height()) / 2));
 }
 
 // Types text into edit the way the player does: the edit takes the focus,
@@ -102,8 +93,6 @@ private slots:
     void textsFit_data();
     void textsFit();
     void panelFollowsResizing();
-    void firstPlace_data();
-    void firstPlace();
     void placedOnceOnTheDesktop();
     void okOnThisScreen_data();
     void okOnThisScreen();
@@ -228,46 +217,13 @@ void TestForm3::panelFollowsResizing()
     QCOMPARE(panel->geometry(), QRect(0, 0, 100, 90));
 }
 
-// The figures of the rule by which the next test places the dialog on
-// whatever desktop the run has.
-void TestForm3::firstPlace_data()
-{
-    QTest::addColumn<QRect>("desktop");
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("first");
-
-    // The outer size on the desktop the layout was drawn for, and as the
-    // offscreen platform frames the 129 × 176 client, 2 pixels all round.
-    const QSize drawn(137, 203), offscreen(133, 180);
-    QTest::newRow("640x480") << QRect(0, 0, 640, 480) << drawn << QPoint(251, 138);
-    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << drawn << QPoint(331, 198);
-    QTest::newRow("800x800") << QRect(0, 0, 800, 800) << drawn << QPoint(331, 298);
-    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << drawn << QPoint(443, 282);
-    QTest::newRow("640x480 offscreen") << QRect(0, 0, 640, 480) << offscreen << QPoint(253, 150);
-    QTest::newRow("800x600 offscreen") << QRect(0, 0, 800, 600) << offscreen << QPoint(333, 210);
-    QTest::newRow("800x800 offscreen") << QRect(0, 0, 800, 800) << offscreen << QPoint(333, 310);
-    QTest::newRow("1024x768 offscreen") << QRect(0, 0, 1024, 768) << offscreen << QPoint(445, 294);
-    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << drawn << QPoint(1083, 410);
-    QTest::newRow("desktop starting left of the primary screen")
-        << QRect(-1280, 0, 2304, 1024) << drawn << QPoint(-197, 410);
-    QTest::newRow("smaller than the dialog") << QRect(0, 0, 120, 180) << drawn << QPoint(0, 0);
-}
-
-void TestForm3::firstPlace()
-{
-    QFETCH(QRect, desktop);
-    QFETCH(QSize, outer);
-    QFETCH(QPoint, first);
-    QCOMPARE(FirstPlace(desktop, outer), first);
-}
-
 void TestForm3::placedOnceOnTheDesktop()
 {
     TDialogFixture f;
     QVERIFY(f.Show());
     // Centred by the frame the platform drew.
     QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
-    const QPoint first = FirstPlace(Desktop(), f.Form.frameGeometry().size());
+    const QPoint first = FirstShowWindowPos(Desktop(), f.Form.frameGeometry().size());
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());

@@ -4,7 +4,7 @@
 // Skips only when weston is not installed.
 
 #include "Art.h"
-#include "RealProgram.h"
+#include "ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLibraryInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,7 +20,6 @@
 #include <csignal>
 #include <optional>
 
-#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -43,27 +40,23 @@ public:
 
     [[nodiscard]] bool Start(const QString& program)
     {
-        QProcess& weston = FWeston.Process;
-        weston.setProcessEnvironment(Environment());
-        weston.setStandardOutputFile(QProcess::nullDevice());
-        weston.setStandardErrorFile(QProcess::nullDevice());
-        weston.start(program, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                               QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
-                               QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
-                               QStringLiteral("--no-config"), QStringLiteral("--debug"),
-                               QStringLiteral("--logger-scopes=log,proto"), QStringLiteral("--log=") + LogFile()});
-        return weston.waitForStarted(5000)
-               && WaitFor([this] { return QFileInfo::exists(QDir(FRuntimeDir).filePath(FSocket)); }, 10000);
+        SetUp(FWeston);
+        FWeston.SetOutputs(TChildProcess::otDiscard, TChildProcess::otDiscard);
+        return FWeston.Start(program, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                                       QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                                       QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
+                                       QStringLiteral("--no-config"), QStringLiteral("--debug"),
+                                       QStringLiteral("--logger-scopes=log,proto"),
+                                       QStringLiteral("--log=") + LogFile()})
+               && FWeston.WaitFor([this] { return QFileInfo::exists(QDir(FRuntimeDir).filePath(FSocket)); }, 10000);
     }
 
-    // What a client of this compositor needs in its environment.
-    [[nodiscard]] QProcessEnvironment Environment() const
+    // Gives a client of this compositor what it needs in its environment.
+    void SetUp(TChildProcess& client) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntimeDir);
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), FSocket);
-        return environment;
+        client.RemoveVariable(QStringLiteral("DISPLAY"));
+        client.SetVariable(QStringLiteral("XDG_RUNTIME_DIR"), FRuntimeDir);
+        client.SetVariable(QStringLiteral("WAYLAND_DISPLAY"), FSocket);
     }
 
     [[nodiscard]] QString LogFile() const { return QDir(FRuntimeDir).filePath(QStringLiteral("weston.log")); }
@@ -71,13 +64,11 @@ public:
     // The compositor's screen, saved by weston-screenshooter into folder.
     [[nodiscard]] std::optional<QImage> Screenshot(const QString& folder) const
     {
-        QProcess shooter;
-        shooter.setProcessEnvironment(Environment());
-        shooter.setWorkingDirectory(folder);
-        shooter.setStandardOutputFile(QProcess::nullDevice());
-        shooter.setStandardErrorFile(QProcess::nullDevice());
-        shooter.start(QStringLiteral("weston-screenshooter"), {});
-        if (!shooter.waitForFinished(5000) || shooter.exitStatus() != QProcess::NormalExit || shooter.exitCode() != 0)
+        TChildProcess shooter;
+        SetUp(shooter);
+        shooter.SetWorkingFolder(folder);
+        shooter.SetOutputs(TChildProcess::otDiscard, TChildProcess::otDiscard);
+        if (!shooter.Run(QStringLiteral("weston-screenshooter"), {}, 5000) || shooter.ExitCode() != 0)
             return std::nullopt;
         QDir dir(folder);
         const QStringList shots = dir.entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files);
@@ -94,7 +85,7 @@ public:
 private:
     QString FRuntimeDir;
     QString FSocket;
-    TBackgroundProcess FWeston;
+    TChildProcess FWeston;
 };
 
 bool PictureAt(const QImage& shot, QPoint corner, const QImage& picture)
@@ -179,34 +170,32 @@ void TestWayland::startsUnderItsAppIdShowsItsBoardAndEndsOnSigterm()
     TWeston compositor(runtime.path());
     QVERIFY2(compositor.Start(weston), qPrintable(LogTail(compositor.LogFile())));
 
-    const QProcessEnvironment environment = compositor.Environment();
-    TGameProcess run(Binary, work.path(),
-                     {{QStringLiteral("XDG_RUNTIME_DIR"), environment.value(QStringLiteral("XDG_RUNTIME_DIR"))},
-                      {QStringLiteral("WAYLAND_DISPLAY"), environment.value(QStringLiteral("WAYLAND_DISPLAY"))},
-                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")}});
-    QVERIFY(run.Started());
-    QProcess& game = run.Process;
+    TChildProcess game;
+    compositor.SetUp(game);
+    game.SetVariable(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    game.SetWorkingFolder(work.path());
+    game.SetOutputs(TChildProcess::otDiscard, TChildProcess::otForward);
+    QVERIFY2(game.Start(Binary), qPrintable(game.ErrorText()));
 
     const QString halls = QDir(work.path()).filePath(QStringLiteral("Halls.dat"));
-    QVERIFY2(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000), "no Halls.dat was made");
+    QVERIFY2(game.WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000), "no Halls.dat was made");
 
     const QImage set = ArtPixmap(QStringLiteral("CellSet")).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage clear = ArtPixmap(QStringLiteral("CellClear")).toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(WaitFor(
+    QVERIFY2(game.WaitFor(
                  [&] {
                      const std::optional<QImage> shot = compositor.Screenshot(shots.path());
                      return shot && ShowsBoard(*shot, set, clear);
                  },
                  10000),
              "no screenshot shows the board");
-    QVERIFY2(game.state() == QProcess::Running, "the program ended by itself");
+    QVERIFY2(game.Running(), "the program ended by itself");
     // The compositor knows the window by the id of the game's desktop entry.
     QCOMPARE(AppIds(compositor.LogFile()), QStringList{QStringLiteral("org.marvolet.Marvolet")});
 
-    QCOMPARE(::kill(pid_t(game.processId()), SIGTERM), 0);
-    QVERIFY2(game.waitForFinished(10000), "the program did not end");
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(game.Signal(SIGTERM));
+    QVERIFY2(game.WaitForEnd(10000), "the program did not end");
+    QCOMPARE(game.ExitCode().value_or(-1), 0);
 }
 
 int main(int argc, char** argv)

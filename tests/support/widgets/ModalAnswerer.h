@@ -6,20 +6,20 @@
 #include <memory>
 #include <utility>
 
-class QTimer;
+class TModalWatch;
 
-// Answers the modal windows that come up while it lives: polls every few
-// milliseconds and hands each shown modal window to the answer until the
-// answer says it is done. Polling, rather than one zero-time shot, copes with
-// handlers that do work before their modal showing starts; stopping when it
-// goes out of scope keeps a poll from outliving the test that set it up.
+// Answers the modal windows that come up while it lives: each time a modal
+// window is shown or activated, and once for one already up when the answerer
+// is made, it hands the window to the answer from a queued call, inside the
+// window's own event loop, until the answer says it is done. Going out of
+// scope stops it, so no answer outlives the test that set it up.
 //
-// A poll never runs inside itself, so a modal window that comes up while an
+// An answer never runs inside itself, so a modal window that comes up while an
 // answer runs needs an answerer of its own.
 class TModalAnswerer {
 public:
     // answer returns true once it is done; false, for a window it leaves to
-    // others or when it means to answer more, keeps the poll going.
+    // others or when it means to answer more, keeps it watching.
     explicit TModalAnswerer(std::function<bool(QWidget*)> answer);
     TModalAnswerer(TModalAnswerer&&) noexcept;
     TModalAnswerer& operator=(TModalAnswerer&&) noexcept;
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool Done() const;
 
 private:
-    std::unique_ptr<QTimer> FPoll;
+    std::unique_ptr<TModalWatch> FWatch;
 };
 
 // Answers the first modal window of type TWindow once with act. Should act

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,7 +14,6 @@ public:
     enum TState { wmNotInstalled, wmFailed, wmRunning };
 
     TWindowManager() = default;
-    ~TWindowManager();
     TWindowManager(const TWindowManager&) = delete;
     TWindowManager& operator=(const TWindowManager&) = delete;
 
@@ -21,5 +21,5 @@ public:
 
 private:
     QTemporaryDir FHome;
-    QProcess FProcess;
+    TChildProcess FProcess;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QSize>
 #include <QString>
 
@@ -11,7 +12,6 @@ public:
     enum TState { xsNotInstalled, xsFailed, xsRunning };
 
     TXServer() = default;
-    ~TXServer();
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
 
@@ -22,13 +22,6 @@ public:
     [[nodiscard]] const QString& Display() const { return FDisplay; }
 
 private:
-    QProcess FProcess;
+    TChildProcess FProcess;
     QString FDisplay;
 };
-
-// Makes process a child that ends when the test that started it dies, so
-// that a crashed test leaves no server or window manager behind.
-void EndWithParent(QProcess& process);
-
-// Ends a started process: first asked, then forced.
-void Stop(QProcess& process);

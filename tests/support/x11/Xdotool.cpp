@@ -1,21 +1,16 @@
 #include "Xdotool.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "ChildProcess.h"
 
 TToolResult Xdotool(const QStringList& arguments, const QString& display)
 {
-    QProcess tool;
-    if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        tool.setProcessEnvironment(environment);
-    }
-    tool.start(QStringLiteral("xdotool"), arguments);
+    TChildProcess tool;
+    if (!display.isEmpty())
+        tool.SetVariable(QStringLiteral("DISPLAY"), display);
     TToolResult result;
-    if (!tool.waitForStarted(5000) || !tool.waitForFinished(5000))
+    if (!tool.Run(QStringLiteral("xdotool"), arguments, 5000))
         return result;
-    result.ExitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    result.Out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    result.ExitCode = tool.ExitCode().value_or(-1);
+    result.Out = QString::fromLocal8Bit(tool.Output());
     return result;
 }

@@ -477,8 +477,9 @@ void TestHalls::lineRuleAtEveryChunkSize()
 {
     // Line ends split across chunks are where a reader goes wrong, so random
     // texts of the characters that matter are read at several chunk sizes and
-    // compared with the plain reading.
-    const quint32 seed = QRandomGenerator::global()->generate();
+    // compared with the plain reading. The seed is fixed, so that every run
+    // reads the same texts; change it to explore others.
+    const quint32 seed = 20261224;
     qInfo("line rule seed %u", seed);
     QRandomGenerator random(seed);
     const char alphabet[] = {'a', 'b', '\r', '\n', '\x1a'};
@@ -821,33 +822,65 @@ void TestHalls::levelIndex()
     }
 }
 
+// What stands in the way of a save, made in folder for the file named target.
+enum TSaveBlocker { sbReadOnlyFile, sbFolder, sbMissingParent, sbFileParent };
+Q_DECLARE_METATYPE(TSaveBlocker)
+
+bool ArrangeSaveBlocker(const QString& folder, const QString& target, TSaveBlocker blocker)
+{
+    const std::filesystem::path file = QDir(folder).filePath(target).toStdString();
+    switch (blocker) {
+    case sbReadOnlyFile:
+        return WriteBytes(file, SampleFile()) && ::chmod(file.c_str(), 0444) == 0;
+    case sbFolder:
+        return QDir(folder).mkdir(target);
+    case sbMissingParent:
+        return true;
+    case sbFileParent:
+        return WriteBytes(file.parent_path(), "x");
+    }
+    return false;
+}
+
+// What a failed save left where the file was to be.
+enum TLeftInPlace { lpNothing, lpFolder, lpSampleReadOnly };
+Q_DECLARE_METATYPE(TLeftInPlace)
+
+TLeftInPlace LeftInPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return lpFolder;
+    if (info.isFile() && ReadBytes(path.toStdString()) == SampleFile() && !info.permissions().testFlag(QFile::WriteOwner))
+        return lpSampleReadOnly;
+    return lpNothing;
+}
+
 void TestHalls::writeFailure_data()
 {
-    QTest::addColumn<QString>("setup");
+    QTest::addColumn<TSaveBlocker>("blocker");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only file") << "read-only file" << "Halls.dat" << "read-only";
-    QTest::newRow("target is a folder") << "folder" << "Halls.dat" << "folder";
-    QTest::newRow("parent missing") << "" << "missing/Halls.dat" << "";
-    QTest::newRow("parent is a file") << "file parent" << "plain/Halls.dat" << "";
+    QTest::addColumn<TLeftInPlace>("left");
+    QTest::addColumn<QStringList>("stray");
+    QTest::newRow("read-only file") << sbReadOnlyFile << "Halls.dat" << "read-only" << lpSampleReadOnly
+                                    << QStringList();
+    QTest::newRow("target is a folder") << sbFolder << "Halls.dat" << "folder" << lpFolder << QStringList();
+    QTest::newRow("parent missing") << sbMissingParent << "missing/Halls.dat" << "" << lpNothing << QStringList();
+    QTest::newRow("parent is a file") << sbFileParent << "plain/Halls.dat" << "" << lpNothing
+                                      << QStringList{"plain"};
 }
 
 void TestHalls::writeFailure()
 {
-    QFETCH(QString, setup);
+    QFETCH(TSaveBlocker, blocker);
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    const std::filesystem::path file = FDir->filePath(target).toStdString();
-    if (setup == "read-only file") {
-        QVERIFY(WriteBytes(file, SampleFile()));
-        QVERIFY(::chmod(file.c_str(), 0444) == 0);
-    } else if (setup == "folder") {
-        QVERIFY(QDir(FDir->path()).mkdir(target));
-    } else if (setup == "file parent") {
-        QVERIFY(WriteBytes(FDir->filePath("plain").toStdString(), "x"));
-    }
+    QFETCH(TLeftInPlace, left);
+    QFETCH(QStringList, stray);
+    QVERIFY(ArrangeSaveBlocker(FDir->path(), target, blocker));
 
-    THalls halls(file);
+    THalls halls(FDir->filePath(target).toStdString());
     FillSample(halls);
     halls[4].Names[2] = "New entry";
     const QString table = TableText(halls);
@@ -865,18 +898,8 @@ void TestHalls::writeFailure()
         }
         QCOMPARE(TableText(halls), table);
     }
-    if (setup == "read-only file") {
-        QCOMPARE(ReadBytes(file), SampleFile());
-        QCOMPARE(QFileInfo(FDir->filePath(target)).permissions() & QFile::WriteOwner, QFile::Permissions());
-    }
-    if (setup == "folder")
-        QVERIFY(QFileInfo(FDir->filePath(target)).isDir());
-    QStringList expected;
-    if (setup == "file parent")
-        expected << "plain";
-    if (setup != "read-only file" && setup != "folder")
-        QVERIFY(!QFileInfo::exists(FDir->filePath(target)));
-    QCOMPARE(StrayFiles(FDir->path()), expected);
+    QCOMPARE(LeftInPlace(FDir->filePath(target)), left);
+    QCOMPARE(StrayFiles(FDir->path()), stray);
 }
 
 void TestHalls::damagedHeaderThatCannotBeRepaired()

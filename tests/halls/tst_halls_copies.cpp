@@ -62,13 +62,20 @@ private:
 // The copy waits for a lock that another holds: a copy without a message
 // loop pauses between its tries in a sleep, where the kernel shows it, while
 // an idle copy waits in a read of its commands.
-bool WaitsForLock(const TCopy& copy)
+bool AsleepBetweenTries(const TCopy& copy)
 {
     QFile call(QString("/proc/%1/syscall").arg(copy.Pid()));
     if (!call.open(QIODevice::ReadOnly))
         return false;
     const long number = call.readAll().split(' ').value(0).toLong();
     return number == SYS_nanosleep || number == SYS_clock_nanosleep;
+}
+
+// The copy wakes to try again every few milliseconds, so the sight of it is
+// true only now and then: once seen asleep between two tries, it waits.
+bool StartsWaitingForLock(const TCopy& copy)
+{
+    return QTest::qWaitFor([&] { return AsleepBetweenTries(copy); }, 5000);
 }
 
 QString Level(const std::filesystem::path& file, int level)
@@ -160,7 +167,7 @@ void TestHallsCopies::bothEntriesSurvive()
     QCOMPARE(ann.Ask("hold 3 30 Ann"), QString("holding"));
     if (timing == tAtOnce) {
         bob.Send("win 3 40 Bob");
-        QTRY_VERIFY2(WaitsForLock(bob), "Bob's copy does not wait for Ann's");
+        QVERIFY2(StartsWaitingForLock(bob), "Bob's copy does not wait for Ann's");
     }
     ann.Send("go");
     QCOMPARE(ann.Answer(), QString("placed 1"));
@@ -184,12 +191,12 @@ void TestHallsCopies::fileLockFollowsTheReplacedFile()
         QCOMPARE(copy->Ask("file-locks-only"), QString("ok"));
     QCOMPARE(ann.Ask("hold 3 30 Ann"), QString("holding"));
     bob.Send("hold 3 40 Bob");
-    QTRY_VERIFY2(WaitsForLock(bob), "Bob's copy does not wait for Ann's");
+    QVERIFY2(StartsWaitingForLock(bob), "Bob's copy does not wait for Ann's");
     ann.Send("go");
     QCOMPARE(ann.Answer(), QString("placed 1"));
     QCOMPARE(bob.Answer(), QString("holding"));
     cy.Send("win 3 50 Cy");
-    QTRY_VERIFY2(WaitsForLock(cy), "Cy's copy does not wait for Bob's");
+    QVERIFY2(StartsWaitingForLock(cy), "Cy's copy does not wait for Bob's");
     bob.Send("go");
     QCOMPARE(bob.Answer(), QString("placed 2"));
     QCOMPARE(cy.Answer(), QString("placed 3"));

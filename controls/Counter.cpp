@@ -1,9 +1,8 @@
 #include "Counter.h"
 
+#include "AccessibleRole.h"
 #include "Art.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QColor>
 #include <QEvent>
 #include <QPaintEvent>
@@ -40,20 +39,12 @@ bool IsCounterType(TCounterType type)
     return type >= ctSmall && type <= ctUserdefined;
 }
 
-// A screen reader reads the counter as a label whose name is the number shown;
-// a plain widget would be announced as a filler with no role at all.
-QAccessibleInterface* CounterAccessible(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("TCounter") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-}
-
 } // namespace
 
 TCounter::TCounter(QWidget* parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(CounterAccessible), true);
+    // A screen reader reads the counter as a label whose name is the number shown.
+    InstallAccessibleRole(staticMetaObject, QAccessible::StaticText);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     SetCounterType(ctTraditional);

@@ -1,28 +1,16 @@
 #include "SoftPann.h"
 
+#include "AccessibleRole.h"
 #include "SoftFrame.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-// A screen reader announces a panel by its name; a plain frame would read as
-// a window frame of its own.
-QAccessibleInterface* PanelAccessible(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("TSoftPann") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
-}
-
-}  // namespace
-
 TSoftPann::TSoftPann(QWidget* parent) : QFrame(parent)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(PanelAccessible), true);
+    // A screen reader announces a panel by its name; a plain frame would read
+    // as a window frame of its own.
+    InstallAccessibleRole(staticMetaObject, QAccessible::Pane);
     setAutoFillBackground(true);
     setLineWidth(1);
     setFrameStyle(QFrame::Panel | QFrame::Raised);

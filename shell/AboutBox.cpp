@@ -8,15 +8,13 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags(Qt::Dialog))
 {
     setWindowTitle(QStringLiteral("About..."));
-    setWindowFlags(CloseOnlyWindowFlags(Qt::Dialog));
     setFixedSize(219, 120);
     // Centred on the screen once; later showings keep the place the user left it at.
-    PlaceOnFirstShow(*this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
+    PlaceOnFirstShow(*this, CentredOnScreenOf(*this));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

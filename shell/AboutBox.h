@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "Dialog.h"
 
 class QFrame;
 class QLabel;
 class TSoftButt;
 
-// The about box: the program's name, version and maker's notice.
-class TAboutBox : public QDialog {
+// The about box: the program's name, version and maker's notice. Ok ends a
+// showing with mrOk, the close box and Escape with mrCancel.
+class TAboutBox : public TDialogBase {
     Q_OBJECT
 
 public:

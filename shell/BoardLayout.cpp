@@ -1,5 +1,7 @@
 #include "BoardLayout.h"
 
+#include "Placement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,6 @@ QPoint NewGameWindowPos(QSize screen, QSize window)
 
 QPoint FirstShowWindowPos(const QRect& desktop, QSize window)
 {
-    return {desktop.left() + std::max(0, (desktop.width() - window.width()) / 2),
-            desktop.top() + std::max(0, (desktop.height() - window.height()) / 2)};
+    const QPoint centred = CentreFrameOn(desktop, window);
+    return {std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top())};
 }

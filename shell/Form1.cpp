@@ -27,7 +27,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -230,13 +229,7 @@ TScreenSize TForm1::ScreenSize() const
 
 void TForm1::ShowMessage(std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, this);
-    // On the screen, like the other boxes: at start-up the main window it
-    // would otherwise be put over is not shown yet.
-    PlaceOnFirstShow(box, CentredOnScreenOf(*this));
-    box.exec();
+    ::ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QToolButton* TForm1::MakeCellButton(int x, int y)

@@ -2,7 +2,7 @@
 
 #include "BoardLayout.h"
 #include "CellGrid.h"
-#include "DialogKeys.h"
+#include "ErrorReport.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
@@ -12,17 +12,12 @@
 #include "SoftPann.h"
 #include "SpinEdit.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -52,7 +47,7 @@ int ReadSide(TSpinEdit& edit)
 }  // namespace
 
 TForm3::TForm3(TGame& game, QWidget* owner)
-    : QDialog(owner, CloseOnlyWindowFlags(Qt::Dialog)),
+    : TDialogBase(owner, CloseOnlyWindowFlags(Qt::Dialog), dkSwallowed),
       FGame(game)
 {
     setObjectName(QStringLiteral("Form3"));
@@ -88,39 +83,6 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     });
 }
 
-void TForm3::reject()
-{
-    close();
-}
-
-void TForm3::showEvent(QShowEvent* event)
-{
-    // A spontaneous show is the window coming back from the task bar, not a
-    // new showing.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
-}
-
-void TForm3::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
-    if (isVisible())
-        done(result());
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event)
-{
-    // The dialog has neither a default nor a cancel button: Enter and Escape
-    // do nothing here, and only the close box or Ok end a showing.
-    if (IsDialogKey(*event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TForm3::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -132,21 +94,13 @@ void TForm3::FormShow()
     FTag = 0;
 }
 
-void TForm3::FormClose()
-{
-    if (FTag != 1)
-        setResult(mrCancel);
-}
-
 void TForm3::SoftButt1Click()
 {
     const int width = ReadSide(*SpinEdit1);
     const int height = ReadSide(*SpinEdit2);
     const QSize primary = QGuiApplication::primaryScreen()->geometry().size();
     if (FieldSizeDialogRefuses({primary.width(), primary.height()}, width, height)) {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                        QString::fromUtf8(ScreenRefusalText), QMessageBox::Ok, this);
-        box.exec();
+        ShowMessage(this, QString::fromUtf8(ScreenRefusalText));
         return;
     }
     // A side above the largest board can only be one still being typed in

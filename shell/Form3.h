@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "Dialog.h"
+
 #include <QSize>
 
-class QCloseEvent;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QResizeEvent;
-class QShowEvent;
 class TGame;
 class TSoftButt;
 class TSoftPann;
@@ -17,9 +15,10 @@ class TSpinEdit;
 
 // The field size dialog of the custom level. Its edits keep their values
 // between showings. Ok takes the size into the game, when the screen can show
-// it, and ends the showing with modal result 1; the close box is the only
-// other way out and ends it with modal result 2, leaving the game alone.
-class TForm3 : public QDialog {
+// it, and ends the showing with mrOk; the close box is the only other way
+// out and ends it with mrCancel, leaving the game alone. Enter and Escape do
+// nothing: the dialog has neither a default nor a cancel button.
+class TForm3 : public TDialogBase {
     Q_OBJECT
 
 public:
@@ -35,18 +34,11 @@ public:
     // 1 once the last showing has accepted a size, 0 from the start of a showing.
     [[nodiscard]] int Tag() const { return FTag; }
 
-    // Whatever asks the dialog to give up closes it as the close box does.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
     void SoftButt1Click();
 
     TGame& FGame;

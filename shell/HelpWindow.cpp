@@ -1,9 +1,9 @@
 #include "HelpWindow.h"
 
-#include <QApplication>
+#include "ErrorReport.h"
+
 #include <QFile>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -28,14 +28,13 @@ const QString HelpRoot = QStringLiteral("qrc:/help/");
 
 void TellMissingTopic(QWidget* parent)
 {
-    QMessageBox::information(parent, QApplication::applicationName(),
-                             QStringLiteral("This help topic cannot be found."));
+    ShowMessage(parent, QStringLiteral("This help topic cannot be found."));
 }
 
 }  // namespace
 
 THelpWindow::THelpWindow(QWidget* parent)
-    : QDialog(parent),
+    : TDialogBase(parent, Qt::Dialog),
       FBrowser(new QTextBrowser(this)),
       FContentsButton(new QPushButton(QStringLiteral("&Contents"), this)),
       FBackButton(new QPushButton(QStringLiteral("&Back"), this)),

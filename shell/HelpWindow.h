@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "Dialog.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -18,7 +18,7 @@ enum THelpContext : int {
 
 // The game's own help: pages built into the program, shown in a window that
 // stays open beside the game without blocking it.
-class THelpWindow : public QDialog {
+class THelpWindow : public TDialogBase {
     Q_OBJECT
 
 public:

@@ -1,14 +1,49 @@
 #include "ErrorReport.h"
 
+#include "Placement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
 #include <exception>
 
+namespace {
+
+// On the screen rather than over the window: at start-up the main window a
+// box would otherwise be put over is not shown yet.
+void PlaceOnScreen(QMessageBox& box, QWidget* parent)
+{
+    PlaceOnFirstShow(box, CentredOnScreenOf(parent ? *parent : box));
+}
+
+void ShowOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, parent);
+    PlaceOnScreen(box, parent);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    ShowOkBox(parent, QMessageBox::NoIcon, text);
+}
+
+bool Confirm(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    PlaceOnScreen(box, parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    ShowOkBox(QApplication::activeWindow(), QMessageBox::Critical, message);
 }
 
 void ReportCurrentError()

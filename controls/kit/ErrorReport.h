@@ -3,9 +3,23 @@
 #include <utility>
 
 class QString;
+class QWidget;
 
-// The general error box: a critical message box over the active window,
-// captioned with the application title, with one OK button.
+// The program's boxes, each centred on the screen of the window it is shown
+// over, with one rule for the caption and the icon: a message has the
+// application title and no icon, an error the application title and the
+// critical icon, a confirmation "Confirm" and the question icon.
+
+// A message the program expects to give, with one OK button, over parent (or
+// over no window when parent is null).
+void ShowMessage(QWidget* parent, const QString& text);
+
+// Asks before something that cannot be undone, with OK, the default, and
+// Cancel, which Escape and the close box also answer. True for OK.
+[[nodiscard]] bool Confirm(QWidget* parent, const QString& question);
+
+// The general error box: a critical box over the active window, with one OK
+// button.
 void ShowErrorBox(const QString& message);
 
 // Shows the exception being handled in the general error box: the text of a

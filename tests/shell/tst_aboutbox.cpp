@@ -12,6 +12,11 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <functional>
+
+using TBoxAct = std::function<void(TAboutBox&)>;
+Q_DECLARE_METATYPE(TBoxAct)
+
 class TestAboutBox : public QObject {
     Q_OBJECT
 
@@ -22,7 +27,8 @@ private slots:
     void textsFit();
     void makersPicture();
     void centredFirstThenLeftInPlace();
-    void okClosesWithResultOne();
+    void showingEndsWithItsResult_data();
+    void showingEndsWithItsResult();
 };
 
 void TestAboutBox::window()
@@ -124,12 +130,24 @@ void TestAboutBox::centredFirstThenLeftInPlace()
     QCOMPARE(box->pos(), QPoint(40, 50));
 }
 
-void TestAboutBox::okClosesWithResultOne()
+void TestAboutBox::showingEndsWithItsResult_data()
 {
+    QTest::addColumn<TBoxAct>("end");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Ok") << TBoxAct([](TAboutBox& shown) { QTest::mouseClick(shown.SoftButt1, Qt::LeftButton); })
+                        << int(mrOk);
+    QTest::newRow("Escape") << TBoxAct([](TAboutBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
+                            << int(mrCancel);
+    QTest::newRow("close box") << TBoxAct([](TAboutBox& shown) { shown.close(); }) << int(mrCancel);
+}
+
+void TestAboutBox::showingEndsWithItsResult()
+{
+    QFETCH(TBoxAct, end);
+    QFETCH(int, result);
     TAboutBox box;
-    const TModalAnswerer answerer =
-        AnswerModal<TAboutBox>([](TAboutBox* shown) { QTest::mouseClick(shown->SoftButt1, Qt::LeftButton); });
-    QCOMPARE(box.exec(), int(mrOk));
+    const TModalAnswerer answerer = AnswerModal<TAboutBox>([&end](TAboutBox* shown) { end(*shown); });
+    QCOMPARE(box.exec(), result);
     QVERIFY(answerer.Done());
     QVERIFY(!box.isVisible());
 }

@@ -83,6 +83,7 @@ void TestHelpWindow::unknownContext()
     QVERIFY(!help.ShowContext(context));
     QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
     QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("This help topic cannot be found.")});
+    QCOMPARE(boxes.Seen()[0].Icon, QMessageBox::NoIcon);
     QVERIFY(!help.isVisible());
     QVERIFY(help.CurrentPage().isEmpty());
 }

@@ -1,7 +1,6 @@
 #include "WinForm.h"
 
 #include "CodePointLimit.h"
-#include "DialogKeys.h"
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "Halls.h"
@@ -9,16 +8,11 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPalette>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace {
 
@@ -30,7 +24,7 @@ const char* const NoLongerRankedText = "Your time is no longer among the five be
 }  // namespace
 
 TWinForm::TWinForm(THalls& halls, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDialogBase(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, dkSwallowed),
       Label1(MakeLabel(this, QStringLiteral("Label1"), QRect(51, 16, 164, 24), QString())),
       Label2(MakeLabel(this, QStringLiteral("Label2"), QRect(0, 48, 258, 13), QString(), Qt::AlignHCenter)),
       Panel1(new QFrame(this)),
@@ -74,9 +68,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
 
     // Centred on the screen once, with the outer size kept whatever frame the
     // window manager draws; later showings leave it where it was.
-    PlaceOnFirstShow(
-        *this, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); },
-        QSize(OuterWidth, OuterHeight));
+    PlaceOnFirstShow(*this, CentredOnScreenOf(*this), QSize(OuterWidth, OuterHeight));
 }
 
 int TWinForm::ShowModalFor(int level, std::int32_t seconds)
@@ -92,29 +84,6 @@ int TWinForm::ShowModalFor(int level, std::int32_t seconds, int place)
     FSeconds = seconds;
     FRankPlace = place;
     return exec();
-}
-
-void TWinForm::reject()
-{
-    done(mrCancel);
-}
-
-void TWinForm::keyPressEvent(QKeyEvent* event)
-{
-    // No default and no cancel button: only Ok with a name, or the window
-    // manager's close, ends a showing.
-    if (IsDialogKey(*event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TWinForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TWinForm::FormShow()
@@ -142,8 +111,6 @@ void TWinForm::SoftButt1Click()
     case THalls::TOutcome::Declined:
         break;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QLatin1String(NoLongerRankedText),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowMessage(this, QLatin1String(NoLongerRankedText));
     done(mrCancel);
 }

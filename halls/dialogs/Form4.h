@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Dialog.h"
 #include "Levels.h"
-
-#include <QDialog>
 
 #include <array>
 #include <vector>
@@ -11,35 +10,31 @@ class QFrame;
 class QGroupBox;
 class QHideEvent;
 class QLabel;
-class QShowEvent;
 class THalls;
 class TSoftButt;
 
 // The hall of fame viewer: all nine tables at once, and the way to clear them.
 // The labels of the entries exist only while the viewer is up, so every
-// showing reads the table afresh.
-class TForm4 : public QDialog {
+// showing reads the table afresh. The close box and Escape end a showing
+// with mrCancel.
+class TForm4 : public TDialogBase {
     Q_OBJECT
 
 public:
     explicit TForm4(THalls& halls, QWidget* owner = nullptr);
 
-    // Ok: closes with modal result 1.
+    // Ok: closes with mrOk.
     void SoftButt1Click();
-    // Clear: asks, then resets the whole hall of fame and closes with modal
-    // result 1. A failed write, or a file another program keeps locked,
-    // throws THallsError and leaves the viewer open.
+    // Clear: asks, then resets the whole hall of fame and closes with mrOk.
+    // A failed write, or a file another program keeps locked, throws
+    // THallsError and leaves the viewer open.
     void SoftButt2Click();
 
-    // The close box and Escape end the showing with modal result 2.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void ReleaseLabels();
 
     THalls& FHalls;

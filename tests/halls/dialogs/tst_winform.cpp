@@ -4,6 +4,7 @@
 #include "WinFormFixture.h"
 
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 
 #include "MessageBoxAnswerer.h"
@@ -204,7 +205,7 @@ void TestWinForm::centredOnceThenLeftWhereItWas()
     TFixture fixture;
     TWinForm& form = *fixture.Form;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint centred(screen.x() + (screen.width() - 266) / 2, screen.y() + (screen.height() - 204) / 2);
+    const QPoint centred = CentreFrameOn(screen, QSize(266, 204));
 
     QPoint first, second;
     {

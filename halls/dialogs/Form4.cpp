@@ -5,7 +5,6 @@
 #include "Halls.h"
 #include "Levels.h"
 #include "ModalResult.h"
-#include "Placement.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -13,10 +12,8 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -41,7 +38,7 @@ constexpr int TimeLeft = 170, TimeWidth = 24;
 }  // namespace
 
 TForm4::TForm4(THalls& halls, QWidget* owner)
-    : QDialog(owner, CloseOnlyWindowFlags(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint),
+    : TDialogBase(owner, CloseOnlyWindowFlags(Qt::Dialog) | Qt::MSWindowsFixedSizeDialogHint),
       FHalls(halls)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -83,31 +80,10 @@ void TForm4::SoftButt2Click()
     if (FClearing)
         return;
     const QScopedValueRollback clearing(FClearing, true);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Do you really want to clear Hall of fame?"),
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    // Centred on the viewer's screen, not on the viewer.
-    PlaceOnFirstShow(box, [this](QSize outer) { return CentreFrameOn(ScreenOf(*this)->geometry(), outer); });
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok)
+    if (!Confirm(this, QStringLiteral("Do you really want to clear Hall of fame?")))
         return;
     if (FHalls.CreateFame())
         done(mrOk);
-}
-
-void TForm4::reject()
-{
-    done(mrCancel);
-}
-
-void TForm4::showEvent(QShowEvent* event)
-{
-    // A spontaneous show is the window coming back from the task bar: the
-    // labels of this showing are still there.
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TForm4::hideEvent(QHideEvent* event)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "ModalResult.h"
-
-#include <QDialog>
+#include "Dialog.h"
 
 #include <cstdint>
 
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class THalls;
@@ -15,8 +12,11 @@ class TSoftButt;
 
 // The congratulations dialog: tells the place a won game earned, asks for the
 // player's name and enters the result into the hall of fame. Made once, with
-// the main window as owner, and shown again for every ranked win.
-class TWinForm : public QDialog {
+// the main window as owner, and shown again for every ranked win. Only Ok
+// with a name, or the window manager's close, ends a showing; the close enters
+// nothing and ends it with mrCancel. Enter and Escape do nothing: there is no
+// default and no cancel button, and the place would be lost to one key press.
+class TWinForm : public TDialogBase {
     Q_OBJECT
 
 public:
@@ -38,10 +38,6 @@ public:
     // The place the game of the current or last showing earned, 0 for none.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
 
-    // Closing by any means but the Ok button enters nothing. Escape is not
-    // such a means: the place would be lost to one key press.
-    void reject() override;
-
     QLabel* const Label1;
     QLabel* const Label2;
     QFrame* const Panel1;
@@ -49,12 +45,8 @@ public:
     QLineEdit* const Edit1;
     TSoftButt* const SoftButt1;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void SoftButt1Click();
 
     THalls& FHalls;

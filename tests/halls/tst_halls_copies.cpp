@@ -1,7 +1,7 @@
+#include "ChildProcess.h"
 #include "HallsFile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,42 +21,38 @@ class TCopy {
 public:
     explicit TCopy(const QString& file, const QStringList& options = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", HALLS_FAULTY_DISK);
-        FProcess.setProcessEnvironment(environment);
-        FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcess.start(HALLS_PLAYER, QStringList{file} + options);
-        Started = Answer();
+        FProcess.SetVariable("LD_PRELOAD", HALLS_FAULTY_DISK);
+        FProcess.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
+        if (FProcess.Start(HALLS_PLAYER, QStringList{file} + options))
+            Started = Answer();
     }
     ~TCopy()
     {
-        FProcess.closeWriteChannel();
-        if (!FProcess.waitForFinished(5000))
-            FProcess.kill();
+        FProcess.CloseInput();
+        (void)FProcess.WaitForEnd(5000);
     }
     TCopy(const TCopy&) = delete;
     TCopy& operator=(const TCopy&) = delete;
 
-    void Send(const QString& command) { FProcess.write((command + '\n').toUtf8()); }
+    void Send(const QString& command) { (void)FProcess.Write((command + '\n').toUtf8()); }
     // The copy's next line, or "no answer" after ten seconds.
     QString Answer()
     {
-        if (!QTest::qWaitFor([this] { return FProcess.canReadLine(); }, 10000))
-            return "no answer";
-        return QString::fromUtf8(FProcess.readLine()).trimmed();
+        const std::optional<QByteArray> line = FProcess.ReadLine(10000);
+        return line ? QString::fromUtf8(*line).trimmed() : QString("no answer");
     }
     QString Ask(const QString& command)
     {
         Send(command);
         return Answer();
     }
-    [[nodiscard]] qint64 Pid() const { return FProcess.processId(); }
-    [[nodiscard]] bool Finished() const { return FProcess.state() == QProcess::NotRunning; }
+    [[nodiscard]] qint64 Pid() const { return FProcess.Pid(); }
+    [[nodiscard]] bool Ends(int timeoutMs) { return FProcess.WaitForEnd(timeoutMs); }
 
     QString Started;
 
 private:
-    QProcess FProcess;
+    TChildProcess FProcess;
 };
 
 // The copy waits for a lock that another holds: a copy without a message
@@ -75,7 +71,7 @@ bool AsleepBetweenTries(const TCopy& copy)
 // true only now and then: once seen asleep between two tries, it waits.
 bool StartsWaitingForLock(const TCopy& copy)
 {
-    return QTest::qWaitFor([&] { return AsleepBetweenTries(copy); }, 5000);
+    return WaitFor([&] { return AsleepBetweenTries(copy); }, 5000);
 }
 
 QString Level(const std::filesystem::path& file, int level)
@@ -214,7 +210,7 @@ void TestHallsCopies::staleLockFileIsTakenOver()
     QCOMPARE(killed.Ask("hold 3 30 Ann"), QString("holding"));
     QVERIFY(QFile::exists(Path() + ".lock"));
     QCOMPARE(::kill(pid_t(killed.Pid()), SIGKILL), 0);
-    QTRY_VERIFY(killed.Finished());
+    QVERIFY(killed.Ends(5000));
     QVERIFY(QFile::exists(Path() + ".lock"));
 
     QCOMPARE(next.Ask("win 3 40 Bob"), QString("placed 1"));

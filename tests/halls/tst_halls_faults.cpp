@@ -183,7 +183,7 @@ void TestHallsFaults::diskReallyFills()
 void TestHallsFaults::save_data()
 {
     QTest::addColumn<int>("path");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("save");
     QTest::addColumn<int>("budget");
     QTest::addColumn<int>("outcome");
     const int table = static_cast<int>(SampleWith(2, 1, "Evelyn").size());
@@ -192,26 +192,28 @@ void TestHallsFaults::save_data()
     // needs room only for the growth: the fresh table is longer than the
     // sample it replaces, the sample shorter than the fresh one.
     const int growth = fresh - static_cast<int>(SampleFile().size());
-    QTest::newRow("write, disk full") << int(spReplace) << false << 0 << int(soInPlace);
-    QTest::newRow("write, one byte") << int(spReplace) << false << 1 << int(soInPlace);
-    QTest::newRow("write, one byte short") << int(spReplace) << false << table - 1 << int(soInPlace);
-    QTest::newRow("write, just enough") << int(spReplace) << false << table << int(soReplaced);
-    QTest::newRow("reset, disk full") << int(spReplace) << true << 0 << int(soFails);
-    QTest::newRow("reset, 100 bytes") << int(spReplace) << true << 100 << int(soFails);
-    QTest::newRow("reset, room to grow in place") << int(spReplace) << true << growth << int(soInPlace);
-    QTest::newRow("reset, one byte short") << int(spReplace) << true << fresh - 1 << int(soInPlace);
-    QTest::newRow("reset, just enough") << int(spReplace) << true << fresh << int(soReplaced);
+    QTest::newRow("write, disk full") << int(spReplace) << int(wsWriteHall) << 0 << int(soInPlace);
+    QTest::newRow("write, one byte") << int(spReplace) << int(wsWriteHall) << 1 << int(soInPlace);
+    QTest::newRow("write, one byte short") << int(spReplace) << int(wsWriteHall) << table - 1 << int(soInPlace);
+    QTest::newRow("write, just enough") << int(spReplace) << int(wsWriteHall) << table << int(soReplaced);
+    QTest::newRow("reset, disk full") << int(spReplace) << int(wsCreateFame) << 0 << int(soFails);
+    QTest::newRow("reset, 100 bytes") << int(spReplace) << int(wsCreateFame) << 100 << int(soFails);
+    QTest::newRow("reset, room to grow in place") << int(spReplace) << int(wsCreateFame) << growth << int(soInPlace);
+    QTest::newRow("reset, one byte short") << int(spReplace) << int(wsCreateFame) << fresh - 1 << int(soInPlace);
+    QTest::newRow("reset, just enough") << int(spReplace) << int(wsCreateFame) << fresh << int(soReplaced);
     // The reservation that fails has made the file longer first.
-    QTest::newRow("in place, reset, disk full") << int(spInPlace) << true << 0 << int(soFails);
-    QTest::newRow("in place, reset, one byte short") << int(spInPlace) << true << growth - 1 << int(soFails);
-    QTest::newRow("in place, reset, just enough") << int(spInPlace) << true << growth << int(soInPlace);
-    QTest::newRow("in place, shorter, disk full") << int(spInPlace) << false << 0 << int(soInPlace);
+    QTest::newRow("in place, reset, disk full") << int(spInPlace) << int(wsCreateFame) << 0 << int(soFails);
+    QTest::newRow("in place, reset, one byte short") << int(spInPlace) << int(wsCreateFame) << growth - 1
+                                                     << int(soFails);
+    QTest::newRow("in place, reset, just enough") << int(spInPlace) << int(wsCreateFame) << growth << int(soInPlace);
+    QTest::newRow("in place, shorter, disk full") << int(spInPlace) << int(wsWriteHall) << 0 << int(soInPlace);
 }
 
 void TestHallsFaults::save()
 {
     QFETCH(int, path);
-    QFETCH(bool, reset);
+    QFETCH(int, save);
+    const bool reset = save == wsCreateFame;
     QFETCH(int, budget);
     QFETCH(int, outcome);
     const std::filesystem::path file = File();
@@ -226,7 +228,7 @@ void TestHallsFaults::save()
     const QString table = TableText(halls);
 
     FDisk.FullDiskAfter(Folder().constData(), budget);
-    const QString failure = SaveFailure(halls, reset);
+    const QString failure = SaveFailure(halls, TWholeSave(save));
     FDisk.FullDiskAfter("", -1);
 
     QCOMPARE(Strays(), QStringList());
@@ -251,19 +253,21 @@ void TestHallsFaults::unclearFailure_data()
 {
     QTest::addColumn<int>("path");
     QTest::addColumn<int>("fault");
-    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("save");
     QTest::addColumn<long>("bytes");  // for a short write: how many get through
     const long fresh = FreshFile().size();
-    QTest::newRow("sync, replaced") << int(spReplace) << int(ufSync) << true << 0L;
-    QTest::newRow("sync, in place, growing") << int(spInPlace) << int(ufSync) << true << 0L;
-    QTest::newRow("sync, in place, shrinking") << int(spInPlace) << int(ufSync) << false << 0L;
-    QTest::newRow("short write, replaced") << int(spReplace) << int(ufShortWrite) << true << 100L;
-    QTest::newRow("short write, in place, nothing written") << int(spInPlace) << int(ufShortWrite) << true << 0L;
-    QTest::newRow("short write, in place, one byte") << int(spInPlace) << int(ufShortWrite) << true << 1L;
-    QTest::newRow("short write, in place, growing") << int(spInPlace) << int(ufShortWrite) << true << 300L;
-    QTest::newRow("short write, in place, one byte short") << int(spInPlace) << int(ufShortWrite) << true
+    QTest::newRow("sync, replaced") << int(spReplace) << int(ufSync) << int(wsCreateFame) << 0L;
+    QTest::newRow("sync, in place, growing") << int(spInPlace) << int(ufSync) << int(wsCreateFame) << 0L;
+    QTest::newRow("sync, in place, shrinking") << int(spInPlace) << int(ufSync) << int(wsWriteHall) << 0L;
+    QTest::newRow("short write, replaced") << int(spReplace) << int(ufShortWrite) << int(wsCreateFame) << 100L;
+    QTest::newRow("short write, in place, nothing written") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame)
+                                                            << 0L;
+    QTest::newRow("short write, in place, one byte") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << 1L;
+    QTest::newRow("short write, in place, growing") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << 300L;
+    QTest::newRow("short write, in place, one byte short") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame)
                                                            << fresh - 1;
-    QTest::newRow("short write, in place, shrinking") << int(spInPlace) << int(ufShortWrite) << false << 300L;
+    QTest::newRow("short write, in place, shrinking") << int(spInPlace) << int(ufShortWrite) << int(wsWriteHall)
+                                                      << 300L;
 }
 
 void TestHallsFaults::unclearFailure()
@@ -272,7 +276,8 @@ void TestHallsFaults::unclearFailure()
     // file, byte for byte and no longer than it was, and no temporary file.
     QFETCH(int, path);
     QFETCH(int, fault);
-    QFETCH(bool, reset);
+    QFETCH(int, save);
+    const bool reset = save == wsCreateFame;
     QFETCH(long, bytes);
     const QByteArray old = reset ? SampleFile() : FreshFile();
     ArrangeFile(old, TSavePath(path));
@@ -285,7 +290,7 @@ void TestHallsFaults::unclearFailure()
         FDisk.FailSyncIn(Folder().constData());
     else
         FDisk.ShortWriteThenEioIn(Folder().constData(), bytes);
-    const QString failure = SaveFailure(halls, reset);
+    const QString failure = SaveFailure(halls, TWholeSave(save));
     FDisk.DisarmAll();
 
     QVERIFY2(failure.contains("Input/output error") && failure.contains(FDir->filePath("Halls.dat")),
@@ -413,13 +418,7 @@ void TestHallsFaults::readErrorAtStartKeepsTheFile()
     FDisk.ReadErrorsIn("");
     QCOMPARE(TableText(halls), TableText(THalls("")));
 
-    QVERIFY(halls.Update([](THallTable& table) {
-        const int place = FindRankPlace(table[0], 102);
-        if (place == 0)
-            return false;
-        InsertEntry(table[0], place, 102, "Late");
-        return true;
-    }));
+    QVERIFY(halls.Update([](THallTable& table) { return RankAndInsert(table[0], 102, "Late") != 0; }));
     QList<QByteArray> lines = SampleLines();
     lines.insert(2, "102");
     lines.insert(2, "Late");

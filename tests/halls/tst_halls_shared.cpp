@@ -1,10 +1,10 @@
+#include "ChildProcess.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
 #include "MountPoint.h"
 
 #include <QDir>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,12 +153,14 @@ void TestHallsShared::plantedLink()
 
     QString failure;
     if (asNobody) {
-        QProcess game;
-        game.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", HALLS_PLAYER, link});
-        game.write("clear\n");
-        game.closeWriteChannel();
-        QVERIFY(game.waitForFinished(30000));
-        const QStringList said = QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        TChildProcess game;
+        game.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
+        QVERIFY2(game.Start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", HALLS_PLAYER, link}),
+                 qPrintable(game.ErrorText()));
+        QVERIFY(game.Write("clear\n"));
+        game.CloseInput();
+        QVERIFY2(game.WaitForEnd(30000), qPrintable(game.ErrorText()));
+        const QStringList said = QString::fromUtf8(game.Output()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(said.value(0), QString("loaded"));
         if (said.value(1) != "cleared")
             failure = said.value(1);

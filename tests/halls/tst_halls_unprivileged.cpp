@@ -81,8 +81,8 @@ void TestHallsUnprivileged::save()
     halls[1].Names[0] = "Changed";
     halls[1].Times[0] = 1;
     const QString table = TableText(halls);
-    for (const bool reset : {false, true}) {
-        const QString failure = SaveFailure(halls, reset);
+    for (const TWholeSave save : {wsWriteHall, wsCreateFame}) {
+        const QString failure = SaveFailure(halls, save);
         QCOMPARE(ReadBytes(File()), SampleFile());
         QCOMPARE(TableText(halls), table);
         QVERIFY2(failure.contains(FDir->filePath("Halls.dat")), qPrintable(failure));

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,7 +113,6 @@ void TestEndToEnd::playAndExit()
     QVERIFY(work.isValid());
     TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
     QVERIFY(run.Started());
-    QProcess& game = run.Process;
 
     const std::optional<QString> shown = WaitForWindow(QStringLiteral("^Marvolet$"));
     QVERIFY2(shown, "the window \"Marvolet\" did not appear");
@@ -170,14 +168,13 @@ void TestEndToEnd::playAndExit()
     // Closing from the menu: Alt+G opens "&Game", E chooses "&Exit". A bare X
     // server gives no window the focus until someone does.
     QCOMPARE(Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).ExitCode, 0);
-    const int windowsBefore = VisibleWindowsOf(game.processId());
+    const int windowsBefore = VisibleWindowsOf(run.Pid());
     QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("alt+g")}).ExitCode, 0);
-    QVERIFY2(WaitFor([&] { return VisibleWindowsOf(game.processId()) > windowsBefore; }, 5000),
+    QVERIFY2(WaitFor([&] { return VisibleWindowsOf(run.Pid()) > windowsBefore; }, 5000),
              "Alt+G did not open the Game menu");
     QCOMPARE(Xdotool({QStringLiteral("key"), QStringLiteral("e")}).ExitCode, 0);
-    QVERIFY2(game.waitForFinished(10000), "the program did not end after Exit");
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(run.WaitForEnd(10000), "the program did not end after Exit");
+    QCOMPARE(run.ExitCode(), std::optional<int>(0));
 }
 
 void TestEndToEnd::endsCleanlyWhenTheSessionEnds_data()
@@ -204,8 +201,7 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
         QVERIFY(lock->Held());
     TGameProcess run(Binary, work.path(), {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
     QVERIFY(run.Started());
-    QProcess& game = run.Process;
-    const qint64 pid = game.processId();
+    const qint64 pid = run.Pid();
     if (file == sfNone) {
         // The hall of fame is made just before the window first shows.
         QVERIFY(WaitFor([&halls] { return QFileInfo(halls).size() == 690; }, 10000));
@@ -214,10 +210,9 @@ void TestEndToEnd::endsCleanlyWhenTheSessionEnds()
         // the message about it that waits for an answer which never comes.
         QVERIFY2(WaitFor([&] { return CatchesSignal(pid, signal); }, 10000), "the program never took the signal");
     }
-    QCOMPARE(::kill(pid_t(pid), signal), 0);
-    QVERIFY2(game.waitForFinished(10000), "the program did not end");
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    QVERIFY(run.Signal(signal));
+    QVERIFY2(run.WaitForEnd(10000), "the program did not end");
+    QCOMPARE(run.ExitCode(), std::optional<int>(0));
 }
 
 void TestEndToEnd::startsWhenTheFileIsHeldOrLong_data()
@@ -244,9 +239,9 @@ void TestEndToEnd::startsWhenTheFileIsHeldOrLong()
     TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
     QVERIFY(run.Started());
     QVERIFY2(WaitForWindow(QStringLiteral("^Marvolet$")), "the window \"Marvolet\" did not appear");
-    QCOMPARE(::kill(pid_t(run.Process.processId()), SIGTERM), 0);
-    QVERIFY2(run.Process.waitForFinished(10000), "the program did not end");
-    QCOMPARE(run.Process.exitCode(), 0);
+    QVERIFY(run.Signal(SIGTERM));
+    QVERIFY2(run.WaitForEnd(10000), "the program did not end");
+    QCOMPARE(run.ExitCode(), std::optional<int>(0));
 }
 
 int main(int argc, char** argv)

@@ -145,10 +145,10 @@ QStringList RankingSample(int level)
     return entries;
 }
 
-QString SaveFailure(THalls& halls, bool reset)
+QString SaveFailure(THalls& halls, TWholeSave save)
 {
     try {
-        if (reset)
+        if (save == wsCreateFame)
             halls.CreateFame();
         else
             halls.WriteHall();

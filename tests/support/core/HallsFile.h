@@ -56,9 +56,12 @@ void FillSample(THalls& halls);
 void FillRankingSample(THalls& halls);
 [[nodiscard]] QStringList RankingSample(int level);
 
-// Saves the table, as a reset (CreateFame) or as a write (WriteHall); the
-// error's message, or an empty text when the save went through.
-[[nodiscard]] QString SaveFailure(THalls& halls, bool reset);
+// The two ways the whole table is saved.
+enum TWholeSave { wsWriteHall, wsCreateFame };
+
+// Saves the table that way; the error's message, or an empty text when the
+// save went through.
+[[nodiscard]] QString SaveFailure(THalls& halls, TWholeSave save);
 
 // The files of a folder other than the hall of fame itself: a save that failed
 // must leave no temporary file behind.

@@ -73,10 +73,6 @@ public:
     // Why it did not start or end as asked, with the program's name.
     [[nodiscard]] QString ErrorText() const;
 
-protected:
-    // The Qt process underneath, for a test that still drives it itself.
-    [[nodiscard]] QProcess& QtProcess() { return FProcess; }
-
 private:
     QProcess FProcess;
     QList<std::pair<QString, QString>> FSet;

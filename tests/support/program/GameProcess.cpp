@@ -2,7 +2,6 @@
 
 TGameProcess::TGameProcess(const QString& program, const QString& folder,
                            const QList<std::pair<QString, QString>>& variables)
-    : Process(QtProcess())
 {
     SetVariables(variables);
     SetWorkingFolder(folder);

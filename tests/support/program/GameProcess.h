@@ -3,7 +3,6 @@
 #include "ChildProcess.h"
 
 #include <QList>
-#include <QProcess>
 #include <QString>
 
 #include <utility>
@@ -15,10 +14,6 @@ public:
     TGameProcess(const QString& program, const QString& folder, const QList<std::pair<QString, QString>>& variables);
 
     [[nodiscard]] bool Started() const { return FStarted; }
-
-    // For the tests that read the game's status off the Qt process; the calls
-    // of TChildProcess do the same.
-    QProcess& Process;
 
 private:
     bool FStarted = false;

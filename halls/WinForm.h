@@ -42,13 +42,6 @@ public:
     // such a means: the place would be lost to one key press.
     void reject() override;
 
-    QLabel* const Label1;
-    QLabel* const Label2;
-    QFrame* const Panel1;
-    QLabel* const Label3;
-    QLineEdit* const Edit1;
-    TSoftButt* const SoftButt1;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +49,13 @@ protected:
 private:
     void FormShow();
     void SoftButt1Click();
+
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QFrame* const Panel1;
+    QLabel* const Label3;
+    QLineEdit* const Edit1;
+    TSoftButt* const SoftButt1;
 
     THalls& FHalls;
     // An Ok that waits for another program's lock runs the message loop; a

@@ -36,6 +36,7 @@ public:
     int ShowModalFor(int level, std::int32_t seconds, int place);
 
     // The place the game of the current or last showing earned, 0 for none.
+    // Only the tests read it; the player reads it in the label.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
 
     // Closing by any means but the Ok button enters nothing. Escape is not

@@ -127,9 +127,10 @@ void TestWinForm::textsFitTheirBoxes()
     QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
 
-    for (const QLabel* label : {Child<QLabel>(form, "Label1"), Child<QLabel>(form, "Label2"), Child<QLabel>(form, "Label3")}) {
+    QLabel* rank = Child<QLabel>(form, "Label2");
+    for (const QLabel* label : {Child<QLabel>(form, "Label1"), rank, Child<QLabel>(form, "Label3")}) {
         const QFontMetrics metrics(label->font());
-        const QString text = label == Child<QLabel>(form, "Label2") ? rankText : label->text();
+        const QString text = label == rank ? rankText : label->text();
         QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
     }
@@ -154,7 +155,8 @@ void TestWinForm::headingPaintsRed()
     QRect box;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         painted = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        box = QRect(Child<QLabel>(*shown, "Label1")->mapTo(shown, QPoint(0, 0)), Child<QLabel>(*shown, "Label1")->size());
+        const QLabel* caption = Child<QLabel>(*shown, "Label1");
+        box = QRect(caption->mapTo(shown, QPoint(0, 0)), caption->size());
         shown->close();
     });
     fixture.Form->ShowModalFor(Level, 10);
@@ -266,7 +268,9 @@ void TestWinForm::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    const TDialogAction ok = [](TWinForm& shown) { QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton); };
+    const TDialogAction ok = [](TWinForm& shown) {
+        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
+    };
     const auto press = [](Qt::Key key) {
         return TDialogAction([key](TWinForm& shown) { QTest::keyClick(Child<QLineEdit>(shown, "Edit1"), key); });
     };

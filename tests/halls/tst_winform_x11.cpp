@@ -108,7 +108,8 @@ void TestWinFormX11::keysLeaveTheDialogOpen()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
         sent = Type(QStringLiteral("Ann")) && Keys(key) && Type(QStringLiteral("z"));
-        handled = QTest::qWaitFor([shown] { return Child<QLineEdit>(*shown, "Edit1")->text() == QLatin1String("Annz"); }, WaitMs);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Annz"); }, WaitMs);
         open = shown->isVisible();
         tableWhileOpen = fixture.Table();
         if (open)
@@ -132,8 +133,9 @@ void TestWinFormX11::windowManagerCloseEntersNothing()
     bool managed = false, typed = false, sent = false, closed = false;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
         typed = Type(QStringLiteral("Ann"))
-                && QTest::qWaitFor([shown] { return Child<QLineEdit>(*shown, "Edit1")->text() == QLatin1String("Ann"); }, WaitMs);
+                && QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Ann"); }, WaitMs);
         sent = Keys(QStringLiteral("alt+F4"));
         closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
     });

@@ -73,7 +73,8 @@ void TestAboutBox::textsFit()
 {
     TAboutBox box;
     const QRect inside = Child<QFrame>(box, "Panel1")->contentsRect();
-    const QList<QWidget*> parts = Child<QFrame>(box, "Panel1")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> parts =
+        Child<QFrame>(box, "Panel1")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* part : parts) {
         QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
         if (auto* label = qobject_cast<QLabel*>(part); label && !label->text().isEmpty()) {
@@ -129,7 +130,9 @@ void TestAboutBox::okClosesWithResultOne()
 {
     TAboutBox box;
     const TModalAnswerer answerer =
-        AnswerModal<TAboutBox>([](TAboutBox* shown) { QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton); });
+        AnswerModal<TAboutBox>([](TAboutBox* shown) {
+            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        });
     QCOMPARE(box.exec(), int(mrOk));
     QVERIFY(answerer.Done());
     QVERIFY(!box.isVisible());

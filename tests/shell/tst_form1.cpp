@@ -1,7 +1,10 @@
 #include "AboutBox.h"
 #include "BoardLayout.h"
 #include "Form1.h"
+#include "Form3.h"
+#include "Form4.h"
 #include "HelpWindow.h"
+#include "WinForm.h"
 
 #include "Counter.h"
 #include "ModalResult.h"
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +33,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 using TFormAction = std::function<void(TForm1&)>;
 Q_DECLARE_METATYPE(TFormAction)
@@ -129,6 +134,7 @@ private slots:
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
+    void windowsMadeOnFirstUseGoWithTheProgram();
     void aboutBoxKeptAndClosesWithOk();
     void messageBoxCaptionedWithTitle();
     void exitClosesTheWindow();
@@ -481,7 +487,9 @@ void TestForm1::newGameStarters_data()
 {
     QTest::addColumn<TFormAction>("start");
     QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
-    QTest::newRow("Play button") << TFormAction([](TForm1& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); });
+    QTest::newRow("Play button") << TFormAction([](TForm1& form) {
+        QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton);
+    });
     QTest::newRow("menu item") << TFormAction([](TForm1& form) { Child<QAction>(form, "NewGame1")->trigger(); });
 }
 
@@ -693,6 +701,24 @@ void TestForm1::countingGoesOnBehindWindows()
     QCOMPARE(answerer.Done(), modal);
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
     QVERIFY(WindowShowsTheGame(form));
+}
+
+void TestForm1::windowsMadeOnFirstUseGoWithTheProgram()
+{
+    std::vector<QPointer<QWidget>> windows;
+    {
+        TFormFixture form;
+        QVERIFY(ShowActive(*form));
+        windows = {&form->OwnedWindow<TForm3>(form.Game()), &form->OwnedWindow<TWinForm>(form.Halls()),
+                   &form->OwnedWindow<TForm4>(form.Halls()), &form->OwnedWindow<TAboutBox>(), &form->HelpWindow()};
+        for (const QPointer<QWidget>& window : windows)
+            QCOMPARE(window->parentWidget(), form.Form());
+        // A window still up when the program ends goes as well.
+        form->HelpWindow().ShowContents();
+        QVERIFY(form->HelpWindow().isVisible());
+    }
+    for (const QPointer<QWidget>& window : windows)
+        QVERIFY(window.isNull());
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()

@@ -117,13 +117,14 @@ void TestHighDensity::ledDigitsAreTheirArt()
     const qreal r = ExpectedDevicePixelRatio();
     // The third of the four cells shows the 7; the last one lies partly
     // under the Play button.
-    const int w = Child<TCounter>(*form, "Counter1")->DigitsWidth() / 4, h = Child<TCounter>(*form, "Counter1")->height();
+    const TCounter* counter = Child<TCounter>(*form, "Counter1");
+    const int w = counter->DigitsWidth() / 4, h = counter->height();
     const QImage strip = ArtFile(QStringLiteral("LED"));
     QCOMPARE(strip.width(), qRound(10 * w * r));
     const QImage seven = strip.copy(qRound(7 * w * r), 0, qRound(w * r), qRound(h * r));
-    QCOMPARE(window->copy(DeviceRect(Child<TCounter>(*form, "Counter1"), QRect(2 * w, 0, w, h))), seven);
+    QCOMPARE(window->copy(DeviceRect(counter, QRect(2 * w, 0, w, h))), seven);
     const QImage zero = strip.copy(0, 0, qRound(w * r), qRound(h * r));
-    QCOMPARE(window->copy(DeviceRect(Child<TCounter>(*form, "Counter1"), QRect(0, 0, w, h))), zero);
+    QCOMPARE(window->copy(DeviceRect(counter, QRect(0, 0, w, h))), zero);
 }
 
 void TestHighDensity::playButtonIsItsArt()
@@ -136,7 +137,8 @@ void TestHighDensity::playButtonIsItsArt()
     const QImage art = ArtFile(QStringLiteral("Play"));
     const int edge = qRound(2 * ExpectedDevicePixelRatio());
     const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
-    QVERIFY(Find(*window, DeviceRect(Child<TSoftButt>(*form, "SoftButt1"), Child<TSoftButt>(*form, "SoftButt1")->rect()), glyph));
+    const TSoftButt* play = Child<TSoftButt>(*form, "SoftButt1");
+    QVERIFY(Find(*window, DeviceRect(play, play->rect()), glyph));
 }
 
 MARVOLET_TEST_MAIN(TestHighDensity, taProgram)

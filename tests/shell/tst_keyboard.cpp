@@ -191,7 +191,8 @@ void TestKeyboard::ringShowsOnBothPictures()
             QCOMPARE(at(along, 31), QColor(255, 230, 0));
         }
         // Inside the ring the picture shows as before.
-        const QImage picture = (form.Game().Cells().at(cell.x(), cell.y()) == 1 ? form->Image1 : form->Image2).toImage();
+        const bool set = form.Game().Cells().at(cell.x(), cell.y()) == 1;
+        const QImage picture = (set ? form->Image1 : form->Image2).toImage();
         QCOMPARE(at(17, 17), QColor(picture.pixel(qRound(15 * r), qRound(15 * r))));
     }
 }
@@ -330,9 +331,10 @@ void TestKeyboard::cursorStaysOnASmallerBoard()
     QVERIFY(RingOver(*form, onThree.x(), onThree.y()));
     PressAll(*form, QString(12, u'R'));
     QVERIFY(RingOver(*form, 10, onThree.y()));
-    QVERIFY(Child<TCellCursor>(*form, "CellCursor")->geometry().intersects(CellButton(*form, 10, onThree.y())->geometry()));
+    TCellCursor* ring = Child<TCellCursor>(*form, "CellCursor");
+    QVERIFY(ring->geometry().intersects(CellButton(*form, 10, onThree.y())->geometry()));
     const QList<QObject*> stacking = Child<TSoftPann>(*form, "SoftPann1")->children();
-    QVERIFY(stacking.indexOf(Child<TCellCursor>(*form, "CellCursor")) > stacking.indexOf(CellButton(*form, 10, 10)));
+    QVERIFY(stacking.indexOf(ring) > stacking.indexOf(CellButton(*form, 10, 10)));
 }
 
 void TestKeyboard::otherKeysAreLeftAlone()

@@ -157,7 +157,8 @@ void TestKeyboardX11::wholeRankedGame()
         sent = Type(QStringLiteral("Keys")) && Keys({QStringLiteral("Return"), QStringLiteral("KP_Enter"),
                                                      QStringLiteral("Escape")})
                && Type(QStringLiteral("z"));
-        handled = QTest::qWaitFor([shown] { return Child<QLineEdit>(*shown, "Edit1")->text() == QLatin1String("Keysz"); }, WaitMs);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Keysz"); }, WaitMs);
         open = shown->isVisible();
         if (Keys(QStringLiteral("alt+o")))
             closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);

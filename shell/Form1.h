@@ -27,7 +27,8 @@ class TSoftPann;
 
 // The main window: the menu, the top bar with the seconds counter and the Play
 // button, and the board of cell buttons. It turns clicks into calls on the game
-// and shows what the game reports; the game and the hall of fame outlive it.
+// and shows what the game reports. The game and the hall of fame are the
+// program's (TProgram); the other windows are its children.
 class TForm1 : public QMainWindow, public IGameWindow {
     Q_OBJECT
 

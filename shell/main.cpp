@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Form1.h"
 #include "Program.h"
 #include "SessionEnd.h"
 

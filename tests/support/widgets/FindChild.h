@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -24,6 +23,6 @@ template <typename T>
     for (T* child : window.findChildren<T*>(name))
         if (ownWindow(child))
             return child;
-    qFatal("%s has no %s named \"%s\"", qPrintable(window.objectName()), T::staticMetaObject.className(),
-           qPrintable(name));
+    qFatal("%s \"%s\" has no %s named \"%s\"", window.metaObject()->className(), qPrintable(window.objectName()),
+           T::staticMetaObject.className(), qPrintable(name));
 }

@@ -16,6 +16,7 @@ public:
 
     void SoftButt1Click();
 
+private:
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;

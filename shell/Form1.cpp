@@ -6,6 +6,8 @@
 #include "CellCursor.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "Game.h"
+#include "Halls.h"
 #include "HelpWindow.h"
 #include "Levels.h"
 #include "WinForm.h"
@@ -56,8 +58,8 @@ QString ClearCellText()
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
-    : QMainWindow(parent), FGame(*this), FHalls(std::move(hallsFile))
+TForm1::TForm1(THalls& halls, QWidget* parent)
+    : QMainWindow(parent), FHalls(halls)
 {
     FShownPictures.fill(-1);
     CreateComponents();
@@ -67,17 +69,6 @@ TForm1::TForm1(std::filesystem::path hallsFile, QWidget* parent)
     PlaceOnFirstShow(*this, [this](QSize outer) {
         return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer);
     });
-    FormCreate();
-}
-
-TForm1::~TForm1()
-{
-    // The other windows may refer to the game and the hall of fame, which are
-    // gone by the time the base class deletes its children.
-    Timer1->stop();
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isWindow())
-            delete child;
 }
 
 void TForm1::CreateComponents()
@@ -110,7 +101,6 @@ void TForm1::CreateComponents()
 
     SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
                              QStringLiteral("Play"), QStringLiteral("Start a new game"));
-    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(&FGame, &TGame::NewGame1Click));
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
@@ -130,7 +120,6 @@ void TForm1::CreateComponents()
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
-    connect(Timer1, &QTimer::timeout, this, ReportingSlot(&FGame, &TGame::Timer1Timer));
 
     FClientArea->setFixedSize(DesignClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -153,7 +142,6 @@ void TForm1::CreateMenu()
     Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
     NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
     NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame1, &QAction::triggered, this, ReportingSlot(&FGame, &TGame::NewGame1Click));
     N1 = named(Game1->addSeparator(), "N1");
 
     DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
@@ -173,7 +161,7 @@ void TForm1::CreateMenu()
                 if (level == CustomLevel)
                     D10Click();
                 else
-                    FGame.ChooseLevel(level);
+                    FGame->ChooseLevel(level);
             });
         });
         FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
@@ -203,12 +191,21 @@ void TForm1::CreateMenu()
     connect(quit, &QShortcut::activated, this, ReportingSlot(this, &TForm1::Exit1Click));
 }
 
-void TForm1::FormCreate()
+void TForm1::ConnectGame()
 {
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(FGame, &TGame::NewGame1Click));
+    connect(NewGame1, &QAction::triggered, this, ReportingSlot(FGame, &TGame::NewGame1Click));
+    connect(Timer1, &QTimer::timeout, this, ReportingSlot(FGame, &TGame::Timer1Timer));
+}
+
+void TForm1::FormCreate(TGame& game)
+{
+    FGame = &game;
+    ConnectGame();
     // A hall of fame that cannot be read or made is told like any other run-time
     // error, and the game starts anyway: the board does not need the file.
     ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowMessage(message); }); });
-    FGame.StartUp();
+    FGame->StartUp();
 }
 
 THelpWindow& TForm1::HelpWindow()
@@ -232,9 +229,15 @@ void TForm1::ShowMessage(std::string_view text)
     ::ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+QString TForm1::CellButtonName(int x, int y)
+{
+    return QStringLiteral("Cell%1_%2").arg(x).arg(y);
+}
+
 QToolButton* TForm1::MakeCellButton(int x, int y)
 {
     auto* button = new TCellButton(SoftPann1);
+    button->setObjectName(CellButtonName(x, y));
     button->move(CellButtonPos(x, y));
     button->setAccessibleName(QStringLiteral("Cell %1, %2").arg(x).arg(y));
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
@@ -333,8 +336,8 @@ void TForm1::MarkLevel(int level)
 
 void TForm1::AClick(QToolButton* button)
 {
-    if (const auto cell = FindCell(CellButtons, button, FGame.FieldWidth(), FGame.FieldHeight()))
-        FGame.MoveAt(cell->x, cell->y);
+    if (const auto cell = FindCell(CellButtons, button, FGame->FieldWidth(), FGame->FieldHeight()))
+        FGame->MoveAt(cell->x, cell->y);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)
@@ -441,9 +444,9 @@ void TForm1::Index1Click()
 void TForm1::D10Click()
 {
     // The dialog has already stored an accepted size in the game.
-    if (OwnedWindow<TForm3>(FGame).exec() != mrOk)
+    if (OwnedWindow<TForm3>(*FGame).exec() != mrOk)
         return;
-    FGame.ChooseLevel(CustomLevel);
+    FGame->ChooseLevel(CustomLevel);
 }
 
 void TForm1::Halloffame1Click()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CellGrid.h"
-#include "Game.h"
 #include "GameWindow.h"
-#include "Halls.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -11,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <utility>
 
 class QAction;
@@ -22,24 +19,26 @@ class QTimer;
 class QToolButton;
 class TCellCursor;
 class TCounter;
+class TGame;
+class THalls;
 class THelpWindow;
 class TSoftButt;
 class TSoftPann;
 
 // The main window: the menu, the top bar with the seconds counter and the Play
-// button, and the board of cell buttons. It owns the program-wide game and hall
-// of fame, turns clicks into calls on the game and shows what the game reports.
+// button, and the board of cell buttons. It turns clicks into calls on the game
+// and shows what the game reports. The game and the hall of fame are the
+// program's (TProgram); the other windows are its children.
 class TForm1 : public QMainWindow, public IGameWindow {
     Q_OBJECT
 
 public:
-    // Runs the creation handler: loads the hall of fame from hallsFile, then
-    // chooses level 2 and starts the first game, all before the first showing.
-    explicit TForm1(std::filesystem::path hallsFile = "Halls.dat", QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TForm1(THalls& halls, QWidget* parent = nullptr);
 
-    [[nodiscard]] TGame& Game() { return FGame; }
-    [[nodiscard]] THalls& Halls() { return FHalls; }
+    // The creation handler, run once before the first showing with the game
+    // made against this window: connects the commands to it, loads the hall
+    // of fame, then chooses level 2 and starts the first game.
+    void FormCreate(TGame& game);
 
     // Every other window is made the first time it is needed, with the main
     // window as its parent, and kept until the program ends. It is built from
@@ -87,14 +86,24 @@ public:
     // False for every other key.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
-    // The cell the keyboard plays, within the board laid out last, and
-    // whether its ring is shown.
-    [[nodiscard]] TCellPos CursorCell() const { return FCursorCell; }
-    [[nodiscard]] bool CursorShown() const { return FCursorShown; }
+    // The object name of the button of a cell, made when a board first needs it.
+    [[nodiscard]] static QString CellButtonName(int x, int y);
 
     // The hidden cell pictures: Image1 for a set cell, Image2 for a clear one.
     QPixmap Image1;
     QPixmap Image2;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateMenu();
+    void ConnectGame();
+    [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
+    void MoveCellCursor(int dx, int dy);
+    void ShowCellCursor(bool shown);
+    void PlaceCellCursor();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Game1 = nullptr;
@@ -119,20 +128,9 @@ public:
     // The buttons of the cells, made when a board first needs them.
     TCellGrid<QToolButton*> CellButtons;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void CreateComponents();
-    void CreateMenu();
-    void FormCreate();
-    [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
-    void MoveCellCursor(int dx, int dy);
-    void ShowCellCursor(bool shown);
-    void PlaceCellCursor();
-
-    TGame FGame;
-    THalls FHalls;
+    THalls& FHalls;
+    // Set by the creation handler; nothing reaches the game before it.
+    TGame* FGame = nullptr;
     std::array<QAction*, 10> FLevelItems{};
     QWidget* FClientArea = nullptr;
     QIcon FSetIcon;

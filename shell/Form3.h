@@ -31,7 +31,8 @@ public:
 
     explicit TForm3(TGame& game, QWidget* owner = nullptr);
 
-    // 1 once the last showing has accepted a size, 0 from the start of a showing.
+    // 1 once the last showing has accepted a size, 0 from the start of a
+    // showing. Only the tests read it: the caller goes by the modal result.
     [[nodiscard]] int Tag() const { return FTag; }
 
 protected:

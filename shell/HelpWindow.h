@@ -36,8 +36,6 @@ public:
     // The page on display, as its file name; empty before the first one.
     [[nodiscard]] QString CurrentPage() const;
 
-    [[nodiscard]] QTextBrowser* Browser() const { return FBrowser; }
-
 private:
     void OpenLink(const QUrl& link);
     bool ShowUrl(const QUrl& url);

@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "Form1.h"
+#include "Program.h"
 #include "SessionEnd.h"
 
 #include "Art.h"
@@ -58,9 +58,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     const TSessionEnd sessionEnd;
-    TForm1 form1;
+    TProgram program;
     if (sessionEnd.Asked())
         return 0;
-    form1.show();
+    program.Form1().show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,11 +21,11 @@ void PaintPending()
     QCoreApplication::processEvents();
 }
 
-std::unique_ptr<TForm1> ShownForm(const QTemporaryDir& folder)
+std::unique_ptr<TProgram> ShownForm(const QTemporaryDir& folder)
 {
-    auto form = std::make_unique<TForm1>(folder.filePath("Halls.dat").toStdString());
-    form->show();
-    (void)QTest::qWaitForWindowExposed(form.get());
+    auto form = std::make_unique<TProgram>(folder.filePath("Halls.dat").toStdString());
+    form->Form1().show();
+    (void)QTest::qWaitForWindowExposed(&form->Form1());
     PaintPending();
     return form;
 }
@@ -33,7 +35,7 @@ void BM_NewGame20x20FirstTime(benchmark::State& state)
     QTemporaryDir folder;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<TForm1> form = ShownForm(folder);
+        std::unique_ptr<TProgram> form = ShownForm(folder);
         form->Game().ChooseCustomSize(20, 20);
         state.ResumeTiming();
 
@@ -50,7 +52,7 @@ BENCHMARK(BM_NewGame20x20FirstTime)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_NewGame20x20Again(benchmark::State& state)
 {
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form = ShownForm(folder);
+    std::unique_ptr<TProgram> form = ShownForm(folder);
     form->Game().ChooseCustomSize(20, 20);
     form->Game().NewGame1Click();
     PaintPending();
@@ -64,16 +66,18 @@ BENCHMARK(BM_NewGame20x20Again)->Unit(benchmark::kMillisecond);
 void BM_Click20x20(benchmark::State& state)
 {
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> form = ShownForm(folder);
+    std::unique_ptr<TProgram> form = ShownForm(folder);
     form->Game().ChooseCustomSize(20, 20);
     form->Game().NewGame1Click();
     PaintPending();
-    int i = 0;
+    std::vector<QToolButton*> buttons;
+    for (int i = 0; i < 20 * 20; ++i)
+        buttons.push_back(form->Form1().findChild<QToolButton*>(TForm1::CellButtonName(i % 20 + 1, i / 20 + 1)));
+    std::size_t i = 0;
     for (auto _ : state) {
         // Each click changes 39 cells; clicking every cell in turn never
         // comes near a solved board.
-        QToolButton* button = form->CellButtons.at(i % 20 + 1, (i / 20) % 20 + 1);
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(buttons[i % buttons.size()], Qt::LeftButton);
         PaintPending();
         ++i;
     }

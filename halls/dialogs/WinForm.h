@@ -36,7 +36,12 @@ public:
     int ShowModalFor(int level, std::int32_t seconds, int place);
 
     // The place the game of the current or last showing earned, 0 for none.
+    // Only the tests read it; the player reads it in the label.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
+
+private:
+    void FormShow() override;
+    void SoftButt1Click();
 
     QLabel* const Label1;
     QLabel* const Label2;
@@ -44,10 +49,6 @@ public:
     QLabel* const Label3;
     QLineEdit* const Edit1;
     TSoftButt* const SoftButt1;
-
-private:
-    void FormShow() override;
-    void SoftButt1Click();
 
     THalls& FHalls;
     // An Ok that waits for another program's lock runs the message loop; a

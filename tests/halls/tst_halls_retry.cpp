@@ -11,6 +11,7 @@
 #include "ModalResult.h"
 #include "SoftButt.h"
 
+#include "FindChild.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -151,13 +152,13 @@ void TestHallsRetry::dialogRetryCloses()
     const TMessageBoxAnswerer boxes;
     QStringList afterFailure;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(shown->Edit1, "Ann");
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
         Arm(fLandedThenSyncFails, fixture);
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
         FDisk.DisarmAll();
         QVERIFY(shown->isVisible());
         afterFailure = fixture.TableInFile();
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(boxes.Texts().size(), 1);

@@ -4,6 +4,7 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
+#include "FindChild.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -72,14 +73,15 @@ void TestAboutBox::components()
         QCOMPARE(widget->size(), size);
     if (!text.isEmpty())
         QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
-    QCOMPARE(widget->parentWidget(), inPanel ? static_cast<QWidget*>(box.Panel1) : &box);
+    QCOMPARE(widget->parentWidget(), inPanel ? static_cast<QWidget*>(Child<QFrame>(box, "Panel1")) : &box);
 }
 
 void TestAboutBox::textsFit()
 {
     TAboutBox box;
-    const QRect inside = box.Panel1->contentsRect();
-    const QList<QWidget*> parts = box.Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect inside = Child<QFrame>(box, "Panel1")->contentsRect();
+    const QList<QWidget*> parts =
+        Child<QFrame>(box, "Panel1")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* part : parts) {
         QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
         if (auto* label = qobject_cast<QLabel*>(part); label && !label->text().isEmpty()) {
@@ -97,16 +99,16 @@ void TestAboutBox::textsFit()
 void TestAboutBox::makersPicture()
 {
     TAboutBox box;
-    const QPixmap picture = box.Image1->pixmap();
+    const QPixmap picture = Child<QLabel>(box, "Image1")->pixmap();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(8, 7));
     QVERIFY(picture.hasAlpha());
     // Transparent around the heart: the panel shows through its corners.
     const QImage image = picture.toImage();
     QCOMPARE(qAlpha(image.pixel(0, 6)), 0);
     QCOMPARE(qAlpha(image.pixel(7, 6)), 0);
-    QVERIFY(!box.ProgramIcon->pixmap().isNull());
-    QVERIFY(box.ProgramIcon->hasScaledContents());
-    QCOMPARE(box.SoftButt1->iconSize(), QSize(26, 22));
+    QVERIFY(!Child<QLabel>(box, "ProgramIcon")->pixmap().isNull());
+    QVERIFY(Child<QLabel>(box, "ProgramIcon")->hasScaledContents());
+    QCOMPARE(Child<TSoftButt>(box, "SoftButt1")->iconSize(), QSize(26, 22));
 }
 
 void TestAboutBox::centredFirstThenLeftInPlace()
@@ -134,8 +136,9 @@ void TestAboutBox::showingEndsWithItsResult_data()
 {
     QTest::addColumn<TBoxAct>("end");
     QTest::addColumn<int>("result");
-    QTest::newRow("Ok") << TBoxAct([](TAboutBox& shown) { QTest::mouseClick(shown.SoftButt1, Qt::LeftButton); })
-                        << int(mrOk);
+    QTest::newRow("Ok") << TBoxAct([](TAboutBox& shown) {
+        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
+    }) << int(mrOk);
     QTest::newRow("Escape") << TBoxAct([](TAboutBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
                             << int(mrCancel);
     QTest::newRow("close box") << TBoxAct([](TAboutBox& shown) { shown.close(); }) << int(mrCancel);

@@ -1,9 +1,10 @@
 #include "AboutBox.h"
+#include "FindChild.h"
 #include "Form1.h"
 #include "Form1Fixture.h"
-#include "GameSetup.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "GameSetup.h"
 #include "TestMain.h"
 #include "WinForm.h"
 
@@ -99,9 +100,9 @@ void TestAccessibility::cellsFollowTheMoves()
     QFETCH(int, rows);
     QFETCH(TClicks, clicks);
     TFormFixture form;
-    ClearBoard(*form, columns, rows);
+    ClearBoard(form, columns, rows);
     for (const QPoint& click : clicks)
-        QVERIFY(Press(form->CellButtons.at(click.x(), click.y()), press));
+        QVERIFY(Press(CellButton(*form, click.x(), click.y()), press));
 
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y) {
@@ -109,11 +110,11 @@ void TestAccessibility::cellsFollowTheMoves()
             int covered = 0;
             for (const QPoint& click : clicks)
                 covered += click.x() == x || click.y() == y ? 1 : 0;
-            QToolButton* button = form->CellButtons.at(x, y);
+            QToolButton* button = CellButton(*form, x, y);
             const QString where = QStringLiteral("cell %1, %2").arg(x).arg(y);
             QVERIFY2(Text(button, QAccessible::Name) == QStringLiteral("Cell %1, %2").arg(x).arg(y), qPrintable(where));
             QVERIFY2(Text(button, QAccessible::Description) == Description(covered % 2 == 1), qPrintable(where));
-            QCOMPARE(form->Game().Cells().at(x, y) == 1, covered % 2 == 1);
+            QCOMPARE(form.Game().Cells().at(x, y) == 1, covered % 2 == 1);
         }
 }
 
@@ -126,23 +127,23 @@ void TestAccessibility::cellsFollowANewGame()
     form->LevelItem(6)->trigger();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            QCOMPARE(Text(form->CellButtons.at(x, y), QAccessible::Description),
-                     Description(form->Game().Cells().at(x, y) == 1));
+            QCOMPARE(Text(CellButton(*form, x, y), QAccessible::Description),
+                     Description(form.Game().Cells().at(x, y) == 1));
 }
 
 void TestAccessibility::counterTellsTheSeconds()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("0 seconds"));
-    QCOMPARE(Text(form->Counter1, QAccessible::Description), QStringLiteral("Time of this game"));
-    form->Game().Timer1Timer();
-    QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("1 second"));
-    TGameTestDoor::SetSeconds(form->Game(), 11);
-    form->Game().Timer1Timer();
-    QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("12 seconds"));
-    form->Game().NewGame1Click();
-    QCOMPARE(Text(form->Counter1, QAccessible::Name), QStringLiteral("0 seconds"));
+    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("0 seconds"));
+    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Description), QStringLiteral("Time of this game"));
+    form.Game().Timer1Timer();
+    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("1 second"));
+    TGameTestDoor::SetSeconds(form.Game(), 11);
+    form.Game().Timer1Timer();
+    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("12 seconds"));
+    form.Game().NewGame1Click();
+    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("0 seconds"));
 }
 
 void TestAccessibility::panelsAndCounter_data()
@@ -194,13 +195,13 @@ void TestAccessibility::buttons()
     QFETCH(QString, description);
     QFETCH(QString, shortcut);
     TFormFixture form;
-    QWidget* owner = form.Form.get();
+    QWidget* owner = form.Form();
     if (window == QLatin1String("Form3"))
-        owner = &form->OwnedWindow<TForm3>(form->Game());
+        owner = &form->OwnedWindow<TForm3>(form.Game());
     else if (window == QLatin1String("WinForm"))
-        owner = &form->OwnedWindow<TWinForm>(form->Halls());
+        owner = &form->OwnedWindow<TWinForm>(form.Halls());
     else if (window == QLatin1String("Form4"))
-        owner = &form->OwnedWindow<TForm4>(form->Halls());
+        owner = &form->OwnedWindow<TForm4>(form.Halls());
     else if (window == QLatin1String("AboutBox"))
         owner = &form->OwnedWindow<TAboutBox>();
     auto* widget = owner->findChild<TSoftButt*>(button);
@@ -218,9 +219,9 @@ void TestAccessibility::buttons()
 void TestAccessibility::nameEditLabelledByItsQuestion()
 {
     TFormFixture form;
-    auto& dialog = form->OwnedWindow<TWinForm>(form->Halls());
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(dialog.Edit1);
-    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(dialog.Label3);
+    auto& dialog = form->OwnedWindow<TWinForm>(form.Halls());
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Child<QLineEdit>(dialog, "Edit1"));
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(Child<QLabel>(dialog, "Label3"));
     QVERIFY(edit && question);
     QCOMPARE(edit->role(), QAccessible::EditableText);
     QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Please enter your name:"));
@@ -252,7 +253,7 @@ void TestAccessibility::viewerBoxesCarryLevelTitles()
     QFETCH(int, level);
     QFETCH(QString, title);
     TFormFixture form;
-    auto& viewer = form->OwnedWindow<TForm4>(form->Halls());
+    auto& viewer = form->OwnedWindow<TForm4>(form.Halls());
     auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
     QVERIFY(box);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

@@ -1,13 +1,17 @@
 #include "AboutBox.h"
 #include "BoardLayout.h"
 #include "Form1.h"
+#include "Form3.h"
+#include "Form4.h"
 #include "HelpWindow.h"
+#include "WinForm.h"
 
 #include "Counter.h"
 #include "ModalResult.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
@@ -20,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +33,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 using TFormAction = std::function<void(TForm1&)>;
 Q_DECLARE_METATYPE(TFormAction)
@@ -39,7 +45,7 @@ int ExistingButtons(TForm1& form)
     int count = 0;
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y)
-            if (form.CellButtons.at(x, y))
+            if (form.findChild<QToolButton*>(TForm1::CellButtonName(x, y)))
                 ++count;
     return count;
 }
@@ -75,17 +81,17 @@ void AddBoardPlaceRows(const std::function<bool(QPoint)>& keep)
     QTest::addColumn<int>("rows");
     for (const TBoardPlace& place : BoardPlaces) {
         TFormFixture form;
-        PlayCustom(*form, place.Columns, place.Rows);
+        PlayCustom(form, place.Columns, place.Rows);
         if (keep(NewGamePlace(*form)))
             QTest::newRow(place.Name) << place.Columns << place.Rows;
     }
 }
 
 // The counter shows the game's seconds and the timer's Tag its board mode.
-bool WindowShowsTheGame(TForm1& form)
+bool WindowShowsTheGame(TFormFixture& form)
 {
-    return form.Counter1->Value() == QString::number(form.Game().Seconds())
-           && form.Timer1->property("Tag").toInt() == int(form.Game().BoardMode());
+    return Child<TCounter>(*form, "Counter1")->Value() == QString::number(form.Game().Seconds())
+           && Child<QTimer>(*form, "Timer1")->property("Tag").toInt() == int(form.Game().BoardMode());
 }
 
 }  // namespace
@@ -128,6 +134,7 @@ private slots:
     void countingGoesOnBehindWindows_data();
     void countingGoesOnBehindWindows();
     void helpWindowKeptAndNotBlocking();
+    void windowsMadeOnFirstUseGoWithTheProgram();
     void aboutBoxKeptAndClosesWithOk();
     void messageBoxCaptionedWithTitle();
     void exitClosesTheWindow();
@@ -138,17 +145,17 @@ void TestForm1::startUpPlaysEasyBeforeShowing()
     TFormFixture form;
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Marvolet"));
-    QCOMPARE(form->Game().Level(), 2);
-    QCOMPARE(form->Game().FieldWidth(), 4);
-    QCOMPARE(form->Game().FieldHeight(), 4);
+    QCOMPARE(form.Game().Level(), 2);
+    QCOMPARE(form.Game().FieldWidth(), 4);
+    QCOMPARE(form.Game().FieldHeight(), 4);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QCOMPARE(form->Timer1->property("Tag").toInt(), int(bmPlaying));
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QCOMPARE(Child<QTimer>(*form, "Timer1")->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
     QCOMPARE(VisibleCellButtons(*form), 16);
-    QVERIFY(PicturesMatchCells(*form));
+    QVERIFY(PicturesMatchCells(form));
     QFile halls(QString::fromStdString(form.HallsPath().string()));
     QVERIFY(halls.exists());
     QCOMPARE(halls.size(), 690);
@@ -160,7 +167,8 @@ void TestForm1::startUpWithDamagedHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(HallsFile::WriteBytes(path.toStdString(), "halls of fame\r\n"));
     TMessageBoxAnswerer boxes;
-    TForm1 form(path.toStdString());
+    TProgram program(path.toStdString());
+    TForm1& form = program.Form1();
     QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
     QCOMPARE(boxes.Texts(),
              QStringList{QStringLiteral("Halls of fame file is corrupted. New file will be created right now!")});
@@ -175,16 +183,17 @@ void TestForm1::startUpWithUnusableHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Halls.dat")));
     TMessageBoxAnswerer boxes;
-    TForm1 form(path.toStdString());
+    TProgram program(path.toStdString());
+    TForm1& form = program.Form1();
     QCOMPARE(boxes.Seen().size(), 1);
     const TSeenBox& box = boxes.Seen().front();
     QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));
     QCOMPARE(box.Icon, QMessageBox::Critical);
     QVERIFY2(box.Text.contains(QStringLiteral("Halls.dat")), qPrintable(box.Text));
     // The game starts all the same.
-    QCOMPARE(form.Game().Level(), 2);
+    QCOMPARE(program.Game().Level(), 2);
     QCOMPARE(VisibleCellButtons(form), 16);
-    QVERIFY(form.Timer1->isActive());
+    QVERIFY(Child<QTimer>(form, "Timer1")->isActive());
 }
 
 void TestForm1::windowIsFixedWithCloseButtonOnly()
@@ -207,20 +216,20 @@ void TestForm1::components_data()
     QTest::addColumn<TFormAction>("check");  // what else the component must be
     QTest::newRow("top bar") << QStringLiteral("SoftPann2") << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
     QTest::newRow("counter") << QStringLiteral("Counter1") << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
-        QCOMPARE(form.Counter1->CounterType(), ctLed);
-        QCOMPARE(form.Counter1->NumDigits(), 4);
-        QCOMPARE(form.Counter1->parentWidget(), form.SoftPann2);
+        QCOMPARE(Child<TCounter>(form, "Counter1")->CounterType(), ctLed);
+        QCOMPARE(Child<TCounter>(form, "Counter1")->NumDigits(), 4);
+        QCOMPARE(Child<TCounter>(form, "Counter1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
     });
     QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25) << TFormAction([](TForm1& form) {
-        QCOMPARE(form.SoftButt1->parentWidget(), form.SoftPann2);
-        QCOMPARE(form.SoftButt1->iconSize(), QSize(32, 22));
-        QVERIFY(!form.SoftButt1->icon().isNull());
-        QCOMPARE(form.SoftButt1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
+        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->iconSize(), QSize(32, 22));
+        QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
+        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
     });
     QTest::newRow("board panel") << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
-        QCOMPARE(form.SoftPann1->palette().color(QPalette::Window), QColor(0, 128, 192));
-        QCOMPARE(form.SoftPann1->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
-        QVERIFY(form.SoftPann1->autoFillBackground());
+        QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window), QColor(0, 128, 192));
+        QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
+        QVERIFY(Child<TSoftPann>(form, "SoftPann1")->autoFillBackground());
     });
 }
 
@@ -255,27 +264,27 @@ void TestForm1::boardPanel()
     QFETCH(int, columns);
     QFETCH(int, rows);
     TFormFixture form;
-    PlayCustom(*form, columns, rows);
+    PlayCustom(form, columns, rows);
 
     const QSize panel(34 * columns + 5, 34 * rows + 4);
-    QCOMPARE(form->SoftPann1->size(), panel);
-    const int menuBottom = form->MainMenu1->geometry().bottom() + 1;
-    QCOMPARE(form->SoftPann1->mapTo(form.Form.get(), QPoint(0, 0)), QPoint(0, menuBottom + 25));
-    QCOMPARE(form->SoftPann2->size(), QSize(panel.width(), 25));
-    QCOMPARE(form->SoftPann2->mapTo(form.Form.get(), QPoint(0, 0)), QPoint(0, menuBottom));
+    QCOMPARE(Child<TSoftPann>(*form, "SoftPann1")->size(), panel);
+    const int menuBottom = Child<QMenuBar>(*form, "MainMenu1")->geometry().bottom() + 1;
+    QCOMPARE(Child<TSoftPann>(*form, "SoftPann1")->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom + 25));
+    QCOMPARE(Child<TSoftPann>(*form, "SoftPann2")->size(), QSize(panel.width(), 25));
+    QCOMPARE(Child<TSoftPann>(*form, "SoftPann2")->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom));
     QCOMPARE(form->size(), QSize(panel.width(), menuBottom + 25 + panel.height()));
     QCOMPARE(form->minimumSize(), form->maximumSize());
 
     QCOMPARE(VisibleCellButtons(*form), columns * rows);
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y) {
-            const QToolButton* button = form->CellButtons.at(x, y);
-            QCOMPARE(button->parentWidget(), form->SoftPann1);
+            const QToolButton* button = CellButton(*form, x, y);
+            QCOMPARE(button->parentWidget(), Child<TSoftPann>(*form, "SoftPann1"));
             QCOMPARE(button->geometry(), QRect(34 * x - 32, 34 * y - 32, 34, 34));
             QCOMPARE(button->iconSize(), QSize(30, 30));
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
-    QVERIFY(PicturesMatchCells(*form));
+    QVERIFY(PicturesMatchCells(form));
 }
 
 // The place for the screen this run has; the rule's figures for given
@@ -290,12 +299,12 @@ void TestForm1::newGamePlacesWindow()
     QFETCH(int, columns);
     QFETCH(int, rows);
     TFormFixture form;
-    PlayCustom(*form, columns, rows);
+    PlayCustom(form, columns, rows);
     QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 
     // A new game at the same size moves a window the user has moved back.
     form->move(10, 20);
-    form->Game().NewGame1Click();
+    form.Game().NewGame1Click();
     QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
@@ -312,12 +321,12 @@ void TestForm1::newGamePlacesShownWindow()
     QFETCH(int, columns);
     QFETCH(int, rows);
     TFormFixture form;
-    PlayCustom(*form, columns, rows);
+    PlayCustom(form, columns, rows);
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     QVERIFY(form->frameGeometry().size() != form->size());
     form->move(30, 40);
-    form->Game().NewGame1Click();
+    form.Game().NewGame1Click();
     QCOMPARE(form->frameGeometry().topLeft(), NewGamePlace(*form));
 }
 
@@ -325,7 +334,7 @@ void TestForm1::firstShowingCentresOnDesktop()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     // Centred by its frame, which the offscreen platform draws at once.
     const QRect frame = form->frameGeometry();
     QVERIFY(frame.size() != form->size());
@@ -337,7 +346,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     form->move(5, 5);
     form->show();
     QCOMPARE(form->pos(), QPoint(5, 5));
-    form->Game().NewGame1Click();
+    form.Game().NewGame1Click();
     QCOMPARE(form->pos(), NewGameWindowPos(ScreenSize(), frame.size()));
 }
 
@@ -356,7 +365,7 @@ void TestForm1::buttonsKeptAndHidden()
     std::set<QToolButton*> first;
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            first.insert(form->CellButtons.at(x, y));
+            first.insert(CellButton(*form, x, y));
     QCOMPARE(first.size(), size_t(64));
 
     form->LevelItem(1)->trigger();
@@ -368,16 +377,16 @@ void TestForm1::buttonsKeptAndHidden()
     QCOMPARE(hidden, 55);
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
-            QVERIFY(!form->CellButtons.at(x, y)->isHidden());
+            QVERIFY(!CellButton(*form, x, y)->isHidden());
 
     form->LevelItem(6)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
     QCOMPARE(VisibleCellButtons(*form), 64);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
-            QVERIFY(first.count(form->CellButtons.at(x, y)) == 1);
-    QCOMPARE(int(form->SoftPann1->findChildren<QToolButton*>().size()), 64);
-    QVERIFY(PicturesMatchCells(*form));
+            QVERIFY(first.count(CellButton(*form, x, y)) == 1);
+    QCOMPARE(int(Child<TSoftPann>(*form, "SoftPann1")->findChildren<QToolButton*>().size()), 64);
+    QVERIFY(PicturesMatchCells(form));
 }
 
 void TestForm1::menu_data()
@@ -431,13 +440,13 @@ void TestForm1::menuOrder()
             list << (action->isSeparator() ? QStringLiteral("-") + action->objectName() : action->objectName());
         return list;
     };
-    QCOMPARE(form->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
-    QCOMPARE(names(form->MainMenu1->actions()), (QStringList{"Game1", "N3"}));
-    QCOMPARE(names(form->Game1->actions()),
+    QCOMPARE(Child<QMenuBar>(*form, "MainMenu1")->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(names(Child<QMenuBar>(*form, "MainMenu1")->actions()), (QStringList{"Game1", "N3"}));
+    QCOMPARE(names(Child<QMenu>(*form, "Game1")->actions()),
              (QStringList{"NewGame1", "-N1", "DifficultyLevel1", "Halloffame1", "-N2", "Exit1"}));
-    QCOMPARE(names(form->DifficultyLevel1->actions()),
+    QCOMPARE(names(Child<QMenu>(*form, "DifficultyLevel1")->actions()),
              (QStringList{"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "D10"}));
-    QCOMPARE(names(form->N3->actions()), (QStringList{"About1", "GameRures1", "Index1"}));
+    QCOMPARE(names(Child<QMenu>(*form, "N3")->actions()), (QStringList{"About1", "GameRures1", "Index1"}));
 }
 
 void TestForm1::levelItemsMoveTheCheckMark()
@@ -445,14 +454,14 @@ void TestForm1::levelItemsMoveTheCheckMark()
     TFormFixture form;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
-        TGameTestDoor::SetSeconds(form->Game(), 42);
+        TGameTestDoor::SetSeconds(form.Game(), 42);
         form->LevelItem(level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
-        QCOMPARE(form->Game().Level(), level);
-        QCOMPARE(form->Game().FieldWidth(), sizes[level - 1][0]);
-        QCOMPARE(form->Game().FieldHeight(), sizes[level - 1][1]);
+        QCOMPARE(form.Game().Level(), level);
+        QCOMPARE(form.Game().FieldWidth(), sizes[level - 1][0]);
+        QCOMPARE(form.Game().FieldHeight(), sizes[level - 1][1]);
         QCOMPARE(VisibleCellButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
-        QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
+        QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
     }
 }
 
@@ -477,8 +486,10 @@ void TestForm1::newGameStarters_data()
 {
     QTest::addColumn<TFormAction>("start");
     QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
-    QTest::newRow("Play button") << TFormAction([](TForm1& form) { QTest::mouseClick(form.SoftButt1, Qt::LeftButton); });
-    QTest::newRow("menu item") << TFormAction([](TForm1& form) { form.NewGame1->trigger(); });
+    QTest::newRow("Play button") << TFormAction([](TForm1& form) {
+        QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton);
+    });
+    QTest::newRow("menu item") << TFormAction([](TForm1& form) { Child<QAction>(form, "NewGame1")->trigger(); });
 }
 
 void TestForm1::newGameStarters()
@@ -486,23 +497,23 @@ void TestForm1::newGameStarters()
     QFETCH(TFormAction, start);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    PlayCustom(*form, 3, 3);
-    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
-    QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
-    QCOMPARE(form->Game().BoardMode(), bmFrozen);
-    QVERIFY(!form->Timer1->isActive());
-    TGameTestDoor::SetSeconds(form->Game(), 57);
+    PlayCustom(form, 3, 3);
+    QVERIFY(SetOneMoveFromSolved(form.Game(), {3, 3}));
+    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
+    QCOMPARE(form.Game().BoardMode(), bmFrozen);
+    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    TGameTestDoor::SetSeconds(form.Game(), 57);
     form->move(1, 1);
 
     start(*form);
 
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QVERIFY(WindowShowsTheGame(*form));
-    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(form));
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
     QCOMPARE(form->pos(), NewGamePlace(*form));
-    QVERIFY(PicturesMatchCells(*form));
-    QCOMPARE(form->Game().Level(), 10);
+    QVERIFY(PicturesMatchCells(form));
+    QCOMPARE(form.Game().Level(), 10);
 }
 
 void TestForm1::clickFlipsCross_data()
@@ -524,22 +535,22 @@ void TestForm1::clickFlipsCross()
     QFETCH(int, x);
     QFETCH(int, y);
     TFormFixture form;
-    TGameTestDoor::FixSeed(form->Game(), 20261224u);
-    PlayCustom(*form, columns, rows);
-    const TCellGrid<std::uint8_t> before = form->Game().Cells();
+    TGameTestDoor::FixSeed(form.Game(), 20261224u);
+    PlayCustom(form, columns, rows);
+    const TCellGrid<std::uint8_t> before = form.Game().Cells();
 
-    QTest::mouseClick(form->CellButtons.at(x, y), Qt::LeftButton);
+    QTest::mouseClick(CellButton(*form, x, y), Qt::LeftButton);
 
     int changed = 0;
     for (int c = 1; c <= columns; ++c)
         for (int r = 1; r <= rows; ++r) {
             const bool inCross = c == x || r == y;
-            const bool flipped = form->Game().Cells().at(c, r) != before.at(c, r);
+            const bool flipped = form.Game().Cells().at(c, r) != before.at(c, r);
             QCOMPARE(flipped, inCross);
             changed += flipped ? 1 : 0;
         }
     QCOMPARE(changed, columns + rows - 1);
-    QVERIFY(PicturesMatchCells(*form));
+    QVERIFY(PicturesMatchCells(form));
 }
 
 void TestForm1::buttonPaintsItsPicture()
@@ -548,9 +559,9 @@ void TestForm1::buttonPaintsItsPicture()
     QVERIFY(ShowActive(*form));
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y) {
-            QToolButton* button = form->CellButtons.at(x, y);
+            QToolButton* button = CellButton(*form, x, y);
             const QImage painted = button->grab().toImage().copy(2, 2, 30, 30).convertToFormat(QImage::Format_ARGB32);
-            const QPixmap& picture = form->Game().Cells().at(x, y) == 1 ? form->Image1 : form->Image2;
+            const QPixmap& picture = form.Game().Cells().at(x, y) == 1 ? form->Image1 : form->Image2;
             QCOMPARE(painted, picture.toImage().convertToFormat(QImage::Format_ARGB32));
         }
 }
@@ -558,24 +569,24 @@ void TestForm1::buttonPaintsItsPicture()
 void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
-    PlayCustom(*form, 3, 3);
-    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
-    TGameTestDoor::SetSeconds(form->Game(), 12);
-    QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
-    QVERIFY(form->Game().IsSolved());
-    QCOMPARE(form->Game().BoardMode(), bmFrozen);
-    QVERIFY(WindowShowsTheGame(*form));
-    QVERIFY(!form->Timer1->isActive());
-    QVERIFY(PicturesMatchCells(*form));
+    PlayCustom(form, 3, 3);
+    QVERIFY(SetOneMoveFromSolved(form.Game(), {3, 3}));
+    TGameTestDoor::SetSeconds(form.Game(), 12);
+    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
+    QVERIFY(form.Game().IsSolved());
+    QCOMPARE(form.Game().BoardMode(), bmFrozen);
+    QVERIFY(WindowShowsTheGame(form));
+    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(PicturesMatchCells(form));
 
-    const TCellGrid<std::uint8_t> solved = form->Game().Cells();
-    QTest::mouseClick(form->CellButtons.at(1, 2), Qt::LeftButton);
-    QTest::mouseClick(form->CellButtons.at(3, 3), Qt::LeftButton);
+    const TCellGrid<std::uint8_t> solved = form.Game().Cells();
+    QTest::mouseClick(CellButton(*form, 1, 2), Qt::LeftButton);
+    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
-            QCOMPARE(form->Game().Cells().at(x, y), solved.at(x, y));
-    QVERIFY(PicturesMatchCells(*form));
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("12"));
+            QCOMPARE(form.Game().Cells().at(x, y), solved.at(x, y));
+    QVERIFY(PicturesMatchCells(form));
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("12"));
 }
 
 void TestForm1::waitCursorDuringNewGame()
@@ -583,11 +594,11 @@ void TestForm1::waitCursorDuringNewGame()
     TFormFixture form;
     QVERIFY(!QApplication::overrideCursor());
     int shapeSeen = -1;
-    QTimer::singleShot(0, form.Form.get(), [&] {
+    QTimer::singleShot(0, form.Form(), [&] {
         if (const QCursor* cursor = QApplication::overrideCursor())
             shapeSeen = cursor->shape();
     });
-    form->Game().NewGame1Click();
+    form.Game().NewGame1Click();
     QCOMPARE(shapeSeen, int(Qt::WaitCursor));
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -598,36 +609,36 @@ void TestForm1::nestedNewGamesEndPlaying()
     // another waits for events runs inside it. All end in a playing game.
     TFormFixture form;
     for (int i = 0; i < 30; ++i)
-        QMetaObject::invokeMethod(form.Form.get(), [&form, i] {
+        QMetaObject::invokeMethod(form.Form(), [&form, i] {
             form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
         }, Qt::QueuedConnection);
-    form->Game().NewGame1Click();
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QVERIFY(WindowShowsTheGame(*form));
+    form.Game().NewGame1Click();
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QVERIFY(WindowShowsTheGame(form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
-    QCOMPARE(VisibleCellButtons(*form), form->Game().FieldWidth() * form->Game().FieldHeight());
-    QVERIFY(PicturesMatchCells(*form));
+    QCOMPARE(VisibleCellButtons(*form), form.Game().FieldWidth() * form.Game().FieldHeight());
+    QVERIFY(PicturesMatchCells(form));
 }
 
 void TestForm1::enablingRunningTimerKeepsRhythm()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
     form->SetTimerEnabled(true);
-    QVERIFY(form->Timer1->isActive());
-    QCOMPARE(form->Timer1->interval(), 1000);
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QCOMPARE(Child<QTimer>(*form, "Timer1")->interval(), 1000);
     // Once a few milliseconds of the running second have passed, enabling the
     // timer again must leave it as it was: a timer that started over would be
     // back within a millisecond of its full second.
-    QTRY_VERIFY(form->Timer1->remainingTime() < form->Timer1->interval() - 2);
-    const int before = form->Timer1->remainingTime();
+    QTRY_VERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() < Child<QTimer>(*form, "Timer1")->interval() - 2);
+    const int before = Child<QTimer>(*form, "Timer1")->remainingTime();
     form->SetTimerEnabled(true);
-    QVERIFY(form->Timer1->isActive());
-    QVERIFY(form->Timer1->remainingTime() <= before);
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() <= before);
 }
 
 void TestForm1::timerTicksCountTheGame_data()
@@ -643,21 +654,21 @@ void TestForm1::timerTicksCountTheGame()
     QFETCH(int, before);
     QFETCH(QString, shown);
     TFormFixture form;
-    TGameTestDoor::SetSeconds(form->Game(), before);
-    QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout"));
-    QCOMPARE(form->Game().Seconds(), before + 1);
-    QCOMPARE(form->Counter1->Value(), shown);
-    QVERIFY(WindowShowsTheGame(*form));
+    TGameTestDoor::SetSeconds(form.Game(), before);
+    QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout"));
+    QCOMPARE(form.Game().Seconds(), before + 1);
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), shown);
+    QVERIFY(WindowShowsTheGame(form));
 }
 
 void TestForm1::countingGoesOnBehindWindows_data()
 {
     QTest::addColumn<TFormAction>("open");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("about box") << TFormAction([](TForm1& form) { form.About1->trigger(); }) << true;
+    QTest::newRow("about box") << TFormAction([](TForm1& form) { Child<QAction>(form, "About1")->trigger(); }) << true;
     QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowMessage("Counting goes on."); }) << true;
     QTest::newRow("help window") << TFormAction([](TForm1& form) {
-        form.GameRures1->trigger();
+        Child<QAction>(form, "GameRures1")->trigger();
         QVERIFY(form.HelpWindow().isVisible());
     }) << false;
 }
@@ -671,11 +682,11 @@ void TestForm1::countingGoesOnBehindWindows()
     // Ticks are posted as the timer's own are, to be handled by whatever
     // event loop runs while the window is up; the timer must still be running.
     const int target = 5;
-    const auto count = [&form] { return form->Game().Seconds(); };
+    const auto count = [&form] { return form.Game().Seconds(); };
     const auto tickBehind = [&form, &count] {
-        QVERIFY(form->Timer1->isActive());
+        QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
         for (int i = 0; i < target; ++i)
-            QVERIFY(QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::QueuedConnection));
+            QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
         QTRY_VERIFY(count() >= target);
     };
     // A modal window is closed only once the count has gone on behind it.
@@ -687,29 +698,47 @@ void TestForm1::countingGoesOnBehindWindows()
     // Behind a window that stays up, or after a modal one has gone.
     tickBehind();
     QCOMPARE(answerer.Done(), modal);
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QVERIFY(WindowShowsTheGame(*form));
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(form));
+}
+
+void TestForm1::windowsMadeOnFirstUseGoWithTheProgram()
+{
+    std::vector<QPointer<QWidget>> windows;
+    {
+        TFormFixture form;
+        QVERIFY(ShowActive(*form));
+        windows = {&form->OwnedWindow<TForm3>(form.Game()), &form->OwnedWindow<TWinForm>(form.Halls()),
+                   &form->OwnedWindow<TForm4>(form.Halls()), &form->OwnedWindow<TAboutBox>(), &form->HelpWindow()};
+        for (const QPointer<QWidget>& window : windows)
+            QCOMPARE(window->parentWidget(), form.Form());
+        // A window still up when the program ends goes as well.
+        form->HelpWindow().ShowContents();
+        QVERIFY(form->HelpWindow().isVisible());
+    }
+    for (const QPointer<QWidget>& window : windows)
+        QVERIFY(window.isNull());
 }
 
 void TestForm1::helpWindowKeptAndNotBlocking()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    PlayCustom(*form, 4, 4);
-    form->GameRures1->trigger();
+    PlayCustom(form, 4, 4);
+    Child<QAction>(*form, "GameRures1")->trigger();
     THelpWindow& help = form->HelpWindow();
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
-    QCOMPARE(help.parentWidget(), form.Form.get());
+    QCOMPARE(help.parentWidget(), form.Form());
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
     QVERIFY(!QApplication::activeModalWidget());
 
     // The board takes clicks while the help is up.
-    const TCellGrid<std::uint8_t> before = form->Game().Cells();
-    QTest::mouseClick(form->CellButtons.at(1, 1), Qt::LeftButton);
-    QVERIFY(form->Game().Cells().at(1, 1) != before.at(1, 1));
+    const TCellGrid<std::uint8_t> before = form.Game().Cells();
+    QTest::mouseClick(CellButton(*form, 1, 1), Qt::LeftButton);
+    QVERIFY(form.Game().Cells().at(1, 1) != before.at(1, 1));
 
-    form->Index1->trigger();
+    Child<QAction>(*form, "Index1")->trigger();
     QCOMPARE(&form->HelpWindow(), &help);
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
     QCOMPARE(int(form->findChildren<THelpWindow*>().size()), 1);
@@ -724,16 +753,16 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
         const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
             box = modal;
             QVERIFY(box->isModal());
-            QTest::mouseClick(box->SoftButt1, Qt::LeftButton);
+            QTest::mouseClick(Child<TSoftButt>(*box, "SoftButt1"), Qt::LeftButton);
         });
-        form->About1->trigger();
+        Child<QAction>(*form, "About1")->trigger();
         QVERIFY(answerer.Done());
         QVERIFY(box);
         QCOMPARE(box->result(), int(mrOk));
         QVERIFY(!box->isVisible());
     }
     QCOMPARE(seen[0], seen[1]);
-    QCOMPARE(seen[0]->parentWidget(), form.Form.get());
+    QCOMPARE(seen[0]->parentWidget(), form.Form());
 }
 
 void TestForm1::messageBoxCaptionedWithTitle()
@@ -753,7 +782,7 @@ void TestForm1::exitClosesTheWindow()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    form->Exit1->trigger();
+    Child<QAction>(*form, "Exit1")->trigger();
     QVERIFY(!form->isVisible());
 }
 

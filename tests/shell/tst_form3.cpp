@@ -9,6 +9,7 @@
 #include "SoftPann.h"
 #include "SpinEdit.h"
 
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
@@ -481,8 +482,8 @@ void TestForm3::cancelledCustomKeepsTheGame()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    const TCellGrid<std::uint8_t> cells = form->Game().Cells();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    const TCellGrid<std::uint8_t> cells = form.Game().Cells();
 
     for (int round = 0; round < 2; ++round) {
         const TModalAnswerer answerer = AnswerModal<TForm3>([](TForm3* dialog) {
@@ -494,23 +495,23 @@ void TestForm3::cancelledCustomKeepsTheGame()
     }
 
     QCOMPARE(form->findChildren<TForm3*>().size(), 1);
-    QCOMPARE(form->Game().Level(), 2);
+    QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
-    QCOMPARE(form->Game().FieldWidth(), 4);
-    QCOMPARE(form->Game().FieldHeight(), 4);
-    QCOMPARE(form->Game().BoardMode(), bmPlaying);
-    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(form.Game().FieldWidth(), 4);
+    QCOMPARE(form.Game().FieldHeight(), 4);
+    QCOMPARE(form.Game().BoardMode(), bmPlaying);
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
     QCOMPARE(VisibleCellButtons(*form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
-            QCOMPARE(form->Game().Cells().at(x, y), cells.at(x, y));
+            QCOMPARE(form.Game().Cells().at(x, y), cells.at(x, y));
 }
 
 void TestForm3::acceptedCustomGameIsWonUnranked()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     const QByteArray hallsBefore = HallsFile::ReadBytes(form.HallsPath());
     QVERIFY(!hallsBefore.isEmpty());
 
@@ -522,7 +523,7 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
     form->LevelItem(CustomLevel)->trigger();
     QVERIFY(answerer.Done());
 
-    TGame& game = form->Game();
+    TGame& game = form.Game();
     QCOMPARE(game.Level(), CustomLevel);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{CustomLevel});
     QCOMPARE(game.FieldWidth(), 6);
@@ -531,15 +532,15 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
     QCOMPARE(game.BoardMode(), bmPlaying);
     QCOMPARE(game.Seconds(), 0);
 
-    QVERIFY(ClickSolution(*form));
+    QVERIFY(ClickSolution(form));
 
     QVERIFY(game.IsSolved());
     QCOMPARE(game.BoardMode(), bmFrozen);
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
-        QVERIFY2(window == form.Form.get() || !window->isVisible(), qPrintable(window->objectName()));
+        QVERIFY2(window == form.Form() || !window->isVisible(), qPrintable(window->objectName()));
     QCOMPARE(HallsFile::ReadBytes(form.HallsPath()), hallsBefore);
 }
 

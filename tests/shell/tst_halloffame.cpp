@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "Form4.h"
 
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -40,7 +41,7 @@ void TestHallOfFame::viewerIsModalAndKept()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     QPointer<TForm4> first;
     for (int showing = 1; showing <= 2; ++showing) {
         QPointer<TForm4> viewer;
@@ -52,10 +53,10 @@ void TestHallOfFame::viewerIsModalAndKept()
             labels = viewer->findChildren<QLabel*>().size();
             QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
         });
-        form->Halloffame1->trigger();
+        Child<QAction>(*form, "Halloffame1")->trigger();
         QVERIFY(answerer.Done());
         QVERIFY(viewer);
-        QCOMPARE(viewer->parent(), form.Form.get());
+        QCOMPARE(viewer->parent(), form.Form());
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(labels, 90);
         QVERIFY(!viewer->isVisible());
@@ -71,33 +72,33 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
-    QCOMPARE(form->Game().Seconds(), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    QCOMPARE(form.Game().Seconds(), 0);
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        timerOn = form->Timer1->isActive();
+        timerOn = Child<QTimer>(*form, "Timer1")->isActive();
         // Past the first tick of the game that started with the window.
-        QTRY_VERIFY_WITH_TIMEOUT(form->Game().Seconds() >= 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Game().Seconds() >= 1, 3000);
         viewer->close();
     });
-    form->Halloffame1->trigger();
+    Child<QAction>(*form, "Halloffame1")->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(timerOn);
-    QVERIFY(form->Timer1->isActive());
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()
 {
     TFormFixture form;
-    form->Halls()[3].Names[0] = "Kept";
-    form->Halls()[3].Times[0] = 12;
-    form->Halls().WriteHall();
+    form.Halls()[3].Names[0] = "Kept";
+    form.Halls()[3].Times[0] = 12;
+    form.Halls().WriteHall();
     // A folder where the file should be defeats every writer, root included.
     fs::remove(form.HallsPath());
     fs::create_directory(form.HallsPath());
 
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     // The confirmation is answered with OK, then the error box that follows.
     TMessageBoxAnswerer boxes;
     bool openAfterError = false;
@@ -110,7 +111,7 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
         labelsAfterError = viewer->findChildren<QLabel*>().size();
         QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
     });
-    form->Halloffame1->trigger();
+    Child<QAction>(*form, "Halloffame1")->trigger();
 
     QVERIFY(answerer.Done());
     QCOMPARE(boxes.Seen().size(), 2);
@@ -121,8 +122,8 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     QVERIFY(openAfterError);
     QVERIFY(!downAfterError);
     QCOMPARE(labelsAfterError, 90);
-    QCOMPARE(form->Halls()[3].Names[0], std::string("Kept"));
-    QCOMPARE(form->Halls()[3].Times[0], 12);
+    QCOMPARE(form.Halls()[3].Names[0], std::string("Kept"));
+    QCOMPARE(form.Halls()[3].Times[0], 12);
     QVERIFY(fs::is_directory(form.HallsPath()) && fs::is_empty(form.HallsPath()));
 }
 

@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "FindChild.h"
 #include "MessageBoxAnswerer.h"
 #include "TestMain.h"
 
@@ -63,8 +64,8 @@ void TestHelpWindow::contexts()
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
     QCOMPARE(help.CurrentPage(), page);
-    QCOMPARE(help.Browser()->documentTitle(), title);
-    QVERIFY(help.Browser()->toPlainText().size() > 100);
+    QCOMPARE(Child<QTextBrowser>(help)->documentTitle(), title);
+    QVERIFY(Child<QTextBrowser>(help)->toPlainText().size() > 100);
 }
 
 void TestHelpWindow::unknownContext_data()
@@ -94,7 +95,7 @@ void TestHelpWindow::contentsLinksEveryTopic()
     help.ShowContents();
     const std::set<QString> expected{"rules.html", "playing.html", "levels.html", "halloffame.html",
                                      "keyboard.html"};
-    QCOMPARE(Links(*help.Browser()), expected);
+    QCOMPARE(Links(*Child<QTextBrowser>(help)), expected);
 }
 
 void TestHelpWindow::linksOfEveryPageLead_data()
@@ -110,12 +111,12 @@ void TestHelpWindow::linksOfEveryPageLead()
     THelpWindow help;
     QVERIFY(help.ShowContext(context));
     const QString from = help.CurrentPage();
-    const std::set<QString> links = Links(*help.Browser());
+    const std::set<QString> links = Links(*Child<QTextBrowser>(help));
     if (context != hcContents)
         QVERIFY2(links.count(QStringLiteral("contents.html")) == 1, "every topic leads back to the contents");
     for (const QString& link : links) {
         QVERIFY(help.ShowPage(from));
-        emit help.Browser()->anchorClicked(QUrl(link));
+        emit Child<QTextBrowser>(help)->anchorClicked(QUrl(link));
         QCOMPARE(help.CurrentPage(), link);
     }
 }
@@ -126,12 +127,12 @@ void TestHelpWindow::missingLinkIsTold()
     QVERIFY(help.ShowContext(hcRules));
     TMessageBoxAnswerer boxes;
     const QString missing = QStringLiteral("This help topic cannot be found.");
-    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("scoring.html")));
+    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("scoring.html")));
     QCOMPARE(boxes.Texts(), QStringList{missing});
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
-    QVERIFY(!help.Browser()->toPlainText().isEmpty());
+    QVERIFY(!Child<QTextBrowser>(help)->toPlainText().isEmpty());
 
-    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
     QCOMPARE(boxes.Texts(), (QStringList{missing, missing}));
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
 }
@@ -140,10 +141,10 @@ void TestHelpWindow::backReturns()
 {
     THelpWindow help;
     help.ShowContents();
-    emit help.Browser()->anchorClicked(QUrl(QStringLiteral("levels.html")));
+    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("levels.html")));
     QCOMPARE(help.CurrentPage(), QStringLiteral("levels.html"));
-    QVERIFY(help.Browser()->isBackwardAvailable());
-    help.Browser()->backward();
+    QVERIFY(Child<QTextBrowser>(help)->isBackwardAvailable());
+    Child<QTextBrowser>(help)->backward();
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
 }
 

@@ -4,6 +4,7 @@
 #include "SoftButt.h"
 
 #include "Density.h"
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
 #include "TestMain.h"
@@ -47,15 +48,15 @@ std::optional<QPoint> Find(const QImage& image, const QRect& area, const QImage&
 
 // The window shown and at rest with a known board, its cross through (1, 1)
 // set, and 75 seconds counted; none when it was not shown.
-std::optional<QImage> KnownWindow(TForm1& form)
+std::optional<QImage> KnownWindow(TFormFixture& form)
 {
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.Form()))
         return std::nullopt;
-    form.SetTimerEnabled(false);
+    form->SetTimerEnabled(false);
     SetUpBoard(form.Game(), {{1, 1}});
     TGameTestDoor::SetSeconds(form.Game(), 75);
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -81,12 +82,12 @@ void TestHighDensity::windowGrabHasTheScreensDensity()
 {
     TFormFixture form;
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.Form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     const QPixmap grab = form->grab();
     QCOMPARE(grab.devicePixelRatio(), ExpectedDevicePixelRatio());
     QCOMPARE(grab.size(), form->size() * ExpectedDevicePixelRatio());
     // The layout is in device-independent pixels, the same at every density.
-    QCOMPARE(form->CellButtons.at(4, 4)->geometry(), QRect(34 * 4 - 32, 34 * 4 - 32, 34, 34));
+    QCOMPARE(CellButton(*form, 4, 4)->geometry(), QRect(34 * 4 - 32, 34 * 4 - 32, 34, 34));
 }
 
 void TestHighDensity::cellPicturesAreTheirArt_data()
@@ -102,40 +103,42 @@ void TestHighDensity::cellPicturesAreTheirArt()
     QFETCH(QString, art);
     QFETCH(QPoint, cell);
     TFormFixture form;
-    const std::optional<QImage> window = KnownWindow(*form);
+    const std::optional<QImage> window = KnownWindow(form);
     QVERIFY(window);
-    const QToolButton* button = form->CellButtons.at(cell.x(), cell.y());
+    const QToolButton* button = CellButton(*form, cell.x(), cell.y());
     QCOMPARE(window->copy(DeviceRect(button, QRect(2, 2, 30, 30))), ArtFile(art));
 }
 
 void TestHighDensity::ledDigitsAreTheirArt()
 {
     TFormFixture form;
-    const std::optional<QImage> window = KnownWindow(*form);
+    const std::optional<QImage> window = KnownWindow(form);
     QVERIFY(window);
     const qreal r = ExpectedDevicePixelRatio();
     // The third of the four cells shows the 7; the last one lies partly
     // under the Play button.
-    const int w = form->Counter1->DigitsWidth() / 4, h = form->Counter1->height();
+    const TCounter* counter = Child<TCounter>(*form, "Counter1");
+    const int w = counter->DigitsWidth() / 4, h = counter->height();
     const QImage strip = ArtFile(QStringLiteral("LED"));
     QCOMPARE(strip.width(), qRound(10 * w * r));
     const QImage seven = strip.copy(qRound(7 * w * r), 0, qRound(w * r), qRound(h * r));
-    QCOMPARE(window->copy(DeviceRect(form->Counter1, QRect(2 * w, 0, w, h))), seven);
+    QCOMPARE(window->copy(DeviceRect(counter, QRect(2 * w, 0, w, h))), seven);
     const QImage zero = strip.copy(0, 0, qRound(w * r), qRound(h * r));
-    QCOMPARE(window->copy(DeviceRect(form->Counter1, QRect(0, 0, w, h))), zero);
+    QCOMPARE(window->copy(DeviceRect(counter, QRect(0, 0, w, h))), zero);
 }
 
 void TestHighDensity::playButtonIsItsArt()
 {
     TFormFixture form;
-    const std::optional<QImage> window = KnownWindow(*form);
+    const std::optional<QImage> window = KnownWindow(form);
     QVERIFY(window);
     // The style centres the picture, where exactly is its own business, and
     // the soft frame covers its edge.
     const QImage art = ArtFile(QStringLiteral("Play"));
     const int edge = qRound(2 * ExpectedDevicePixelRatio());
     const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
-    QVERIFY(Find(*window, DeviceRect(form->SoftButt1, form->SoftButt1->rect()), glyph));
+    const TSoftButt* play = Child<TSoftButt>(*form, "SoftButt1");
+    QVERIFY(Find(*window, DeviceRect(play, play->rect()), glyph));
 }
 
 MARVOLET_TEST_MAIN(TestHighDensity, taProgram)

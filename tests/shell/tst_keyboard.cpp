@@ -6,6 +6,7 @@
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
 #include "ModalAnswerer.h"
@@ -55,7 +56,7 @@ void PressAll(TForm1& form, const QString& keys)
 }
 
 // The cells that a move at (x, y) flips from the all-clear board.
-bool OnlyCrossSet(TForm1& form, int x, int y)
+bool OnlyCrossSet(TFormFixture& form, int x, int y)
 {
     for (int c = 1; c <= form.Game().FieldWidth(); ++c)
         for (int r = 1; r <= form.Game().FieldHeight(); ++r)
@@ -64,7 +65,7 @@ bool OnlyCrossSet(TForm1& form, int x, int y)
     return true;
 }
 
-bool AllClear(TForm1& form)
+bool AllClear(TFormFixture& form)
 {
     for (int c = 1; c <= form.Game().FieldWidth(); ++c)
         for (int r = 1; r <= form.Game().FieldHeight(); ++r)
@@ -76,8 +77,8 @@ bool AllClear(TForm1& form)
 // Whether the ring is up and lies exactly over the button of (x, y).
 bool RingOver(TForm1& form, int x, int y)
 {
-    return form.CursorShown() && form.CursorCell() == TCellPos{x, y} && form.CellCursor->isVisible()
-           && form.CellCursor->geometry() == form.CellButtons.at(x, y)->geometry();
+    const TCellCursor* ring = Child<TCellCursor>(form, "CellCursor");
+    return ring->isVisible() && ring->geometry() == CellButton(form, x, y)->geometry();
 }
 
 }  // namespace
@@ -123,13 +124,12 @@ void TestKeyboard::firstKeyOnlyShowsTheRing()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
-    QVERIFY(!form->CursorShown());
-    QVERIFY(form->CellCursor->isHidden());
+    ClearBoard(form, 4, 4);
+    QVERIFY(Child<TCellCursor>(*form, "CellCursor")->isHidden());
 
     Press(*form, Qt::Key(key), modifiers);
     QVERIFY(RingOver(*form, 1, 1));
-    QVERIFY(AllClear(*form));
+    QVERIFY(AllClear(form));
     // The cells never take the focus, whatever the keys did.
     QVERIFY(!qobject_cast<QToolButton*>(QApplication::focusWidget()));
 }
@@ -158,28 +158,27 @@ void TestKeyboard::arrowsMoveWithinTheBoard()
     QFETCH(QPoint, cell);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, columns, rows);
+    ClearBoard(form, columns, rows);
     PressAll(*form, keys);
     QVERIFY(RingOver(*form, cell.x(), cell.y()));
     // Moving the cursor makes no move.
-    QVERIFY(AllClear(*form));
+    QVERIFY(AllClear(form));
 }
 
 void TestKeyboard::ringShowsOnBothPictures()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    PlayCustom(*form, 4, 4);
-    SetUpBoard(form->Game(), {{2, 2}});
+    PlayCustom(form, 4, 4);
+    SetUpBoard(form.Game(), {{2, 2}});
     const qreal r = form->devicePixelRatio();
     // (2, 1) is set, (3, 1) clear: the ring is yellow between dark lines on both.
     for (const QPoint& cell : {QPoint(2, 1), QPoint(3, 1)}) {
-        PressAll(*form, QStringLiteral("U"));
-        while (form->CursorCell().x < cell.x())
-            PressAll(*form, QStringLiteral("R"));
+        // The first key only shows the ring at (1, 1); the second U stays on the top row.
+        PressAll(*form, QStringLiteral("UR"));
         QVERIFY(RingOver(*form, cell.x(), cell.y()));
         const QImage window = form->grab().toImage();
-        const QPoint corner = form->CellButtons.at(cell.x(), cell.y())->mapTo(form.Form.get(), QPoint(0, 0));
+        const QPoint corner = CellButton(*form, cell.x(), cell.y())->mapTo(form.Form(), QPoint(0, 0));
         const auto at = [&](int dx, int dy) {
             return QColor(window.pixel(qRound((corner.x() + dx) * r), qRound((corner.y() + dy) * r)));
         };
@@ -192,7 +191,8 @@ void TestKeyboard::ringShowsOnBothPictures()
             QCOMPARE(at(along, 31), QColor(255, 230, 0));
         }
         // Inside the ring the picture shows as before.
-        const QImage picture = (form->Game().Cells().at(cell.x(), cell.y()) == 1 ? form->Image1 : form->Image2).toImage();
+        const bool set = form.Game().Cells().at(cell.x(), cell.y()) == 1;
+        const QImage picture = (set ? form->Image1 : form->Image2).toImage();
         QCOMPARE(at(17, 17), QColor(picture.pixel(qRound(15 * r), qRound(15 * r))));
     }
 }
@@ -201,14 +201,13 @@ void TestKeyboard::mouseClickHidesTheRing()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
+    ClearBoard(form, 4, 4);
     PressAll(*form, QStringLiteral("RRD"));
     QVERIFY(RingOver(*form, 2, 2));
 
-    QTest::mouseClick(form->CellButtons.at(4, 3), Qt::LeftButton);
-    QVERIFY(!form->CursorShown());
-    QVERIFY(form->CellCursor->isHidden());
-    QVERIFY(OnlyCrossSet(*form, 4, 3));
+    QTest::mouseClick(CellButton(*form, 4, 3), Qt::LeftButton);
+    QVERIFY(Child<TCellCursor>(*form, "CellCursor")->isHidden());
+    QVERIFY(OnlyCrossSet(form, 4, 3));
 
     // The next arrow shows the ring where it was.
     PressAll(*form, QStringLiteral("L"));
@@ -230,14 +229,14 @@ void TestKeyboard::moveKeysMakeTheMove()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 5, 4);
+    ClearBoard(form, 5, 4);
     PressAll(*form, QStringLiteral("DRRD"));
     QVERIFY(RingOver(*form, 3, 2));
 
     Press(*form, Qt::Key(key), modifiers);
-    QVERIFY(OnlyCrossSet(*form, 3, 2));
+    QVERIFY(OnlyCrossSet(form, 3, 2));
     // The pictures follow, as after a click.
-    const auto shown = [&form](int x, int y) { return ShownPicture(*form->CellButtons.at(x, y)); };
+    const auto shown = [&form](int x, int y) { return ShownPicture(*CellButton(*form, x, y)); };
     const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown(3, 4), set);
     QCOMPARE(shown(5, 2), set);
@@ -246,26 +245,26 @@ void TestKeyboard::moveKeysMakeTheMove()
 
     // The same key again undoes it.
     Press(*form, Qt::Key(key), modifiers);
-    QVERIFY(AllClear(*form));
+    QVERIFY(AllClear(form));
 }
 
 void TestKeyboard::heldMoveKeyMovesOnce()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
+    ClearBoard(form, 4, 4);
     PressAll(*form, QStringLiteral("RR"));
     QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), false);
-    QApplication::sendEvent(form.Form.get(), &first);
+    QApplication::sendEvent(form.Form(), &first);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-        QApplication::sendEvent(form.Form.get(), &repeated);
+        QApplication::sendEvent(form.Form(), &repeated);
     }
-    QVERIFY(OnlyCrossSet(*form, 2, 1));
+    QVERIFY(OnlyCrossSet(form, 2, 1));
     // Held arrows do repeat.
     for (int i = 0; i < 2; ++i) {
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(form.Form.get(), &repeated);
+        QApplication::sendEvent(form.Form(), &repeated);
     }
     QVERIFY(RingOver(*form, 2, 3));
 }
@@ -287,17 +286,17 @@ void TestKeyboard::boardModes()
     QFETCH(TBoardMode, after);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    PlayCustom(*form, 3, 3);
-    QVERIFY(SetOneMoveFromSolved(form->Game(), {3, 3}));
+    PlayCustom(form, 3, 3);
+    QVERIFY(SetOneMoveFromSolved(form.Game(), {3, 3}));
     PressAll(*form, QStringLiteral("RRRDDD"));
     QVERIFY(RingOver(*form, 3, 3));
-    TGameTestDoor::SetBoardMode(form->Game(), mode);
+    TGameTestDoor::SetBoardMode(form.Game(), mode);
 
     Press(*form, Qt::Key_Space);
-    QCOMPARE(form->Game().IsSolved(), moves);
-    QCOMPARE(form->Game().BoardMode(), after);
+    QCOMPARE(form.Game().IsSolved(), moves);
+    QCOMPARE(form.Game().BoardMode(), after);
     // Only the win check stops the count.
-    QCOMPARE(!form->Timer1->isActive(), mode == bmPlaying);
+    QCOMPARE(!Child<QTimer>(*form, "Timer1")->isActive(), mode == bmPlaying);
 }
 
 void TestKeyboard::cursorStaysOnASmallerBoard_data()
@@ -318,30 +317,31 @@ void TestKeyboard::cursorStaysOnASmallerBoard()
     QFETCH(QPoint, onThree);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    PlayCustom(*form, 8, 8);
+    PlayCustom(form, 8, 8);
     PressAll(*form, keys);
     QVERIFY(RingOver(*form, onEight.x(), onEight.y()));
 
-    ClearBoard(*form, 3, 3);
+    ClearBoard(form, 3, 3);
     QVERIFY(RingOver(*form, onThree.x(), onThree.y()));
     Press(*form, Qt::Key_Space);
-    QVERIFY(OnlyCrossSet(*form, onThree.x(), onThree.y()));
+    QVERIFY(OnlyCrossSet(form, onThree.x(), onThree.y()));
 
     // A larger board again keeps the cursor where it is, above its new buttons.
-    PlayCustom(*form, 10, 10);
+    PlayCustom(form, 10, 10);
     QVERIFY(RingOver(*form, onThree.x(), onThree.y()));
     PressAll(*form, QString(12, u'R'));
     QVERIFY(RingOver(*form, 10, onThree.y()));
-    QVERIFY(form->CellCursor->geometry().intersects(form->CellButtons.at(10, onThree.y())->geometry()));
-    const QList<QObject*> stacking = form->SoftPann1->children();
-    QVERIFY(stacking.indexOf(form->CellCursor) > stacking.indexOf(form->CellButtons.at(10, 10)));
+    TCellCursor* ring = Child<TCellCursor>(*form, "CellCursor");
+    QVERIFY(ring->geometry().intersects(CellButton(*form, 10, onThree.y())->geometry()));
+    const QList<QObject*> stacking = Child<TSoftPann>(*form, "SoftPann1")->children();
+    QVERIFY(stacking.indexOf(ring) > stacking.indexOf(CellButton(*form, 10, 10)));
 }
 
 void TestKeyboard::otherKeysAreLeftAlone()
 {
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
+    ClearBoard(form, 4, 4);
     PressAll(*form, QStringLiteral("RR"));
     QVERIFY(RingOver(*form, 2, 1));
 
@@ -351,14 +351,14 @@ void TestKeyboard::otherKeysAreLeftAlone()
     Press(*form, Qt::Key_Space, Qt::AltModifier);
     Press(*form, Qt::Key_Return, Qt::ControlModifier);
     QVERIFY(RingOver(*form, 2, 1));
-    QVERIFY(AllClear(*form));
+    QVERIFY(AllClear(form));
 
     // F2 starts a new game as before, and the cursor stays.
     form->SetTimerEnabled(false);
-    TGameTestDoor::SetSeconds(form->Game(), 57);
+    TGameTestDoor::SetSeconds(form.Game(), 57);
     Press(*form, Qt::Key_F2);
-    QCOMPARE(form->Counter1->Value(), QStringLiteral("0"));
-    QVERIFY(form->Timer1->isActive());
+    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
     QVERIFY(RingOver(*form, 2, 1));
 }
 
@@ -368,18 +368,18 @@ void TestKeyboard::dialogKeepsItsKeys()
     // its keys stay with it.
     TFormFixture form;
     QVERIFY(ShowActive(*form));
-    ClearBoard(*form, 4, 4);
+    ClearBoard(form, 4, 4);
     PressAll(*form, QStringLiteral("R"));
     const TModalAnswerer answerer = AnswerModal<TAboutBox>([](TAboutBox* about) {
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             QTest::keyClick(about, key);
         if (about->isVisible())
-            QTest::mouseClick(about->SoftButt1, Qt::LeftButton);
+            QTest::mouseClick(Child<TSoftButt>(*about, "SoftButt1"), Qt::LeftButton);
     });
-    form->About1->trigger();
+    Child<QAction>(*form, "About1")->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(RingOver(*form, 1, 1));
-    QVERIFY(AllClear(*form));
+    QVERIFY(AllClear(form));
 }
 
 MARVOLET_TEST_MAIN(TestKeyboard, taProgram)

@@ -12,13 +12,14 @@
 #include "SoftButt.h"
 
 #include "BoardSolver.h"
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "HallsFile.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 #include "WindowManager.h"
-#include "XServer.h"
 #include "Xdotool.h"
+#include "XServer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,8 +147,8 @@ void TestKeyboardX11::wholeRankedGame()
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     QVERIFY2(Managed(*form), "the window manager did not frame and focus the main window");
-    QCOMPARE(int(form->Game().Level()), 2);
-    const auto solution = SolveBoard(form->Game());
+    QCOMPARE(int(form.Game().Level()), 2);
+    const auto solution = SolveBoard(form.Game());
     QVERIFY(solution && !solution->empty());
 
     bool managed = false, sent = false, handled = false, open = false, closed = false;
@@ -156,7 +157,8 @@ void TestKeyboardX11::wholeRankedGame()
         sent = Type(QStringLiteral("Keys")) && Keys({QStringLiteral("Return"), QStringLiteral("KP_Enter"),
                                                      QStringLiteral("Escape")})
                && Type(QStringLiteral("z"));
-        handled = QTest::qWaitFor([shown] { return shown->Edit1->text() == QLatin1String("Keysz"); }, WaitMs);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Keysz"); }, WaitMs);
         open = shown->isVisible();
         if (Keys(QStringLiteral("alt+o")))
             closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
@@ -170,7 +172,7 @@ void TestKeyboardX11::wholeRankedGame()
     QVERIFY2(handled, "the letter typed after Enter and Escape did not arrive in the name field");
     QVERIFY2(open, "Enter or Escape closed the congratulations dialog");
     QVERIFY2(closed, "Alt+O did not close the congratulations dialog");
-    QCOMPARE(form->Halls()[2].Names[0], std::string("Keysz"));
+    QCOMPARE(form.Halls()[2].Names[0], std::string("Keysz"));
     QVERIFY(HallsFile::EntriesInFile(form.HallsPath(), 2).first().startsWith(QLatin1String("Keysz=")));
 }
 
@@ -206,9 +208,9 @@ void TestKeyboardX11::fieldSizeDialog()
     QVERIFY2(stepped, "the keys did not step the sizes to 5 and 5");
     QVERIFY2(open, "Enter or Escape closed the field size dialog");
     QVERIFY2(closed, "Alt+O did not close the field size dialog");
-    QCOMPARE(int(form->Game().Level()), CustomLevel);
-    QCOMPARE(form->Game().FieldWidth(), 5);
-    QCOMPARE(form->Game().FieldHeight(), 5);
+    QCOMPARE(int(form.Game().Level()), CustomLevel);
+    QCOMPARE(form.Game().FieldWidth(), 5);
+    QCOMPARE(form.Game().FieldHeight(), 5);
 }
 
 // Alt+C asks; Escape keeps the table and the viewer, then Alt+C and Enter
@@ -216,8 +218,8 @@ void TestKeyboardX11::fieldSizeDialog()
 void TestKeyboardX11::viewerClearWithItsConfirmBox()
 {
     TFormFixture form;
-    form->Halls()[4].Names[0] = "Keeper";
-    form->Halls().WriteHall();
+    form.Halls()[4].Names[0] = "Keeper";
+    form.Halls().WriteHall();
     QVERIFY(ShowActive(*form));
 
     bool managed = false, refusedManaged = false, refused = false, kept = false, acceptedManaged = false;
@@ -233,7 +235,7 @@ void TestKeyboardX11::viewerClearWithItsConfirmBox()
             if (!Keys(QStringLiteral("alt+c")) || !QTest::qWaitFor([&] { return box.Done(); }, WaitMs))
                 return;
         }
-        kept = shown->isVisible() && form->Halls()[4].Names[0] == "Keeper";
+        kept = shown->isVisible() && form.Halls()[4].Names[0] == "Keeper";
         const TModalAnswerer box = AnswerModal<QMessageBox>([&](QMessageBox* asked) {
             acceptedManaged = Managed(*asked);
             if (Keys(QStringLiteral("Return")))
@@ -253,8 +255,8 @@ void TestKeyboardX11::viewerClearWithItsConfirmBox()
     QVERIFY2(acceptedManaged, "the second confirm box was not framed and focused");
     QVERIFY2(accepted, "Enter did not answer the confirm box");
     QVERIFY2(closed, "Alt+C and Enter did not clear and close the viewer");
-    QCOMPARE(form->Halls()[4].Names[0], std::string("Unknown"));
-    QCOMPARE(HallsFile::EntriesInFile(form.HallsPath(), 4), HallsFile::Entries(form->Halls()[4]));
+    QCOMPARE(form.Halls()[4].Names[0], std::string("Unknown"));
+    QCOMPARE(HallsFile::EntriesInFile(form.HallsPath(), 4), HallsFile::Entries(form.Halls()[4]));
 }
 
 // The pointer clicks Clear, the confirm box opens over it, and the pointer
@@ -309,7 +311,7 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
     QVERIFY2(refused, "Cancel did not answer the confirm box");
     QVERIFY2(cleared, "the focus ring stayed after the confirm box closed");
     QVERIFY2(closedByOk, "Alt+O did not close the viewer");
-    QCOMPARE(form->Halls()[1].Names[0], std::string("Unknown"));
+    QCOMPARE(form.Halls()[1].Names[0], std::string("Unknown"));
 }
 
 void TestKeyboardX11::desktopKeys_data()

@@ -6,6 +6,7 @@
 #include "ModalResult.h"
 #include "SoftButt.h"
 
+#include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
@@ -35,31 +36,30 @@ using TRetry = std::function<void(TWinForm&)>;
 // A main window over a hall of fame that holds the ranking sample, in a
 // folder of its own.
 struct TWinFixture {
-    QTemporaryDir Dir;
-    std::filesystem::path File = std::filesystem::path(Dir.path().toStdString()) / "Halls.dat";
-    std::unique_ptr<TForm1> Form;
-
-    TWinFixture()
-    {
-        THalls halls(File);
+    TFormFixture Program{[](const std::filesystem::path& file) {
+        THalls halls(file);
         FillRankingSample(halls);
         halls.WriteHall();
-        Form = std::make_unique<TForm1>(File);
-        TGameTestDoor::FixSeed(Form->Game(), 20240611u);
-    }
+    }};
+    std::filesystem::path File = Program.HallsPath();
+
+    TWinFixture() { TGameTestDoor::FixSeed(Program.Game(), 20240611u); }
+
+    [[nodiscard]] TForm1* Form() { return Program.Form(); }
 
     // Plays a game of the level to its end with clicks on the cell buttons,
     // the clock showing seconds when the last cell turns; whether the game
     // ended solved and frozen.
     [[nodiscard]] bool Win(int level, int seconds)
     {
-        Form->Game().ChooseLevel(level);
-        TGameTestDoor::SetSeconds(Form->Game(), seconds);
-        return ClickSolution(*Form) && Form->Game().IsSolved() && Form->Game().BoardMode() == bmFrozen;
+        TGame& game = Program.Game();
+        game.ChooseLevel(level);
+        TGameTestDoor::SetSeconds(game, seconds);
+        return ClickSolution(Program) && game.IsSolved() && game.BoardMode() == bmFrozen;
     }
 
     [[nodiscard]] QStringList TableInFile(int level) const { return EntriesInFile(File, level); }
-    [[nodiscard]] QStringList TableInMemory(int level) const { return Entries(Form->Halls()[level]); }
+    [[nodiscard]] QStringList TableInMemory(int level) { return Entries(Program.Halls()[level]); }
 };
 
 }  // namespace
@@ -103,25 +103,25 @@ void TestRankWin::rankedWin()
     QFETCH(QStringList, table);
 
     TWinFixture fixture;
-    fixture.Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.Form.get()));
+    fixture.Form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.Form()));
 
     int shownPlace = 0;
     QString label;
     QWidget* owner = nullptr;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
         shownPlace = form->RankPlace();
-        label = form->Label2->text();
+        label = Child<QLabel>(*form, "Label2")->text();
         owner = form->parentWidget();
-        QTest::keyClicks(form->Edit1, "Dee");
-        QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Dee");
+        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
     });
     QVERIFY(fixture.Win(level, seconds));
     QVERIFY(answerer.Done());
     QCOMPARE(shownPlace, place);
-    QVERIFY(!fixture.Form->Timer1->isActive());
+    QVERIFY(!Child<QTimer>(*fixture.Form(), "Timer1")->isActive());
     QCOMPARE(label, "You has been ranked as Number " + QString::number(place));
-    QCOMPARE(owner, fixture.Form.get());
+    QCOMPARE(owner, fixture.Form());
     QCOMPARE(fixture.TableInFile(level), table);
     for (int other = 1; other <= HallLevelCount; ++other)
         if (other != level)
@@ -132,13 +132,13 @@ void TestRankWin::rankedWin()
 void TestRankWin::slowWinOpensNothing()
 {
     TWinFixture fixture;
-    fixture.Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.Form.get()));
+    fixture.Form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.Form()));
     const TModalAnswerer answerer = AnswerModal<TWinForm>([](TWinForm* form) { form->close(); });
     QVERIFY(fixture.Win(4, 51));
     QVERIFY(!answerer.Done());
-    QVERIFY(!fixture.Form->Timer1->isActive());
-    QVERIFY(!fixture.Form->findChild<TWinForm*>());
+    QVERIFY(!Child<QTimer>(*fixture.Form(), "Timer1")->isActive());
+    QVERIFY(!fixture.Form()->findChild<TWinForm*>());
     for (int level = 1; level <= HallLevelCount; ++level)
         QCOMPARE(fixture.TableInFile(level), RankingSample(level));
 }
@@ -150,15 +150,15 @@ void TestRankWin::dialogIsMadeOnceAndKept()
     for (const char* name : {"Fay", "Gus"}) {
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&, name](TWinForm* form) {
             shown.push_back(form);
-            form->Edit1->setText(QString::fromLatin1(name));
-            QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
+            Child<QLineEdit>(*form, "Edit1")->setText(QString::fromLatin1(name));
+            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
         });
         QVERIFY(fixture.Win(1, 15));
         QVERIFY(answerer.Done());
     }
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown[0], shown[1]);
-    QCOMPARE(fixture.Form->findChildren<TWinForm*>().size(), 1);
+    QCOMPARE(fixture.Form()->findChildren<TWinForm*>().size(), 1);
     QCOMPARE(fixture.TableInFile(1), QStringList({"L1P1=10", "Gus=15", "Fay=15", "L1P2=20", "L1P3=30"}));
 }
 
@@ -169,11 +169,11 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice_data()
     QTest::addColumn<TRetry>("retry");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("table");
-    const TRetry ok = [](TWinForm& form) { QTest::mouseClick(form.SoftButt1, Qt::LeftButton); };
+    const TRetry ok = [](TWinForm& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); };
     QTest::newRow("Ok again") << ok << int(mrOk)
                               << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("Ok with the name changed") << TRetry([ok](TWinForm& form) {
-        QTest::keyClicks(form.Edit1, "ey");
+        QTest::keyClicks(Child<QLineEdit>(form, "Edit1"), "ey");
         ok(form);
     }) << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Haley=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("window closed") << TRetry([](TWinForm& form) { form.close(); }) << int(mrCancel)
@@ -193,7 +193,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     QStringList memoryAfterFailure;
     int shownResult = 0;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
-        QTest::keyClicks(form->Edit1, "Hal");
+        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Hal");
         // A folder in the file's place makes the save fail, even for root; the
         // file waits beside it for the retry.
         QVERIFY(QFile::rename(file, file + ".aside"));
@@ -206,10 +206,10 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
                 errorCaption = box->windowTitle();
                 box->accept();
             });
-            QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
+            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
         }
         openAfterFailure = form->isVisible();
-        downAfterFailure = form->SoftButt1->isDown();
+        downAfterFailure = Child<TSoftButt>(*form, "SoftButt1")->isDown();
         memoryAfterFailure = fixture.TableInMemory(3);
         QVERIFY(QDir().rmdir(file));
         QVERIFY(QFile::rename(file + ".aside", file));
@@ -266,8 +266,8 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow()
     int shownPlace = 0;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
         shownPlace = form->RankPlace();
-        QTest::keyClicks(form->Edit1, "Ivy");
-        QTest::mouseClick(form->SoftButt1, Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Ivy");
+        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
     });
     QVERIFY(fixture.Win(4, meanwhile == mwCleared ? 60 : 20));
     QCOMPARE(answerer.Done(), place != 0);

@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
+#include "FindChild.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "PaintCount.h"
@@ -121,27 +122,28 @@ void TestWinForm::textsFitTheirBoxes()
     TWinForm& form = *fixture.Form;
     QString rankText;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        rankText = shown->Label2->text();
+        rankText = Child<QLabel>(*shown, "Label2")->text();
         shown->close();
     });
     QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
 
-    for (const QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+    QLabel* rank = Child<QLabel>(form, "Label2");
+    for (const QLabel* label : {Child<QLabel>(form, "Label1"), rank, Child<QLabel>(form, "Label3")}) {
         const QFontMetrics metrics(label->font());
-        const QString text = label == form.Label2 ? rankText : label->text();
+        const QString text = label == rank ? rankText : label->text();
         QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
     }
-    QCOMPARE(form.Label1->text(), QString("Congratulations!!!"));
-    QVERIFY(form.Label1->font().bold());
-    QCOMPARE(form.Label1->font().pixelSize(), 19);
-    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(form.Label3->text(), QString("Please enter your name:"));
-    QVERIFY(form.Label2->alignment() & Qt::AlignHCenter);
-    QVERIFY(form.Label3->alignment() & Qt::AlignHCenter);
-    QVERIFY(!form.SoftButt1->icon().isNull());
-    QCOMPARE(form.SoftButt1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Child<QLabel>(form, "Label1")->text(), QString("Congratulations!!!"));
+    QVERIFY(Child<QLabel>(form, "Label1")->font().bold());
+    QCOMPARE(Child<QLabel>(form, "Label1")->font().pixelSize(), 19);
+    QCOMPARE(Child<QLabel>(form, "Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(Child<QLabel>(form, "Label3")->text(), QString("Please enter your name:"));
+    QVERIFY(Child<QLabel>(form, "Label2")->alignment() & Qt::AlignHCenter);
+    QVERIFY(Child<QLabel>(form, "Label3")->alignment() & Qt::AlignHCenter);
+    QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
+    QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
 }
 
 // The heading's own red, not the text colour of the button face it sits on:
@@ -154,7 +156,8 @@ void TestWinForm::headingPaintsRed()
     QRect box;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         painted = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        box = QRect(shown->Label1->mapTo(shown, QPoint(0, 0)), shown->Label1->size());
+        const QLabel* caption = Child<QLabel>(*shown, "Label1");
+        box = QRect(caption->mapTo(shown, QPoint(0, 0)), caption->size());
         shown->close();
     });
     fixture.Form->ShowModalFor(Level, 10);
@@ -246,7 +249,7 @@ void TestWinForm::rankText()
     QString shownText;
     int shownPlace = -1;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        shownText = shown->Label2->text();
+        shownText = Child<QLabel>(*shown, "Label2")->text();
         shownPlace = shown->RankPlace();
         shown->close();
     });
@@ -266,9 +269,11 @@ void TestWinForm::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    const TDialogAction ok = [](TWinForm& shown) { QTest::mouseClick(shown.SoftButt1, Qt::LeftButton); };
+    const TDialogAction ok = [](TWinForm& shown) {
+        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
+    };
     const auto press = [](Qt::Key key) {
-        return TDialogAction([key](TWinForm& shown) { QTest::keyClick(shown.Edit1, key); });
+        return TDialogAction([key](TWinForm& shown) { QTest::keyClick(Child<QLineEdit>(shown, "Edit1"), key); });
     };
     const TDialogAction closeWindow = [](TWinForm& shown) { shown.close(); };
 
@@ -294,7 +299,7 @@ void TestWinForm::answers()
     bool open = false;
     QStringList tableWhileOpen;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(shown->Edit1, typed);
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), typed);
         answer(*shown);
         open = shown->isVisible();
         tableWhileOpen = fixture.Table();
@@ -340,9 +345,9 @@ void TestWinForm::nameIsCutAtThirteenCharacters()
     TFixture fixture;
     QString heldWhileOpen;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        TypeText(shown->Edit1, typed);
-        heldWhileOpen = shown->Edit1->text();
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        TypeText(Child<QLineEdit>(*shown, "Edit1"), typed);
+        heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
     QCOMPARE(heldWhileOpen, held);
@@ -355,15 +360,15 @@ void TestWinForm::nameIsKeptBetweenShowings()
     QString heldFirst = "unset", heldSecond;
     {
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-            heldFirst = shown->Edit1->text();
-            QTest::keyClicks(shown->Edit1, "Cy");
-            QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+            heldFirst = Child<QLineEdit>(*shown, "Edit1")->text();
+            QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Cy");
+            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
         });
         QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     }
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        heldSecond = shown->Edit1->text();
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        heldSecond = Child<QLineEdit>(*shown, "Edit1")->text();
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
@@ -421,7 +426,7 @@ void TestWinForm::fileChangedMeanwhile()
             }
             return true;
         });
-        QTest::keyClicks(shown->Edit1, "Ann");
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
         // The poll that runs this answer does not run inside it, so the box
         // that Ok may bring up takes an answerer of its own.
         const TModalAnswerer message = AnswerModal<QMessageBox>([&](QMessageBox* message) {
@@ -429,7 +434,7 @@ void TestWinForm::fileChangedMeanwhile()
             texts << message->text();
             message->accept();
         });
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
     QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
@@ -449,12 +454,12 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
     bool openAfterRefusal = false;
     QStringList inFileAfterRefusal;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(shown->Edit1, "Ann");
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
         openAfterRefusal = shown->isVisible();
         inFileAfterRefusal = fixture.TableInFile();
         lock.Release();
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QVERIFY(openAfterRefusal);
@@ -480,17 +485,17 @@ void TestWinForm::waitKeepsTheWindowsAlive()
     const TMessageBoxAnswerer boxes;
     int paintsAsked = -1, paintsAfter = -1;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        const TPaintCount paints(*shown->Label2);
+        const TPaintCount paints(*Child<QLabel>(*shown, "Label2"));
         TDuringTheWait during([&] {
-            QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
             paintsAsked = paints.Paints();
-            shown->Label2->update();
+            Child<QLabel>(*shown, "Label2")->update();
             QTRY_VERIFY(paints.Paints() > paintsAsked);
             paintsAfter = paints.Paints();
             lock.Release();
         });
-        QTest::keyClicks(shown->Edit1, "Ann");
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
         QVERIFY(during.Ran);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
@@ -510,8 +515,8 @@ void TestWinForm::sessionEndDuringTheWait()
     const TMessageBoxAnswerer boxes;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         const TDuringTheWait during([] { QCoreApplication::exit(0); });
-        QTest::keyClicks(shown->Edit1, "Ann");
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     QVERIFY(fixture.Form->ShowModalFor(Level, 30) != mrOk);
     // The test goes on: the application's own loop clears the end again.

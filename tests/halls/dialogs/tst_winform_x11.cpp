@@ -9,11 +9,12 @@
 #include "ModalResult.h"
 #include "SoftButt.h"
 
+#include "FindChild.h"
 #include "Keymap.h"
 #include "ModalAnswerer.h"
 #include "WindowManager.h"
-#include "XServer.h"
 #include "Xdotool.h"
+#include "XServer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,7 +108,8 @@ void TestWinFormX11::keysLeaveTheDialogOpen()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
         sent = Type(QStringLiteral("Ann")) && Keys(key) && Type(QStringLiteral("z"));
-        handled = QTest::qWaitFor([shown] { return shown->Edit1->text() == QLatin1String("Annz"); }, WaitMs);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Annz"); }, WaitMs);
         open = shown->isVisible();
         tableWhileOpen = fixture.Table();
         if (open)
@@ -131,8 +133,9 @@ void TestWinFormX11::windowManagerCloseEntersNothing()
     bool managed = false, typed = false, sent = false, closed = false;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
         typed = Type(QStringLiteral("Ann"))
-                && QTest::qWaitFor([shown] { return shown->Edit1->text() == QLatin1String("Ann"); }, WaitMs);
+                && QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Ann"); }, WaitMs);
         sent = Keys(QStringLiteral("alt+F4"));
         closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
     });
@@ -159,11 +162,11 @@ void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
         // Shift+Home after the last character: once the text is selected,
         // every character typed before it has been handled.
         sent = Type(held + QStringLiteral("XYZ")) && Keys(QStringLiteral("shift+Home"));
-        typed = QTest::qWaitFor([shown] { return shown->Edit1->hasSelectedText(); }, WaitMs);
-        heldWhileOpen = shown->Edit1->text();
+        typed = QTest::qWaitFor([shown] { return Child<QLineEdit>(*shown, "Edit1")->hasSelectedText(); }, WaitMs);
+        heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
         // The window may still be on its way to where its first showing puts
         // it, so Ok is clicked in the dialog rather than on the screen.
-        QTest::mouseClick(shown->SoftButt1, Qt::LeftButton);
+        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
     });
     const int result = fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");

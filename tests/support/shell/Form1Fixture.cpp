@@ -1,13 +1,21 @@
 #include "Form1Fixture.h"
 
 #include "BoardSolver.h"
-#include "Game.h"
+#include "FindChild.h"
 #include "GameSetup.h"
 #include "Levels.h"
 
 #include <QAction>
 #include <QTest>
 #include <QToolButton>
+
+TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(HallsPath())) {}
+
+TFormFixture::TFormFixture(const std::function<void(const std::filesystem::path&)>& prepare)
+{
+    prepare(HallsPath());
+    Program = std::make_unique<TProgram>(HallsPath());
+}
 
 bool ShowActive(TForm1& form)
 {
@@ -18,26 +26,31 @@ bool ShowActive(TForm1& form)
     return QTest::qWaitForWindowActive(&form);
 }
 
-void PlayCustom(TForm1& form, int columns, int rows)
+void PlayCustom(TFormFixture& form, int columns, int rows)
 {
     form.Game().ChooseCustomSize(columns, rows);
     form.Game().ChooseLevel(CustomLevel);
 }
 
-void ClearBoard(TForm1& form, int columns, int rows)
+void ClearBoard(TFormFixture& form, int columns, int rows)
 {
     PlayCustom(form, columns, rows);
     SetUpBoard(form.Game());
 }
 
-bool ClickSolution(TForm1& form)
+bool ClickSolution(TFormFixture& form)
 {
     const std::optional<std::vector<TCellPos>> presses = SolveBoard(form.Game());
     if (!presses)
         return false;
     for (const TCellPos& cell : *presses)
-        QTest::mouseClick(form.CellButtons.at(cell.x, cell.y), Qt::LeftButton);
+        QTest::mouseClick(CellButton(*form, cell.x, cell.y), Qt::LeftButton);
     return true;
+}
+
+QToolButton* CellButton(const TForm1& form, int x, int y)
+{
+    return Child<QToolButton>(form, TForm1::CellButtonName(x, y));
 }
 
 int VisibleCellButtons(const TForm1& form)
@@ -45,7 +58,8 @@ int VisibleCellButtons(const TForm1& form)
     int count = 0;
     for (int x = 1; x <= MaxFieldSide; ++x)
         for (int y = 1; y <= MaxFieldSide; ++y)
-            if (const QToolButton* button = form.CellButtons.at(x, y); button && !button->isHidden())
+            if (const auto* button = form.findChild<const QToolButton*>(TForm1::CellButtonName(x, y));
+                button && !button->isHidden())
                 ++count;
     return count;
 }
@@ -64,14 +78,14 @@ QImage ShownPicture(const QToolButton& button)
     return button.icon().pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-bool PicturesMatchCells(TForm1& form)
+bool PicturesMatchCells(TFormFixture& form)
 {
-    const QImage set = form.Image1.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage clear = form.Image2.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage clear = form->Image2.toImage().convertToFormat(QImage::Format_ARGB32);
     const TGame& game = form.Game();
     for (int x = 1; x <= game.FieldWidth(); ++x)
         for (int y = 1; y <= game.FieldHeight(); ++y)
-            if (ShownPicture(*form.CellButtons.at(x, y)) != (game.Cells().at(x, y) == 1 ? set : clear))
+            if (ShownPicture(*CellButton(*form, x, y)) != (game.Cells().at(x, y) == 1 ? set : clear))
                 return false;
     return true;
 }

@@ -1,28 +1,38 @@
 #pragma once
 
-#include "CellGrid.h"
 #include "Form1.h"
+#include "Game.h"
+#include "Halls.h"
+#include "Program.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QToolButton;
 
-// A main window whose hall of fame lives in a folder of its own.
+// The program as main() makes it, with its hall of fame in a folder of its own.
 struct TFormFixture {
+    TFormFixture();
+    // Started on the hall of fame file that prepare has written at the path.
+    explicit TFormFixture(const std::function<void(const std::filesystem::path&)>& prepare);
+
     QTemporaryDir Dir;
-    std::unique_ptr<TForm1> Form = std::make_unique<TForm1>(HallsPath());
+    std::unique_ptr<TProgram> Program;
 
     [[nodiscard]] std::filesystem::path HallsPath() const
     {
         return std::filesystem::path(Dir.path().toStdString()) / "Halls.dat";
     }
-    TForm1& operator*() { return *Form; }
-    TForm1* operator->() { return Form.get(); }
+    [[nodiscard]] TForm1* Form() { return &Program->Form1(); }
+    [[nodiscard]] TGame& Game() { return Program->Game(); }
+    [[nodiscard]] THalls& Halls() { return Program->Halls(); }
+    TForm1& operator*() { return Program->Form1(); }
+    TForm1* operator->() { return &Program->Form1(); }
 };
 
 // Shown and active, as the player meets it: shortcuts and keys reach only
@@ -31,14 +41,17 @@ struct TFormFixture {
 
 // A new game on the custom level at the given size: never ranked, so a win
 // opens nothing.
-void PlayCustom(TForm1& form, int columns, int rows);
+void PlayCustom(TFormFixture& form, int columns, int rows);
 
 // A custom game at the given size with every cell clear.
-void ClearBoard(TForm1& form, int columns, int rows);
+void ClearBoard(TFormFixture& form, int columns, int rows);
 
 // Solves the board with clicks on the cell buttons; false when the solver
 // finds no solution.
-[[nodiscard]] bool ClickSolution(TForm1& form);
+[[nodiscard]] bool ClickSolution(TFormFixture& form);
+
+// The button of a cell, which must have been made; ends the run without it.
+[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y);
 
 // The cell buttons in play: made and not hidden.
 [[nodiscard]] int VisibleCellButtons(const TForm1& form);
@@ -50,4 +63,4 @@ void ClearBoard(TForm1& form, int columns, int rows);
 [[nodiscard]] QImage ShownPicture(const QToolButton& button);
 
 // Whether every button in play shows the picture of its cell.
-[[nodiscard]] bool PicturesMatchCells(TForm1& form);
+[[nodiscard]] bool PicturesMatchCells(TFormFixture& form);

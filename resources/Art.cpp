@@ -1,35 +1,45 @@
 #include "Art.h"
 
+#include "ArtIconEngine.h"
+
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
 
-namespace {
-
-QString ArtPath(const QString& name, bool doubleSize)
+QPixmap ArtFile(const QString& name, bool doubleSize)
 {
-    return QStringLiteral(":/art/") + name + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    const QString path =
+        QStringLiteral(":/art/") + name + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    // Every picture is a PNG, which the toolkit reads itself; probing the
+    // image plug-ins for the format would load each of them, at a cost to
+    // start-up larger than the decoding.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull())
+        QPixmapCache::insert(path, picture);
+    return picture;
 }
-
-} // namespace
 
 QPixmap ArtPixmap(const QString& name)
 {
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap picture(ArtPath(name, true));
+        QPixmap picture = ArtFile(name, true);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(2.0);
             return picture;
         }
     }
-    return QPixmap(ArtPath(name, false));
+    return ArtFile(name, false);
 }
 
 QIcon ArtIcon(const QString& name)
 {
-    QIcon icon;
-    for (const bool doubleSize : {false, true}) {
-        const QPixmap picture(ArtPath(name, doubleSize));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
-    }
-    return icon;
+    const QSize size = ArtSize(name);
+    if (!size.isValid())
+        return {};
+    return QIcon(new TArtIconEngine(name, size));
 }

@@ -12,34 +12,42 @@
 
 TArtIconEngine::TArtIconEngine(QString name, QSize size) : FName(std::move(name)), FSize(size) {}
 
-bool TArtIconEngine::TakesDouble(const QSize& size) const
+void TArtIconEngine::ReadFor(qreal scale)
 {
-    return qint64(size.width()) * size.height() > qint64(FSize.width()) * FSize.height();
+    const auto read = [this](bool doubleSize, bool& done) {
+        if (!done)
+            FRead.addPixmap(ArtFile(FName, doubleSize));
+        done = true;
+    };
+    if (scale < 2.0)
+        read(false, FSingleRead);
+    if (scale > 1.5)
+        read(true, FDoubleRead);
 }
 
 void TArtIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
     const QPaintDevice* device = painter->device();
     const qreal ratio = device != nullptr ? device->devicePixelRatio() : qGuiApp->devicePixelRatio();
-    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
 }
 
 QPixmap TArtIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    bool& read = TakesDouble(size) ? FDoubleRead : FSingleRead;
-    if (!read) {
-        FRead.addPixmap(ArtFile(FName, &read == &FDoubleRead));
-        read = true;
-    }
-    return FRead.pixmap(size, 1.0, mode, state);
+    return scaledPixmap(size, mode, state, 1.0);
+}
+
+QPixmap TArtIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
+    ReadFor(scale);
+    return FRead.pixmap(size, scale, mode, state);
 }
 
 QSize TArtIconEngine::actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)
 {
-    const QSize chosen = TakesDouble(size) ? FSize * 2 : FSize;
-    return chosen.width() > size.width() || chosen.height() > size.height()
-               ? chosen.scaled(size, Qt::KeepAspectRatio)
-               : chosen;
+    // In device-independent pixels both pictures are the same size.
+    return FSize.width() > size.width() || FSize.height() > size.height() ? FSize.scaled(size, Qt::KeepAspectRatio)
+                                                                           : FSize;
 }
 
 QList<QSize> TArtIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)

@@ -21,15 +21,16 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     [[nodiscard]] QString key() const override;
     [[nodiscard]] QIconEngine* clone() const override;
 
 private:
-    // Whether a request for size device pixels takes the double-size picture:
-    // the smallest picture at least as large in area, else the largest.
-    [[nodiscard]] bool TakesDouble(const QSize& size) const;
+    // Reads the pictures that the toolkit weighs for a paint at scale: the
+    // single one below density 2, the double one above 1.5, so both between.
+    void ReadFor(qreal scale);
 
     QString FName;
     QSize FSize;

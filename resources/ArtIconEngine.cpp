@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QSizeF>
 
 #include <utility>
 
@@ -14,33 +15,31 @@ TArtIconEngine::TArtIconEngine(QString name, QSize size) : FName(std::move(name)
 
 void TArtIconEngine::ReadFor(qreal scale)
 {
-    const auto read = [this](bool doubleSize, bool& done) {
-        if (!done)
-            FRead.addPixmap(ArtFile(FName, doubleSize));
-        done = true;
-    };
-    if (scale < 2.0)
-        read(false, FSingleRead);
-    if (scale > 1.5)
-        read(true, FDoubleRead);
+    const bool doubleSize = scale > 1.5;
+    bool& read = doubleSize ? FDoubleRead : FSingleRead;
+    if (!read)
+        FRead.addPixmap(ArtFile(FName, doubleSize));
+    read = true;
 }
 
 void TArtIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
     const QPaintDevice* device = painter->device();
     const qreal ratio = device != nullptr ? device->devicePixelRatio() : qGuiApp->devicePixelRatio();
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
 }
 
 QPixmap TArtIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    return scaledPixmap(size, mode, state, 1.0);
+    ReadFor(1.0);
+    return FRead.pixmap(size, 1.0, mode, state);
 }
 
 QPixmap TArtIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
+    // The size comes in device pixels; the icon asked scales it itself.
     ReadFor(scale);
-    return FRead.pixmap(size, scale, mode, state);
+    return FRead.pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
 }
 
 QSize TArtIconEngine::actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)

@@ -28,8 +28,8 @@ public:
     [[nodiscard]] QIconEngine* clone() const override;
 
 private:
-    // Reads the pictures that the toolkit weighs for a paint at scale: the
-    // single one below density 2, the double one above 1.5, so both between.
+    // Reads the picture that the toolkit would take for a paint at scale if it
+    // held both: the density nearest to scale, the single one on a tie.
     void ReadFor(qreal scale);
 
     QString FName;

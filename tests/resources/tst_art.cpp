@@ -235,19 +235,29 @@ void TestArt::iconAnswersAsBothPictures_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QIcon::Mode>("mode");
     QTest::addColumn<QIcon::State>("state");
+    // The density of a paint before this one, which has read its picture
+    // first; 0 for none.
+    QTest::addColumn<qreal>("earlier");
 
-    QTest::newRow("own size") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("own size, density 2") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("density 1.5") << QSize(26, 22) << 1.5 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("density 3") << QSize(26, 22) << 3.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("smaller") << QSize(13, 11) << 1.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("one pixel wider") << QSize(27, 22) << 1.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("larger than both") << QSize(80, 80) << 1.0 << QIcon::Normal << QIcon::Off;
-    QTest::newRow("disabled") << QSize(26, 22) << 1.0 << QIcon::Disabled << QIcon::Off;
-    QTest::newRow("disabled, density 2") << QSize(26, 22) << 2.0 << QIcon::Disabled << QIcon::Off;
-    QTest::newRow("active") << QSize(26, 22) << 1.0 << QIcon::Active << QIcon::Off;
-    QTest::newRow("selected") << QSize(26, 22) << 1.0 << QIcon::Selected << QIcon::Off;
-    QTest::newRow("checked") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::On;
+    QTest::newRow("own size") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("own size, density 2") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.25") << QSize(26, 22) << 1.25 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.5") << QSize(26, 22) << 1.5 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.75") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("larger, density 1.75") << QSize(40, 30) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("smaller, density 2") << QSize(13, 11) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 3") << QSize(26, 22) << 3.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("smaller") << QSize(13, 11) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("one pixel wider") << QSize(27, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("larger than both") << QSize(80, 80) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("disabled") << QSize(26, 22) << 1.0 << QIcon::Disabled << QIcon::Off << 0.0;
+    QTest::newRow("disabled, density 2") << QSize(26, 22) << 2.0 << QIcon::Disabled << QIcon::Off << 0.0;
+    QTest::newRow("active") << QSize(26, 22) << 1.0 << QIcon::Active << QIcon::Off << 0.0;
+    QTest::newRow("selected") << QSize(26, 22) << 1.0 << QIcon::Selected << QIcon::Off << 0.0;
+    QTest::newRow("density 1 after density 2") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 2.0;
+    QTest::newRow("density 1.75 after density 2") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 2.0;
+    QTest::newRow("density 2 after density 1") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 1.0;
+    QTest::newRow("checked") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::On << 0.0;
 }
 
 // The icon that reads its pictures late paints what an icon holding both
@@ -258,11 +268,14 @@ void TestArt::iconAnswersAsBothPictures()
     QFETCH(qreal, ratio);
     QFETCH(QIcon::Mode, mode);
     QFETCH(QIcon::State, state);
+    QFETCH(qreal, earlier);
 
     QIcon both;
     both.addPixmap(QPixmap(QStringLiteral(":/art/Ok.png")));
     both.addPixmap(QPixmap(QStringLiteral(":/art/Ok@2x.png")));
     const QIcon late = ArtIcon("Ok");
+    if (earlier > 0)
+        static_cast<void>(late.pixmap(size, earlier, mode, state));
 
     QCOMPARE(late.availableSizes(mode, state), both.availableSizes(mode, state));
     QCOMPARE(late.actualSize(size, mode, state), both.actualSize(size, mode, state));

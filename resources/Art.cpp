@@ -13,9 +13,8 @@ QPixmap ArtFile(const QString& name, bool doubleSize)
     QPixmap picture;
     if (QPixmapCache::find(path, &picture))
         return picture;
-    // Every picture is a PNG, which the toolkit reads itself; probing the
-    // image plug-ins for the format would load each of them, at a cost to
-    // start-up larger than the decoding.
+    // Every picture is a PNG, which the toolkit reads itself; naming the
+    // format spares asking each image plug-in about the file.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());

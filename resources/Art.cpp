@@ -3,8 +3,11 @@
 #include "ArtIconEngine.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
+
+#include <utility>
 
 QPixmap ArtFile(const QString& name, bool doubleSize)
 {
@@ -17,7 +20,11 @@ QPixmap ArtFile(const QString& name, bool doubleSize)
     // format spares asking each image plug-in about the file.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
+    QImage image = reader.read();
+    // The reader marks an "@2x" file itself, unless the environment turns
+    // that off; the layout must not depend on it.
+    image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    picture = QPixmap::fromImage(std::move(image));
     if (!picture.isNull())
         QPixmapCache::insert(path, picture);
     return picture;
@@ -27,10 +34,8 @@ QPixmap ArtPixmap(const QString& name)
 {
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
         QPixmap picture = ArtFile(name, true);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
+        if (!picture.isNull())
             return picture;
-        }
     }
     return ArtFile(name, false);
 }

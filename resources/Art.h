@@ -9,9 +9,9 @@
 // The program's pictures, embedded under ":/art/". Each exists at its own size
 // (ArtSize) and at twice that size ("<name>@2x.png") for high-density screens.
 
-// One file of the picture called name, at its own size or at twice it, with
-// ratio 1; a null pixmap when there is no such file. Each file is decoded once
-// and shared while it stays in the pixmap cache.
+// One file of the picture called name: at its own size with ratio 1, or at
+// twice it with ratio 2; a null pixmap when there is no such file. Each file
+// is decoded once and shared while it stays in the pixmap cache.
 [[nodiscard]] QPixmap ArtFile(const QString& name, bool doubleSize);
 
 // The picture called name; on a screen with a device pixel ratio above 1 the

@@ -270,9 +270,11 @@ void TestArt::iconAnswersAsBothPictures()
     QFETCH(QIcon::State, state);
     QFETCH(qreal, earlier);
 
+    QPixmap twice(QStringLiteral(":/art/Ok@2x.png"));
+    twice.setDevicePixelRatio(2.0);
     QIcon both;
     both.addPixmap(QPixmap(QStringLiteral(":/art/Ok.png")));
-    both.addPixmap(QPixmap(QStringLiteral(":/art/Ok@2x.png")));
+    both.addPixmap(twice);
     const QIcon late = ArtIcon("Ok");
     if (earlier > 0)
         static_cast<void>(late.pixmap(size, earlier, mode, state));

@@ -6,8 +6,24 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QResource>
 
 #include <utility>
+
+namespace {
+
+// The picture as raw pixels, when the build embedded it so; a null image otherwise.
+QImage RawFile(const QString& name, bool doubleSize)
+{
+    const QResource raw(QStringLiteral(":/raw/") + name + (doubleSize ? QStringLiteral("@2x.argb") : QStringLiteral(".argb")));
+    const QSize size = ArtSize(name) * (doubleSize ? 2 : 1);
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() != qint64(size.width()) * size.height() * 4)
+        return {};
+    return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
 
 QPixmap ArtFile(const QString& name, bool doubleSize)
 {
@@ -16,6 +32,12 @@ QPixmap ArtFile(const QString& name, bool doubleSize)
     QPixmap picture;
     if (QPixmapCache::find(path, &picture))
         return picture;
+    if (QImage raw = RawFile(name, doubleSize); !raw.isNull()) {
+        raw.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+        picture = QPixmap::fromImage(std::move(raw));
+        QPixmapCache::insert(path, picture);
+        return picture;
+    }
     // Every picture is a PNG, which the toolkit reads itself; naming the
     // format spares asking each image plug-in about the file.
     QImageReader reader(path, "png");

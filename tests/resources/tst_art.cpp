@@ -85,6 +85,8 @@ private slots:
     void stripCellsDiffer();
     void iconHoldsBothSizes();
     void everyFileHasASize();
+    void filesReadAsDecoded_data();
+    void filesReadAsDecoded();
     void iconReadsOnlyWhatItPaints();
     void iconAnswersAsBothPictures_data();
     void iconAnswersAsBothPictures();
@@ -211,6 +213,29 @@ void TestArt::everyFileHasASize()
         file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
         QVERIFY2(ArtSize(file).isValid(), qPrintable(file));
     }
+}
+
+void TestArt::filesReadAsDecoded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleSize");
+    for (const TArtSize& art : ArtSizes)
+        for (const bool doubleSize : {false, true})
+            QTest::addRow("%s%s", qPrintable(art.Name.toString()), doubleSize ? "@2x" : "")
+                << art.Name.toString() << doubleSize;
+}
+
+// Whether a picture comes embedded as raw pixels or as a PNG file, the program
+// gets the pixels and the ratio that decoding its PNG file gives.
+void TestArt::filesReadAsDecoded()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, doubleSize);
+    const QPixmap file = ArtFile(name, doubleSize);
+    QCOMPARE(file.devicePixelRatio(), doubleSize ? 2.0 : 1.0);
+    QImage decoded = File(name, doubleSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    decoded.setDevicePixelRatio(file.devicePixelRatio());
+    QCOMPARE(file.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), decoded);
 }
 
 void TestArt::iconReadsOnlyWhatItPaints()

@@ -153,13 +153,15 @@ void TCounter::SetShowHint(bool value)
 
 int TCounter::DigitsWidth() const
 {
-    return static_cast<int>(FDigitBitmap.deviceIndependentSize().width()) / 10 * FNumDigits;
+    return CellWidth() * FNumDigits;
 }
 
 void TCounter::LoadDigits()
 {
-    FDigitBitmap = FCounterType == ctUserdefined ? FUserBitmap : ArtPixmap(StripName(FCounterType));
-    const QSizeF strip = FDigitBitmap.deviceIndependentSize();
+    // A strip of the art is read at the first paint; its size is known without it.
+    FDigitBitmap = FCounterType == ctUserdefined ? FUserBitmap : QPixmap();
+    const QSizeF strip = FCounterType == ctUserdefined ? FUserBitmap.deviceIndependentSize()
+                                                       : QSizeF(ArtSize(StripName(FCounterType)));
     FDigitRect = QRect(0, 0, static_cast<int>(strip.width()) / 10, static_cast<int>(strip.height()));
 }
 
@@ -185,6 +187,8 @@ QColor TCounter::BackgroundColor() const
 
 void TCounter::paintEvent(QPaintEvent* /*e*/)
 {
+    if (FDigitBitmap.isNull() && FCounterType != ctUserdefined)
+        FDigitBitmap = ArtPixmap(StripName(FCounterType));
     const QSize size(FNumDigits * CellWidth(), CellHeight());
     if (size.isEmpty()) {
         FBufferBitmap = QPixmap();

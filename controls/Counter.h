@@ -66,7 +66,8 @@ public:
     // The width of the cells: (strip width div 10) × NumDigits.
     [[nodiscard]] int DigitsWidth() const;
 
-    // Loads the strip of CounterType and takes the cell size from it.
+    // Takes the strip of CounterType and its cell size; a strip of the art is
+    // read only when the counter is first painted.
     void LoadDigits();
 
     // The picture composed by the last painting, NumDigits cells wide.

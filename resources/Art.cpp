@@ -1,35 +1,71 @@
 #include "Art.h"
 
+#include "ArtIconEngine.h"
+
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmapCache>
+#include <QResource>
+
+#include <utility>
 
 namespace {
 
-QString ArtPath(const QString& name, bool doubleSize)
+// The picture as raw pixels, when the build embedded it so; a null image otherwise.
+QImage RawFile(const QString& name, bool doubleSize)
 {
-    return QStringLiteral(":/art/") + name + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    const QResource raw(QStringLiteral(":/raw/") + name + (doubleSize ? QStringLiteral("@2x.argb") : QStringLiteral(".argb")));
+    const QSize size = ArtSize(name) * (doubleSize ? 2 : 1);
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() != qint64(size.width()) * size.height() * 4)
+        return {};
+    return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
+QPixmap ArtFile(const QString& name, bool doubleSize)
+{
+    const QString path =
+        QStringLiteral(":/art/") + name + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    if (QImage raw = RawFile(name, doubleSize); !raw.isNull()) {
+        raw.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+        picture = QPixmap::fromImage(std::move(raw));
+        QPixmapCache::insert(path, picture);
+        return picture;
+    }
+    // Every picture is a PNG, which the toolkit reads itself; naming the
+    // format spares asking each image plug-in about the file.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // The reader marks an "@2x" file itself, unless the environment turns
+    // that off; the layout must not depend on it.
+    image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    picture = QPixmap::fromImage(std::move(image));
+    if (!picture.isNull())
+        QPixmapCache::insert(path, picture);
+    return picture;
+}
+
 QPixmap ArtPixmap(const QString& name)
 {
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap picture(ArtPath(name, true));
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
+        QPixmap picture = ArtFile(name, true);
+        if (!picture.isNull())
             return picture;
-        }
     }
-    return QPixmap(ArtPath(name, false));
+    return ArtFile(name, false);
 }
 
 QIcon ArtIcon(const QString& name)
 {
-    QIcon icon;
-    for (const bool doubleSize : {false, true}) {
-        const QPixmap picture(ArtPath(name, doubleSize));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
-    }
-    return icon;
+    const QSize size = ArtSize(name);
+    if (!size.isValid())
+        return {};
+    return QIcon(new TArtIconEngine(name, size));
 }

@@ -2,14 +2,17 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-// The least a Qt Widgets program with a main window costs: the floor that
-// the game's start-up is measured against.
+// The floor that the game's start-up is measured against: a main window whose
+// menu bar holds one menu and nothing else. The menu's title makes the toolkit
+// load its fonts, as the game's menus do; without it the floor skips that and
+// the comparison would flatter the floor.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle("Floor");
-    window.menuBar();
+    window.setWindowTitle(QStringLiteral("Floor"));
+    window.menuBar()->addMenu(QStringLiteral("&Game"));
+    window.resize(147, 210);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

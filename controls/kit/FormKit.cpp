@@ -43,9 +43,9 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
     button->setObjectName(name);
     button->setGeometry(place);
     // The icon holds both sizes of the picture and paints the one that suits
-    // the screen the button is on at that moment.
+    // the screen the button is on at that moment; neither is read before then.
     button->setIcon(ArtIcon(picture));
-    button->setIconSize(ArtPixmap(picture).deviceIndependentSize().toSize());
+    button->setIconSize(ArtSize(picture));
     button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(accessibleDescription);

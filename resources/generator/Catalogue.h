@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ArtSizes.h"
+
 #include <QPainter>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // One picture of the program: its name, its size in device-independent pixels
@@ -15,6 +19,16 @@ struct TArtPicture {
     QSize Size;
     std::function<void(QPainter&)> Paint;
 };
+
+// The size ArtSizes lists for the picture called name, so that the program and
+// the files agree; throws std::out_of_range for a name it does not list.
+[[nodiscard]] inline QSize CatalogueSize(const char* name)
+{
+    const QSize size = ArtSize(QString::fromLatin1(name));
+    if (!size.isValid())
+        throw std::out_of_range(std::string("no size listed for the picture ") + name);
+    return size;
+}
 
 // The five digit strips: ten equal cells holding 0 … 9 from left to right.
 [[nodiscard]] std::vector<TArtPicture> DigitStrips();

@@ -78,9 +78,10 @@ void PaintLettering(QPainter& p, const QPainterPath& shape)
 // A word in yellow letters outlined in blue on a light grey ground. A word
 // whose button answers Alt and a letter has that letter underlined, as a
 // desktop shows a mnemonic; its letters sit higher to leave room below.
-TArtPicture Word(const char* name, QSize size, std::optional<qsizetype> mnemonic = std::nullopt)
+TArtPicture Word(const char* name, std::optional<qsizetype> mnemonic = std::nullopt)
 {
     const QString text = QString::fromLatin1(name);
+    const QSize size = CatalogueSize(name);
     return {text, size, [text, size, mnemonic](QPainter& p) {
                 p.fillRect(QRectF(QPointF(0, 0), size), WordGround);
                 const QRectF box = mnemonic ? QRectF(2.2, 2.4, size.width() - 4.4, size.height() - 11.0)
@@ -123,9 +124,10 @@ void PaintIcon(QPainter& p, double side)
         }
 }
 
-TArtPicture Icon(const char* name, int side)
+TArtPicture Icon(const char* name)
 {
-    return {QString::fromLatin1(name), QSize(side, side), [side](QPainter& p) { PaintIcon(p, side); }};
+    const QSize size = CatalogueSize(name);
+    return {QString::fromLatin1(name), size, [side = size.width()](QPainter& p) { PaintIcon(p, side); }};
 }
 
 // A small red heart on a transparent ground.
@@ -148,16 +150,16 @@ void PaintMaker(QPainter& p)
 std::vector<TArtPicture> Pictures()
 {
     return {
-        {QStringLiteral("CellSet"), {30, 30}, PaintCellSet},
-        {QStringLiteral("CellClear"), {30, 30}, PaintCellClear},
-        Word("Play", {32, 22}),
-        Word("Ok", {26, 22}, 0),
-        Word("Clear", {55, 22}, 0),
-        Icon("Icon", 32),
-        Icon("Icon48", 48),
-        Icon("Icon64", 64),
-        Icon("Icon128", 128),
-        Icon("Icon256", 256),
-        {QStringLiteral("Maker"), {8, 7}, PaintMaker},
+        {QStringLiteral("CellSet"), CatalogueSize("CellSet"), PaintCellSet},
+        {QStringLiteral("CellClear"), CatalogueSize("CellClear"), PaintCellClear},
+        Word("Play"),
+        Word("Ok", 0),
+        Word("Clear", 0),
+        Icon("Icon"),
+        Icon("Icon48"),
+        Icon("Icon64"),
+        Icon("Icon128"),
+        Icon("Icon256"),
+        {QStringLiteral("Maker"), CatalogueSize("Maker"), PaintMaker},
     };
 }

@@ -129,10 +129,11 @@ void PaintGoldCell(QPainter& p, int digit)
     p.fillPath(glyph, gold);
 }
 
-TArtPicture Strip(const char* name, QSize cell, void (*paintCell)(QPainter&, int))
+TArtPicture Strip(const char* name, void (*paintCell)(QPainter&, int))
 {
-    return {QString::fromLatin1(name), QSize(cell.width() * 10, cell.height()),
-            [cell, paintCell](QPainter& p) { ForEachCell(p, cell, paintCell); }};
+    const QSize size = CatalogueSize(name);
+    const QSize cell(size.width() / 10, size.height());
+    return {QString::fromLatin1(name), size, [cell, paintCell](QPainter& p) { ForEachCell(p, cell, paintCell); }};
 }
 
 } // namespace
@@ -140,10 +141,10 @@ TArtPicture Strip(const char* name, QSize cell, void (*paintCell)(QPainter&, int
 std::vector<TArtPicture> DigitStrips()
 {
     return {
-        Strip("SMALL", {11, 30}, PaintSmallCell),
-        Strip("TRAD", {18, 24}, PaintTradCell),
-        Strip("TYPO", {21, 27}, PaintTypoCell),
-        Strip("LED", {18, 24}, PaintLedCell),
-        Strip("GOLD", {18, 30}, PaintGoldCell),
+        Strip("SMALL", PaintSmallCell),
+        Strip("TRAD", PaintTradCell),
+        Strip("TYPO", PaintTypoCell),
+        Strip("LED", PaintLedCell),
+        Strip("GOLD", PaintGoldCell),
     };
 }

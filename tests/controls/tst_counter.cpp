@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QToolTip>
 #include <QtTest>
 
@@ -130,6 +131,7 @@ private slots:
     void writersThatChangeNothingDoNotRepaint();
     void showHint();
     void pixelsComeFromTheScreensDensity();
+    void stripIsReadWhenFirstPainted();
 };
 
 void TestCounter::initTestCase()
@@ -497,6 +499,29 @@ void TestCounter::pixelsComeFromTheScreensDensity()
     const QImage seven = StripCell(strip, 18, 24, 7);
     QCOMPARE(screen.copy(qRound(54 * ratio), 0, seven.width(), seven.height()), seven);
     QCOMPARE(screen.copy(0, 0, seven.width(), seven.height()), StripCell(strip, 18, 24, 0));
+}
+
+// A counter is sized from the art's table of sizes; only the strip it shows
+// is read, and only when it is painted.
+void TestCounter::stripIsReadWhenFirstPainted()
+{
+    const QString suffix = ExpectedDevicePixelRatio() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const auto read = [&suffix](const char* name) {
+        return QPixmapCache::find(QStringLiteral(":/art/") + QLatin1String(name) + suffix, nullptr);
+    };
+    QPixmapCache::clear();
+    QWidget parent;
+    TCounter counter(&parent);
+    counter.SetCounterType(ctLed);
+    counter.SetNumDigits(4);
+    QCOMPARE(counter.size(), QSize(72, 24));
+    QVERIFY(!read("TRAD"));
+    QVERIFY(!read("LED"));
+
+    counter.grab();
+    QVERIFY(read("LED"));
+    QVERIFY(!read("TRAD"));
+    QCOMPARE(ShownDigits(counter, ArtPixmap("LED"), 18, 24), QStringLiteral("0000"));
 }
 
 QTEST_MAIN(TestCounter)

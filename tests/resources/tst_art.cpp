@@ -2,10 +2,13 @@
 
 #include "Density.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <cstdlib>
@@ -81,6 +84,12 @@ private slots:
     void stripCellsDiffer_data();
     void stripCellsDiffer();
     void iconHoldsBothSizes();
+    void everyFileHasASize();
+    void filesReadAsDecoded_data();
+    void filesReadAsDecoded();
+    void iconReadsOnlyWhatItPaints();
+    void iconAnswersAsBothPictures_data();
+    void iconAnswersAsBothPictures();
     void mnemonicUnderlined_data();
     void mnemonicUnderlined();
     void unknownNameIsNull();
@@ -125,6 +134,7 @@ void TestArt::pictures()
     QFETCH(QPoint, probe);
     QFETCH(QColor, ground);
 
+    QCOMPARE(ArtSize(name), size);
     const QImage single = File(name, false);
     const QImage twice = File(name, true);
     QCOMPARE(single.size(), size);
@@ -193,6 +203,129 @@ void TestArt::iconHoldsBothSizes()
     const QList<QSize> sizes = icon.availableSizes();
     QVERIFY(sizes.contains(QSize(32, 22)));
     QVERIFY(sizes.contains(QSize(64, 44)));
+}
+
+void TestArt::everyFileHasASize()
+{
+    const QStringList files = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
+    QCOMPARE(files.size(), qsizetype(ArtSizes.size()) * 2);
+    for (QString file : files) {
+        file.remove(QStringLiteral(".png")).remove(QStringLiteral("@2x"));
+        QVERIFY2(ArtSize(file).isValid(), qPrintable(file));
+    }
+}
+
+void TestArt::filesReadAsDecoded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleSize");
+    for (const TArtSize& art : ArtSizes)
+        for (const bool doubleSize : {false, true})
+            QTest::addRow("%s%s", qPrintable(art.Name.toString()), doubleSize ? "@2x" : "")
+                << art.Name.toString() << doubleSize;
+}
+
+// Whether a picture comes embedded as raw pixels or as a PNG file, the program
+// gets the pixels and the ratio that decoding its PNG file gives.
+void TestArt::filesReadAsDecoded()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, doubleSize);
+    const QPixmap file = ArtFile(name, doubleSize);
+    QCOMPARE(file.devicePixelRatio(), doubleSize ? 2.0 : 1.0);
+    QImage decoded = File(name, doubleSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    decoded.setDevicePixelRatio(file.devicePixelRatio());
+    QCOMPARE(file.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), decoded);
+}
+
+void TestArt::iconReadsOnlyWhatItPaints()
+{
+    QPixmapCache::clear();
+    const QIcon icon = ArtIcon("Clear");
+    const auto read = [](const char* file) { return QPixmapCache::find(QString::fromLatin1(file), nullptr); };
+    QVERIFY(!icon.isNull());
+    QVERIFY(!read(":/art/Clear.png"));
+    QVERIFY(!read(":/art/Clear@2x.png"));
+
+    QCOMPARE(icon.pixmap(QSize(55, 22), 1.0).size(), QSize(55, 22));
+    QVERIFY(read(":/art/Clear.png"));
+    QVERIFY(!read(":/art/Clear@2x.png"));
+    QCOMPARE(icon.pixmap(QSize(55, 22), 2.0).size(), QSize(110, 44));
+    QVERIFY(read(":/art/Clear@2x.png"));
+}
+
+void TestArt::iconAnswersAsBothPictures_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::addColumn<QIcon::State>("state");
+    // The density of a paint before this one, which has read its picture
+    // first; 0 for none.
+    QTest::addColumn<qreal>("earlier");
+
+    QTest::newRow("own size") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("own size, density 2") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.25") << QSize(26, 22) << 1.25 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.5") << QSize(26, 22) << 1.5 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 1.75") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("larger, density 1.75") << QSize(40, 30) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("smaller, density 2") << QSize(13, 11) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("density 3") << QSize(26, 22) << 3.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("smaller") << QSize(13, 11) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("one pixel wider") << QSize(27, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("larger than both") << QSize(80, 80) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
+    QTest::newRow("disabled") << QSize(26, 22) << 1.0 << QIcon::Disabled << QIcon::Off << 0.0;
+    QTest::newRow("disabled, density 2") << QSize(26, 22) << 2.0 << QIcon::Disabled << QIcon::Off << 0.0;
+    QTest::newRow("active") << QSize(26, 22) << 1.0 << QIcon::Active << QIcon::Off << 0.0;
+    QTest::newRow("selected") << QSize(26, 22) << 1.0 << QIcon::Selected << QIcon::Off << 0.0;
+    QTest::newRow("density 1 after density 2") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 2.0;
+    QTest::newRow("density 1.75 after density 2") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 2.0;
+    QTest::newRow("density 2 after density 1") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 1.0;
+    QTest::newRow("checked") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::On << 0.0;
+}
+
+// The icon that reads its pictures late paints what an icon holding both
+// pictures from the start paints, in every mode and at every density.
+void TestArt::iconAnswersAsBothPictures()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+    QFETCH(QIcon::State, state);
+    QFETCH(qreal, earlier);
+
+    QPixmap twice(QStringLiteral(":/art/Ok@2x.png"));
+    twice.setDevicePixelRatio(2.0);
+    QIcon both;
+    both.addPixmap(QPixmap(QStringLiteral(":/art/Ok.png")));
+    both.addPixmap(twice);
+    const QIcon late = ArtIcon("Ok");
+    if (earlier > 0)
+        static_cast<void>(late.pixmap(size, earlier, mode, state));
+
+    QCOMPARE(late.availableSizes(mode, state), both.availableSizes(mode, state));
+    QCOMPARE(late.actualSize(size, mode, state), both.actualSize(size, mode, state));
+    const QPixmap expected = both.pixmap(size, ratio, mode, state);
+    const QPixmap shown = late.pixmap(size, ratio, mode, state);
+    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             expected.toImage().convertToFormat(QImage::Format_ARGB32));
+
+    QImage painted(size * ratio, QImage::Format_ARGB32), reference(size * ratio, QImage::Format_ARGB32);
+    for (QImage* image : {&painted, &reference}) {
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::transparent);
+    }
+    {
+        QPainter p(&painted);
+        late.paint(&p, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode, state);
+    }
+    {
+        QPainter p(&reference);
+        both.paint(&p, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode, state);
+    }
+    QCOMPARE(painted, reference);
 }
 
 void TestArt::unknownNameIsNull()

@@ -14,6 +14,7 @@
 #include "BoardSolver.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "FrameWatch.h"
 #include "HallsFile.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -276,7 +277,15 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
         // Clear under the middle of the screen, where the confirm box opens.
         const QPoint middle = shown->screen()->geometry().center();
         shown->move(shown->pos() + middle - clear->mapToGlobal(clear->rect().center()));
-        if (!QTest::qWaitFor([&] { return clear->mapToGlobal(clear->rect().center()) == middle; }, WaitMs))
+        // The widget takes its new place at once; the pointer meets it there
+        // only once the window manager has moved the window on the server.
+        TFrameWatch server(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+        const auto onServer = [&] {
+            const std::optional<QRect> client = server.ClientOf(shown->winId());
+            return client && client->topLeft() + clear->mapTo(shown, clear->rect().center()) == middle;
+        };
+        if (!QTest::qWaitFor([&] { return clear->mapToGlobal(clear->rect().center()) == middle && onServer(); },
+                             WaitMs))
             return;
         const QImage resting = clear->grab().toImage();
         const QPoint centre = clear->mapToGlobal(clear->rect().center());

@@ -30,16 +30,18 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setGeometry(8, 8, 41, 41);
 
-    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
-    Version = MakeLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), QStringLiteral("Version 1.0"));
-    Copyright = MakeLabel(Panel1, QStringLiteral("Copyright"), QPoint(8, 56), QStringLiteral("Built with"));
+    ProductName =
+        MakeFittedLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
+    Version = MakeFittedLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), QStringLiteral("Version 1.0"));
+    Copyright = MakeFittedLabel(Panel1, QStringLiteral("Copyright"), QPoint(8, 56), QStringLiteral("Built with"));
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(ArtPixmap(QStringLiteral("Maker")));
     Image1->setGeometry(56, 56, 8, 7);
 
-    Comments = MakeLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), QStringLiteral("by the Marvolet team"));
+    Comments =
+        MakeFittedLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), QStringLiteral("by the Marvolet team"));
 
     SoftButt1 = MakeSoftButt(this, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 88, 73, 25),
                              QStringLiteral("OK"), QStringLiteral("Close the about box"));

@@ -60,7 +60,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(8, 8, 113, 121);
 
-    Label1 = MakeLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), QStringLiteral("Field Width"));
+    Label1 = MakeFittedLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), QStringLiteral("Field Width"));
     SpinEdit1 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit1"), {8, 32, 89, 22});
 
     Bevel1 = new QFrame(GroupBox2);
@@ -68,7 +68,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(0, 64, 113, 2);
 
-    Label2 = MakeLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), QStringLiteral("Field Height"));
+    Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), QStringLiteral("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
 
     SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),

@@ -52,8 +52,8 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
     return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                  Qt::Alignment alignment)
+QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                       Qt::Alignment alignment)
 {
     QLabel* label = NewLabel(parent, name, text);
     label->setAlignment(alignment | Qt::AlignTop);
@@ -62,7 +62,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
+QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
 {
     QLabel* label = NewLabel(parent, name, text);
     label->move(place);

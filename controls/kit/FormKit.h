@@ -37,8 +37,8 @@ class TSoftButt;
 // typed, and one made on a window that is already up shows at once.
 
 // A label in a fixed box with its text at the top; what does not fit is clipped.
-[[nodiscard]] QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                                Qt::Alignment alignment = Qt::AlignLeft);
+[[nodiscard]] QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
+                                     Qt::Alignment alignment = Qt::AlignLeft);
 
 // A label sized to its text, its top-left corner at place.
-[[nodiscard]] QLabel* MakeLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text);
+[[nodiscard]] QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text);

@@ -104,9 +104,10 @@ void TForm4::FormShow()
         for (int p = 1; p <= HallPlaceCount; ++p) {
             const QString nameText = QString::number(p) + QStringLiteral(") ") + HallNameText(entries.Names[p - 1]);
             // A label clips what does not fit it, so a long name ends before the time column.
-            FLabels.push_back(MakeLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
-            FLabels.push_back(MakeLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
-                                        QString::number(entries.Times[p - 1])));
+            FLabels.push_back(
+                MakeBoxedLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
+            FLabels.push_back(MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
+                                             QString::number(entries.Times[p - 1])));
         }
     }
 }

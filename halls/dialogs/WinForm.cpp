@@ -25,11 +25,11 @@ const char* const NoLongerRankedText = "Your time is no longer among the five be
 
 TWinForm::TWinForm(THalls& halls, QWidget* owner)
     : TDialogBase(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, dkSwallowed),
-      Label1(MakeLabel(this, QStringLiteral("Label1"), QRect(51, 16, 164, 24), QString())),
-      Label2(MakeLabel(this, QStringLiteral("Label2"), QRect(0, 48, 258, 13), QString(), Qt::AlignHCenter)),
+      Label1(MakeBoxedLabel(this, QStringLiteral("Label1"), QRect(51, 16, 164, 24), QString())),
+      Label2(MakeBoxedLabel(this, QStringLiteral("Label2"), QRect(0, 48, 258, 13), QString(), Qt::AlignHCenter)),
       Panel1(new QFrame(this)),
-      Label3(MakeLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13),
-                       QStringLiteral("Please enter your name:"), Qt::AlignHCenter)),
+      Label3(MakeBoxedLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13),
+                            QStringLiteral("Please enter your name:"), Qt::AlignHCenter)),
       Edit1(new QLineEdit(Panel1)),
       SoftButt1(MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 64, 65, 25),
                              QStringLiteral("OK"), QStringLiteral("Enter your name in the hall of fame"))),

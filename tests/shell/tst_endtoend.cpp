@@ -249,13 +249,7 @@ int main(int argc, char** argv)
     // The server must be up before the application connects to it.
     TXServer server;
     Server = &server;
-    ServerState = server.Start();
-    if (ServerState == TXServer::xsRunning) {
-        qputenv("DISPLAY", server.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ServerState = server.StartForThisProgram();
     QGuiApplication application(argc, argv);
     TestEndToEnd test;
     return QTest::qExec(&test, argc, argv);

@@ -358,14 +358,9 @@ int main(int argc, char** argv)
     // connects; they end after it, in the reverse order.
     TXServer server;
     TWindowManager manager;
-    ServerState = server.Start();
-    if (ServerState == TXServer::xsRunning) {
-        qputenv("DISPLAY", server.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    ServerState = server.StartForThisProgram();
+    if (ServerState == TXServer::xsRunning)
         ManagerState = manager.Start(server.Display());
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     return RunTests<TestKeyboardX11>(argc, argv, taToolkit);
 }
 

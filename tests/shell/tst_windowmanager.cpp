@@ -206,16 +206,12 @@ int main(int argc, char** argv)
     // connects to it.
     TXServer server;
     Server = &server;
-    ServerState = server.Start();
+    ServerState = server.StartForThisProgram();
     TWindowManager windowManager;
     std::optional<TFrameWatch> watch;
     if (ServerState == TXServer::xsRunning) {
-        qputenv("DISPLAY", server.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
         Watch = &watch.emplace(server.Display());
         WindowManagerState = windowManager.Start(server.Display());
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
     TestWindowManager test;

@@ -176,13 +176,7 @@ int main(int argc, char** argv)
 {
     TXServer server;
     Server = &server;
-    ServerState = server.Start();
-    if (ServerState == TXServer::xsRunning) {
-        qputenv("DISPLAY", server.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ServerState = server.StartForThisProgram();
     QApplication application(argc, argv);
     TestFrameExtents test;
     return QTest::qExec(&test, argc, argv);

@@ -183,14 +183,10 @@ int main(int argc, char** argv)
     // connects; they end after it, in the reverse order.
     TXServer server;
     TWindowManager manager;
-    ServerState = server.Start({800, 600});
+    ServerState = server.StartForThisProgram({800, 600});
     if (ServerState == TXServer::xsRunning) {
-        qputenv("DISPLAY", server.Display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
         ManagerState = manager.Start(server.Display());
         EmojiBound = BindSpareKey(server.Display(), Emoji);
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
     TestWinFormX11 test;

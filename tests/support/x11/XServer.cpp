@@ -27,3 +27,15 @@ TXServer::TState TXServer::Start(QSize screen)
     FDisplay = QStringLiteral(":") + QString::fromLatin1(number->trimmed());
     return xsRunning;
 }
+
+TXServer::TState TXServer::StartForThisProgram(QSize screen)
+{
+    const TState state = Start(screen);
+    if (state == xsRunning) {
+        qputenv("DISPLAY", FDisplay.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return state;
+}

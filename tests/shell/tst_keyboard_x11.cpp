@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QtTest>
 
 enum class TOutcome { HelpContents, MainWindowClosed };
@@ -133,11 +132,8 @@ void TestKeyboardX11::initTestCase()
 {
     if (ServerState == TXServer::xsNotInstalled)
         QSKIP("Xvfb is not installed (Debian package xvfb)");
-    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
-    QVERIFY2(ManagerState != TWindowManager::wmNotInstalled, "openbox is not installed (Debian package openbox)");
-    QVERIFY2(ManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is not installed (Debian package xdotool)");
+    const QString fault = TypingSetupFault(ServerState, ManagerState);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 }
 

@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace WinFormFixture;
@@ -76,11 +75,8 @@ void TestWinFormX11::initTestCase()
 {
     if (ServerState == TXServer::xsNotInstalled)
         QSKIP("Xvfb is not installed (Debian package xvfb)");
-    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
-    QVERIFY2(ManagerState != TWindowManager::wmNotInstalled, "openbox is not installed (Debian package openbox)");
-    QVERIFY2(ManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-             "xdotool is not installed (Debian package xdotool)");
+    const QString fault = TypingSetupFault(ServerState, ManagerState);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY2(EmojiBound, "no free key for the emoji");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ApplyProgramLook();

@@ -2,6 +2,8 @@
 
 #include "ChildProcess.h"
 
+#include <QStandardPaths>
+
 TToolResult Xdotool(const QStringList& arguments, const QString& display)
 {
     TChildProcess tool;
@@ -13,4 +15,17 @@ TToolResult Xdotool(const QStringList& arguments, const QString& display)
     result.ExitCode = tool.ExitCode().value_or(-1);
     result.Out = QString::fromLocal8Bit(tool.Output());
     return result;
+}
+
+QString TypingSetupFault(TXServer::TState server, TWindowManager::TState manager)
+{
+    if (server != TXServer::xsRunning)
+        return QStringLiteral("Xvfb is installed but did not start");
+    if (manager == TWindowManager::wmNotInstalled)
+        return QStringLiteral("openbox is not installed (Debian package openbox)");
+    if (manager != TWindowManager::wmRunning)
+        return QStringLiteral("openbox is installed but did not start");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool is not installed (Debian package xdotool)");
+    return {};
 }

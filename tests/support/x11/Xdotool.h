@@ -1,5 +1,8 @@
 #pragma once
 
+#include "WindowManager.h"
+#include "XServer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +15,8 @@ struct TToolResult {
 // Runs xdotool on display, by default the one DISPLAY names, and waits for it
 // to end.
 TToolResult Xdotool(const QStringList& arguments, const QString& display = {});
+
+// What keeps tests that type into windows from outside from running, once an
+// X server is installed: a server, a window manager or xdotool that is not
+// there or did not start. Empty when all are ready.
+[[nodiscard]] QString TypingSetupFault(TXServer::TState server, TWindowManager::TState manager);

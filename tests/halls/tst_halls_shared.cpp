@@ -19,6 +19,21 @@ using namespace HallsFile;
 
 namespace {
 
+const QStringList AsNobody{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+
+// Whether the user nobody can start the player from where it was built: not
+// where the build lies in a folder that only its owner may enter, as in a
+// private home or a chroot made by mktemp. The loader then fails with 127.
+bool NobodyRunsThePlayer()
+{
+    TChildProcess probe;
+    probe.SetOutputs(TChildProcess::otDiscard, TChildProcess::otDiscard);
+    if (!probe.Start(AsNobody.first(), AsNobody.mid(1) + QStringList{HALLS_PLAYER, "/nonexistent/Halls.dat"}))
+        return false;
+    probe.CloseInput();
+    return probe.WaitForEnd(10000) && probe.ExitCode() && *probe.ExitCode() != 127;
+}
+
 // Who owns a link, a leftover or a folder, seen from the player.
 enum TOwner { oPlayer, oOther, oThird };
 
@@ -135,6 +150,8 @@ void TestHallsShared::plantedLink()
     const uid_t daemon = UserId("daemon");
     if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
         QSKIP("the users nobody and daemon are needed");
+    if (asNobody && !NobodyRunsThePlayer())
+        QSKIP("the user nobody cannot run the player from this folder");
     const uid_t player = asNobody ? nobody : 0;
     const uid_t other = asNobody ? 0 : nobody;
     const auto owner = [&](int who) { return who == oPlayer ? player : who == oOther ? other : daemon; };
@@ -155,7 +172,7 @@ void TestHallsShared::plantedLink()
     if (asNobody) {
         TChildProcess game;
         game.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
-        QVERIFY2(game.Start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", HALLS_PLAYER, link}),
+        QVERIFY2(game.Start(AsNobody.first(), AsNobody.mid(1) + QStringList{HALLS_PLAYER, link}),
                  qPrintable(game.ErrorText()));
         QVERIFY(game.Write("clear\n"));
         game.CloseInput();

@@ -2,6 +2,7 @@
 // every key is typed from outside through the server, as a player types it.
 // Needs Xvfb, openbox and xdotool; skips only when Xvfb is not installed.
 
+#include "AboutBox.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "Form4.h"
@@ -9,6 +10,7 @@
 #include "WinForm.h"
 
 #include "Levels.h"
+#include "ModalResult.h"
 #include "SoftButt.h"
 
 #include "BoardSolver.h"
@@ -124,6 +126,7 @@ private slots:
     void fieldSizeDialog();
     void viewerClearWithItsConfirmBox();
     void ringClearsAfterConfirmBox();
+    void aboutBoxClosesWithAltO();
     void desktopKeys_data();
     void desktopKeys();
 };
@@ -317,6 +320,27 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
     QVERIFY2(cleared, "the focus ring stayed after the confirm box closed");
     QVERIFY2(closedByOk, "Alt+O did not close the viewer");
     QCOMPARE(form.Halls()[1].Names[0], std::string("Unknown"));
+}
+
+// The about box opened from the "?" menu by its keys, closed by Alt+O.
+void TestKeyboardX11::aboutBoxClosesWithAltO()
+{
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    bool managed = false, closed = false;
+    const TModalAnswerer answerer = AnswerModal<TAboutBox>([&](TAboutBox* shown) {
+        managed = Managed(*shown);
+        if (managed && Keys(QStringLiteral("alt+o")))
+            closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
+        if (shown->isVisible())
+            shown->close();
+    });
+    QVERIFY2(OpenMenuItem(*form, QStringLiteral("question"), {QStringLiteral("a")}),
+             "the menu did not open from the keyboard");
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.Done(), WaitMs);
+    QVERIFY2(managed, "the window manager did not frame and focus the about box");
+    QVERIFY2(closed, "Alt+O did not close the about box");
+    QCOMPARE(form->OwnedWindow<TAboutBox>().result(), int(mrOk));
 }
 
 void TestKeyboardX11::desktopKeys_data()

@@ -15,6 +15,7 @@
 
 #include "BoardSolver.h"
 #include "FindChild.h"
+#include "Focused.h"
 #include "Form1Fixture.h"
 #include "FrameWatch.h"
 #include "HallsFile.h"
@@ -43,17 +44,9 @@ constexpr int WaitMs = 10000;
 TXServer::TState ServerState = TXServer::xsNotInstalled;
 TWindowManager::TState ManagerState = TWindowManager::wmNotInstalled;
 
-// Whether the window manager has framed window and given it the focus, so
-// that keys typed now reach it.
 bool Managed(QWidget& window)
 {
-    const QString id = QString::number(window.winId());
-    return QTest::qWaitFor(
-        [&] {
-            return QApplication::activeWindow() == &window
-                   && Xdotool({QStringLiteral("getactivewindow")}).Out.trimmed() == id;
-        },
-        WaitMs);
+    return FocusedByWindowManager(window, WaitMs);
 }
 
 bool Keys(const QStringList& keys)

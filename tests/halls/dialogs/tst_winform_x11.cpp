@@ -12,6 +12,7 @@
 #include "FindChild.h"
 #include "Keymap.h"
 #include "ModalAnswerer.h"
+#include "Focused.h"
 #include "WindowManager.h"
 #include "Xdotool.h"
 #include "XServer.h"
@@ -32,20 +33,9 @@ TXServer::TState ServerState = TXServer::xsNotInstalled;
 TWindowManager::TState ManagerState = TWindowManager::wmNotInstalled;
 bool EmojiBound = false;
 
-// Whether the window manager has taken the dialog in and given it the focus,
-// as it does to every new window, so that keys typed now reach the dialog and
-// the manager's own keys reach the manager. The manager names the window it
-// focused on the root window; the toolkit's own frame margins are no sign, as
-// it may read them before the window is framed and keep them.
 bool Managed(TWinForm& shown)
 {
-    const QString window = QString::number(shown.winId());
-    return QTest::qWaitFor(
-        [&] {
-            return QApplication::activeWindow() == &shown
-                   && Xdotool({QStringLiteral("getactivewindow")}).Out.trimmed() == window;
-        },
-        WaitMs);
+    return FocusedByWindowManager(shown, WaitMs);
 }
 
 bool Keys(const QString& keys)

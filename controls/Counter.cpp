@@ -39,7 +39,7 @@ bool IsCounterType(TCounterType type)
     return type >= ctSmall && type <= ctUserdefined;
 }
 
-} // namespace
+}  // namespace
 
 TCounter::TCounter(QWidget* parent) : QWidget(parent)
 {
@@ -68,8 +68,7 @@ void TCounter::SetAutoSize(bool value)
 void TCounter::SetCounterType(TCounterType value)
 {
     if (!IsCounterType(value))
-        throw std::invalid_argument("TCounter: " + std::to_string(static_cast<int>(value)) +
-                                    " is not a counter type");
+        throw std::invalid_argument("TCounter: " + std::to_string(static_cast<int>(value)) + " is not a counter type");
     if (value == ctUserdefined && FUserBitmap.isNull())
         return;
     if (value == FCounterType)
@@ -111,8 +110,8 @@ void TCounter::SetValue(const QString& value)
 {
     for (const QChar c : value)
         if (c < u'0' || c > u'9')
-            throw std::invalid_argument("TCounter: the value \"" + value.toStdString() + "\" holds '" +
-                                        QString(c).toStdString() + "', which is not a digit 0-9");
+            throw std::invalid_argument("TCounter: the value \"" + value.toStdString() + "\" holds '"
+                                        + QString(c).toStdString() + "', which is not a digit 0-9");
     const QString kept = value.left(MaxDigits);
     if (kept == FValue)
         return;
@@ -160,8 +159,8 @@ void TCounter::LoadDigits()
 {
     // A strip of the art is read at the first paint; its size is known without it.
     FDigitBitmap = FCounterType == ctUserdefined ? FUserBitmap : QPixmap();
-    const QSizeF strip = FCounterType == ctUserdefined ? FUserBitmap.deviceIndependentSize()
-                                                       : QSizeF(ArtSize(StripName(FCounterType)));
+    const QSizeF strip =
+        FCounterType == ctUserdefined ? FUserBitmap.deviceIndependentSize() : QSizeF(ArtSize(StripName(FCounterType)));
     FDigitRect = QRect(0, 0, static_cast<int>(strip.width()) / 10, static_cast<int>(strip.height()));
 }
 

@@ -62,7 +62,7 @@ private:
     QPoint FAt;
 };
 
-} // namespace
+}  // namespace
 
 void DrawSunken(QPainter& p, int w, int h)
 {
@@ -143,4 +143,4 @@ void DrawFocusDots(QPainter& p, int left, int top, int right, int bottom)
     p.restore();
 }
 
-} // namespace SoftFrame
+}  // namespace SoftFrame

@@ -22,4 +22,4 @@ void DrawRaised(QPainter& p, int w, int h);
 // excluded, inverted, starting with the top-left pixel.
 void DrawFocusDots(QPainter& p, int left, int top, int right, int bottom);
 
-} // namespace SoftFrame
+}  // namespace SoftFrame

@@ -109,7 +109,7 @@ int OpenRegular(const std::filesystem::path& file, int access)
     const int fd = ::open(file.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return -1;
-    struct stat info{};
+    struct stat info = {};
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &info) < 0 || !S_ISREG(info.st_mode) || flags < 0
         || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
@@ -151,7 +151,7 @@ TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono:
     // nothing.
     settle(WaitFor(deadline, [&] {
         if (FFile < 0) {
-            struct stat named{};
+            struct stat named = {};
             if (::stat(file.c_str(), &named) < 0 || !S_ISREG(named.st_mode))
                 return TTry::Failed;
             // Some file systems grant exclusive locks only on a file open for writing.
@@ -164,7 +164,7 @@ TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono:
         const TTry got = TryLock(FFile, mode);
         if (got == TTry::Again)
             return got;
-        struct stat locked{}, now{};
+        struct stat locked = {}, now = {};
         if (got != TTry::Taken || ::fstat(FFile, &locked) < 0) {
             ::close(FFile);
             FFile = -1;

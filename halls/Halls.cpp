@@ -24,8 +24,7 @@ constexpr std::string_view Header = "Halls of fame";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view DefaultName = "Unknown";
 constexpr std::int32_t DefaultTime = 9999;
-constexpr std::string_view DamagedMessage =
-    "Halls of fame file is corrupted. New file will be created right now!";
+constexpr std::string_view DamagedMessage = "Halls of fame file is corrupted. New file will be created right now!";
 constexpr std::string_view DamagedSuffix = ".damaged";
 constexpr int MaxDamagedCopies = 1000;
 
@@ -129,7 +128,7 @@ void ReadTable(TLineReader& reader, TFileTable& read)
 // what is opened is opened without waiting, in case a pipe was swapped in.
 TFileTable ReadFile(const fs::path& file)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::stat(file.c_str(), &info) < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
@@ -179,7 +178,7 @@ void KeepDamaged(const fs::path& file)
     for (int n = 1; n <= MaxDamagedCopies; ++n) {
         fs::path numbered = kept;
         numbered += "." + std::to_string(n);
-        struct stat taken{};
+        struct stat taken = {};
         if (::lstat(numbered.c_str(), &taken) == 0)
             continue;
         if (errno == ENOENT)
@@ -198,7 +197,9 @@ std::size_t LevelIndex(int level)
 }  // namespace
 
 THalls::THalls(fs::path file, THallsPatience patience)
-    : FFile(std::move(file)), FPatience(patience), FLevels(DefaultTable())
+    : FFile(std::move(file)),
+      FPatience(patience),
+      FLevels(DefaultTable())
 {
 }
 
@@ -341,7 +342,9 @@ THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string&
             place = RankAndInsert(table[index], seconds, name);
             return place != 0;
         },
-        [&](const THallTable& meant) { FUnclear = TUnclearEntry{level, seconds, name, place, meant}; });
+        [&](const THallTable& meant) {
+            FUnclear = TUnclearEntry{level, seconds, name, place, meant};
+        });
     if (outcome == TOutcome::Ended)
         return {outcome, 0};
     FUnclear.reset();

@@ -14,9 +14,9 @@
 
 inline constexpr int HallPlaceCount = 5;
 
-struct THallLevel {                                 // place p is at index p - 1
-    std::array<std::string, HallPlaceCount> Names;  // bytes as typed or as read, at most HallNameLimit
-    std::array<std::int32_t, HallPlaceCount> Times; // seconds
+struct THallLevel {                                  // place p is at index p - 1
+    std::array<std::string, HallPlaceCount> Names;   // bytes as typed or as read, at most HallNameLimit
+    std::array<std::int32_t, HallPlaceCount> Times;  // seconds
 
     bool operator==(const THallLevel&) const = default;
 };
@@ -55,7 +55,7 @@ struct THallsPatience {
 class THalls {
 public:
     explicit THalls(std::filesystem::path file = "Halls.dat", THallsPatience patience = {});
-    [[nodiscard]] THallLevel& operator[](int level);             // 1 … 9, else out_of_range
+    [[nodiscard]] THallLevel& operator[](int level);  // 1 … 9, else out_of_range
     [[nodiscard]] const THallLevel& operator[](int level) const;
 
     // Fills the table from the file, or creates it. A file held by another
@@ -108,8 +108,8 @@ private:
     struct TRewrite {
         TOutcome Outcome;
         TFound Found;
-        bool Busy;          // another program kept the lock past the patience
-        THallTable Table;   // as written, or as found when declined
+        bool Busy;         // another program kept the lock past the patience
+        THallTable Table;  // as written, or as found when declined
     };
     struct TUnclearEntry {
         int Level;

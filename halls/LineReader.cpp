@@ -12,7 +12,9 @@ constexpr char EndOfFile = 26;
 }  // namespace
 
 TLineReader::TLineReader(QIODevice& device, std::size_t chunkSize, std::size_t budget)
-    : FDevice(device), FBuffer(std::max<std::size_t>(chunkSize, 1)), FBudget(budget)
+    : FDevice(device),
+      FBuffer(std::max<std::size_t>(chunkSize, 1)),
+      FBudget(budget)
 {
 }
 

@@ -58,7 +58,7 @@ fs::path FolderOf(const fs::path& file)
 // another of the player's files.
 void CheckMayFollow(const fs::path& link, const struct stat& info)
 {
-    struct stat folder{};
+    struct stat folder = {};
     if (::stat(FolderOf(link).c_str(), &folder) < 0)
         Throw(errno);
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid)
@@ -69,7 +69,7 @@ void CheckMayFollow(const fs::path& link, const struct stat& info)
 fs::path FollowLinks(fs::path file)
 {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info{};
+        struct stat info = {};
         if (::lstat(file.c_str(), &info) < 0 || !S_ISLNK(info.st_mode))
             return file;
         CheckMayFollow(file, info);
@@ -104,7 +104,7 @@ TDescriptor OpenChecked(const fs::path& file, int access, const struct stat& che
             throw TSaveError("it was replaced by a link while it was saved");
         return fd;
     }
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd.Fd(), &info) < 0)
         Throw(errno);
     if (info.st_dev != checked.st_dev || info.st_ino != checked.st_ino)
@@ -222,7 +222,7 @@ bool MatchAttributes(int old, int temp)
 // last: an access ACL written or removed changes the group bits.
 bool TakeIdentity(int temp, int old, const struct stat& info)
 {
-    struct stat mine{};
+    struct stat mine = {};
     if (::fstat(temp, &mine) < 0)
         return false;
     if ((mine.st_uid != info.st_uid || mine.st_gid != info.st_gid) && ::fchown(temp, info.st_uid, info.st_gid) < 0)
@@ -323,7 +323,7 @@ void RewriteInPlace(const fs::path& file, std::string_view text, const struct st
     TDescriptor fd = OpenChecked(file, O_RDWR, checked);
     if (!fd.Valid())
         Throw(errno);
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd.Fd(), &info) < 0)
         Throw(errno);
     const off_t oldSize = info.st_size;
@@ -354,7 +354,7 @@ void RewriteInPlace(const fs::path& file, std::string_view text, const struct st
 
 void CheckReplaceable(const fs::path& file)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::lstat(FollowLinks(file).c_str(), &info) == 0)
         CheckKind(info);
 }
@@ -363,7 +363,7 @@ void SaveWhole(const fs::path& named, std::string_view text)
 {
     const fs::path file = FollowLinks(named);
     TTemporaryFile::RemoveStale(file);
-    struct stat info{};
+    struct stat info = {};
     const bool exists = ::lstat(file.c_str(), &info) == 0;
     if (!exists && errno != ENOENT)
         Throw(errno);

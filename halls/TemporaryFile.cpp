@@ -102,9 +102,9 @@ void TTemporaryFile::RemoveStale(const fs::path& target)
     while (const dirent* entry = ::readdir(folder.get())) {
         if (!IsLeftoverName(entry->d_name, prefix))
             continue;
-        struct stat info{};
-        if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(info.st_mode) && info.st_uid == me)
+        struct stat info = {};
+        if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == me)
             ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
     }
 }

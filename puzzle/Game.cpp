@@ -25,14 +25,15 @@ private:
 
 }  // namespace
 
-TGame::TGame(IGameWindow& window) : FWindow(window) {}
+TGame::TGame(IGameWindow& window) : FWindow(window)
+{
+}
 
 void TGame::SetFieldSize(int width, int height)
 {
-    if (width < MinFieldSide || width > MaxFieldSide || height < MinFieldSide
-        || height > MaxFieldSide)
-        throw std::out_of_range("field size " + std::to_string(width) + " x "
-                                + std::to_string(height) + " is outside 3 x 3 … 20 x 20");
+    if (width < MinFieldSide || width > MaxFieldSide || height < MinFieldSide || height > MaxFieldSide)
+        throw std::out_of_range("field size " + std::to_string(width) + " x " + std::to_string(height)
+                                + " is outside 3 x 3 … 20 x 20");
     FFieldWidth = width;
     FFieldHeight = height;
 }
@@ -58,8 +59,7 @@ void TGame::SetSeconds(std::int32_t seconds)
 void TGame::RequireInPlay(int x, int y) const
 {
     if (x < 1 || x > FFieldWidth || y < 1 || y > FFieldHeight)
-        throw std::out_of_range("cell (" + std::to_string(x) + ", " + std::to_string(y)
-                                + ") is not on the board");
+        throw std::out_of_range("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the board");
 }
 
 void TGame::Flip(int x, int y)

@@ -15,15 +15,16 @@ namespace {
 // The picture as raw pixels, when the build embedded it so; a null image otherwise.
 QImage RawFile(const QString& name, bool doubleSize)
 {
-    const QResource raw(QStringLiteral(":/raw/") + name + (doubleSize ? QStringLiteral("@2x.argb") : QStringLiteral(".argb")));
+    const QResource raw(QStringLiteral(":/raw/") + name
+                        + (doubleSize ? QStringLiteral("@2x.argb") : QStringLiteral(".argb")));
     const QSize size = ArtSize(name) * (doubleSize ? 2 : 1);
-    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
-        raw.size() != qint64(size.width()) * size.height() * 4)
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
+        || raw.size() != qint64(size.width()) * size.height() * 4)
         return {};
     return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
-} // namespace
+}  // namespace
 
 QPixmap ArtFile(const QString& name, bool doubleSize)
 {

@@ -11,7 +11,9 @@
 
 #include <utility>
 
-TArtIconEngine::TArtIconEngine(QString name, QSize size) : FName(std::move(name)), FSize(size) {}
+TArtIconEngine::TArtIconEngine(QString name, QSize size) : FName(std::move(name)), FSize(size)
+{
+}
 
 void TArtIconEngine::ReadFor(qreal scale)
 {
@@ -46,7 +48,7 @@ QSize TArtIconEngine::actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon:
 {
     // In device-independent pixels both pictures are the same size.
     return FSize.width() > size.width() || FSize.height() > size.height() ? FSize.scaled(size, Qt::KeepAspectRatio)
-                                                                           : FSize;
+                                                                          : FSize;
 }
 
 QList<QSize> TArtIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)

@@ -30,8 +30,8 @@ int main(int argc, char* argv[])
         for (int y = 0; y < image.height(); ++y)
             pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
         QFile target(folder + QLatin1Char('/') + QFileInfo(source).completeBaseName() + QStringLiteral(".argb"));
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(pixels) != pixels.size() ||
-            !target.flush()) {
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(pixels) != pixels.size()
+            || !target.flush()) {
             err << "rawart: cannot write " << target.fileName() << ": " << target.errorString() << Qt::endl;
             return 1;
         }

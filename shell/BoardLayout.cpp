@@ -25,8 +25,7 @@ int HalfToEven(int value)
 
 QPoint NewGameWindowPos(QSize screen, QSize window)
 {
-    return {HalfToEven(screen.width() - window.width()),
-            HalfToEven(screen.height() - window.height()) - NewGameLift};
+    return {HalfToEven(screen.width() - window.width()), HalfToEven(screen.height() - window.height()) - NewGameLift};
 }
 
 QPoint FirstShowWindowPos(const QRect& desktop, QSize window)

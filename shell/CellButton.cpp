@@ -41,15 +41,15 @@ struct TLook {
 
     friend bool operator==(const TLook& a, const TLook& b)
     {
-        return std::tie(a.Icon, a.State, a.SubControls, a.Features, a.Style, a.Width, a.Height,
-                        a.Ratio, a.Ground, a.Palette)
-               == std::tie(b.Icon, b.State, b.SubControls, b.Features, b.Style, b.Width, b.Height,
-                           b.Ratio, b.Ground, b.Palette);
+        return std::tie(a.Icon, a.State, a.SubControls, a.Features, a.Style, a.Width, a.Height, a.Ratio, a.Ground,
+                        a.Palette)
+               == std::tie(b.Icon, b.State, b.SubControls, b.Features, b.Style, b.Width, b.Height, b.Ratio, b.Ground,
+                           b.Palette);
     }
     friend size_t qHash(const TLook& look, size_t seed = 0)
     {
-        return qHashMulti(seed, look.Icon, look.State, look.SubControls, look.Features, look.Style,
-                          look.Width, look.Height, look.Ratio, look.Ground, look.Palette);
+        return qHashMulti(seed, look.Icon, look.State, look.SubControls, look.Features, look.Style, look.Width,
+                          look.Height, look.Ratio, look.Ground, look.Palette);
     }
 };
 
@@ -86,10 +86,17 @@ void TCellButton::paintEvent(QPaintEvent* /*event*/)
     QStyleOptionToolButton option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                         : palette().color(QPalette::Window);
-    const TLook look{option.icon.cacheKey(), int(option.state), int(option.activeSubControls),
-                     int(option.features), style(), width(), height(), ratio, ground.rgba(),
+    const QColor ground =
+        parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
+    const TLook look{option.icon.cacheKey(),
+                     int(option.state),
+                     int(option.activeSubControls),
+                     int(option.features),
+                     style(),
+                     width(),
+                     height(),
+                     ratio,
+                     ground.rgba(),
                      FPaletteKey};
     QHash<TLook, QPixmapCache::Key>& keys = LookKeys();
     QPixmap picture;

@@ -3,8 +3,8 @@
 #include "BoardLayout.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace {
 

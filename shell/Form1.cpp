@@ -58,17 +58,15 @@ QString ClearCellText()
 
 }  // namespace
 
-TForm1::TForm1(THalls& halls, QWidget* parent)
-    : QMainWindow(parent), FHalls(halls)
+TForm1::TForm1(THalls& halls, QWidget* parent) : QMainWindow(parent), FHalls(halls)
 {
     FShownPictures.fill(-1);
     CreateComponents();
     CreateMenu();
     // Centred on the desktop once, with the size the first game gave it; from
     // the next new game on the board layout places the window.
-    PlaceOnFirstShow(*this, [this](QSize outer) {
-        return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer);
-    });
+    PlaceOnFirstShow(*this,
+                     [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
 }
 
 void TForm1::CreateComponents()
@@ -148,8 +146,8 @@ void TForm1::CreateMenu()
     DifficultyLevel1->menuAction()->setObjectName(QStringLiteral("DifficultyLevel1"));
     for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level) {
         const std::string_view caption = LevelInfo(level).Caption;
-        QAction* item = DifficultyLevel1->addAction(
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        QAction* item =
+            DifficultyLevel1->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         item->setObjectName(QStringLiteral("D%1").arg(level));
         item->setCheckable(true);
         // Qt flips a checkable item before its handler runs; the marks are
@@ -391,8 +389,7 @@ void TForm1::MoveCellCursor(int dx, int dy)
     if (FBoardWidth < 1 || FBoardHeight < 1)
         return;
     if (FCursorShown)
-        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth),
-                       std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
+        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth), std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
     ShowCellCursor(true);
 }
 

@@ -69,8 +69,8 @@ THelpWindow::THelpWindow(QWidget* parent)
 
 bool THelpWindow::ShowContext(int context)
 {
-    const auto topic = std::find_if(Topics.begin(), Topics.end(),
-                                    [context](const auto& entry) { return entry.first == context; });
+    const auto topic =
+        std::find_if(Topics.begin(), Topics.end(), [context](const auto& entry) { return entry.first == context; });
     if (topic == Topics.end()) {
         TellMissingTopic(isVisible() ? this : parentWidget());
         return false;

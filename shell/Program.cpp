@@ -2,8 +2,7 @@
 
 #include <utility>
 
-TProgram::TProgram(std::filesystem::path hallsFile)
-    : FHalls(std::move(hallsFile)), FForm1(FHalls), FGame(FForm1)
+TProgram::TProgram(std::filesystem::path hallsFile) : FHalls(std::move(hallsFile)), FForm1(FHalls), FGame(FForm1)
 {
     FForm1.FormCreate(FGame);
 }

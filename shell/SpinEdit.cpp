@@ -26,7 +26,9 @@ std::optional<int> DigitsValue(const QString& text)
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {}
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
+{
+}
 
 int TSpinEdit::TypedValue() const
 {

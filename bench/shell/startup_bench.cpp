@@ -54,8 +54,8 @@ pid_t StartXvfb(std::string& display)
         const std::string fd = std::to_string(fds[1]);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -106,8 +106,7 @@ double SmapsField(pid_t pid, const char* field)
     return 0;
 }
 
-std::optional<TSample> Measure(Display* x, const std::string& display, const char* binary,
-                               const char* title)
+std::optional<TSample> Measure(Display* x, const std::string& display, const char* binary, const char* title)
 {
     char folder[] = "/tmp/marvolet-startup-XXXXXX";  // mode 0700, so it serves as runtime folder too
     if (!mkdtemp(folder))
@@ -126,8 +125,7 @@ std::optional<TSample> Measure(Display* x, const std::string& display, const cha
     std::optional<TSample> sample;
     while (Clock::now() - start < std::chrono::seconds(10)) {
         if (HasVisibleWindow(x, DefaultRootWindow(x), title)) {
-            sample = TSample{
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0, 0};
+            sample = TSample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0, 0};
             break;
         }
         usleep(2000);

@@ -32,7 +32,9 @@ namespace {
 }  // namespace
 
 TCodePointLimit::TCodePointLimit(QLineEdit* edit, int maxCodePoints)
-    : QValidator(edit), FMaxCodePoints(maxCodePoints), FHeld(edit->text())
+    : QValidator(edit),
+      FMaxCodePoints(maxCodePoints),
+      FHeld(edit->text())
 {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FHeld = text; });
     edit->setValidator(this);

@@ -16,8 +16,7 @@ bool IsDialogKey(const QKeyEvent& event)
 
 }  // namespace
 
-TDialogBase::TDialogBase(QWidget* owner, Qt::WindowFlags flags, TDialogKeys keys)
-    : QDialog(owner, flags), FKeys(keys)
+TDialogBase::TDialogBase(QWidget* owner, Qt::WindowFlags flags, TDialogKeys keys) : QDialog(owner, flags), FKeys(keys)
 {
 }
 

@@ -17,8 +17,7 @@ class TSoftButt;
 // other button.
 [[nodiscard]] constexpr Qt::WindowFlags CloseOnlyWindowFlags(Qt::WindowType kind)
 {
-    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowCloseButtonHint;
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 // A soft button at place showing the program's picture of that name at its own

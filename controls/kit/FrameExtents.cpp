@@ -36,7 +36,7 @@ enum TAtom { aSupported, aRequestFrameExtents, aFrameExtents, aCount };
 std::optional<std::array<xcb_atom_t, aCount>> InternAtoms(xcb_connection_t* connection)
 {
     static constexpr std::array<std::string_view, aCount> names{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                                                 "_NET_FRAME_EXTENTS"};
+                                                                "_NET_FRAME_EXTENTS"};
     std::array<xcb_intern_atom_cookie_t, aCount> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, false, static_cast<std::uint16_t>(names[i].size()), names[i].data());

@@ -37,7 +37,10 @@ void MoveFrameBy(QWidget& window, QPoint corner, QMargins frame)
 class TFirstPlacement : public QObject {
 public:
     TFirstPlacement(QWidget& window, TPlacementRule rule, QSize outerSize)
-        : QObject(&window), FWindow(window), FRule(std::move(rule)), FOuterSize(outerSize)
+        : QObject(&window),
+          FWindow(window),
+          FRule(std::move(rule)),
+          FOuterSize(outerSize)
     {
         window.installEventFilter(this);
     }

@@ -25,9 +25,15 @@ constexpr QPoint DesignPosition(-2, -3);
 constexpr int BoxWidth = 201, BoxHeight = 129;
 // The boxes of levels 1 … 9, three to a row in reading order.
 constexpr std::array<QPoint, HallLevelCount> BoxPlaces{{
-    {8, 8}, {218, 8}, {426, 8},
-    {8, 144}, {218, 144}, {426, 144},
-    {8, 280}, {218, 280}, {426, 280},
+    {8, 8},
+    {218, 8},
+    {426, 8},
+    {8, 144},
+    {218, 144},
+    {426, 144},
+    {8, 280},
+    {218, 280},
+    {426, 280},
 }};
 
 // Inside its box, place p of a level sits on the line at PlaceStep × p.

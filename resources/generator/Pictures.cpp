@@ -145,7 +145,7 @@ void PaintMaker(QPainter& p)
     p.fillPath(heart, fill);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TArtPicture> Pictures()
 {

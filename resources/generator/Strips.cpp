@@ -29,20 +29,27 @@ void ForEachCell(QPainter& p, QSize cell, const std::function<void(QPainter&, in
 
 // Segments a … g of a seven-segment digit, lit per digit.
 constexpr std::array<unsigned char, 10> SegmentMasks = {
-    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
-    0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
+    0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110, 0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111,
 };
 
 QPolygonF Horizontal(double x0, double x1, double y, double t)
 {
-    return QPolygonF({{x0, y}, {x0 + t / 2, y - t / 2}, {x1 - t / 2, y - t / 2},
-                      {x1, y}, {x1 - t / 2, y + t / 2}, {x0 + t / 2, y + t / 2}});
+    return QPolygonF({{x0, y},
+                      {x0 + t / 2, y - t / 2},
+                      {x1 - t / 2, y - t / 2},
+                      {x1, y},
+                      {x1 - t / 2, y + t / 2},
+                      {x0 + t / 2, y + t / 2}});
 }
 
 QPolygonF Vertical(double x, double y0, double y1, double t)
 {
-    return QPolygonF({{x, y0}, {x + t / 2, y0 + t / 2}, {x + t / 2, y1 - t / 2},
-                      {x, y1}, {x - t / 2, y1 - t / 2}, {x - t / 2, y0 + t / 2}});
+    return QPolygonF({{x, y0},
+                      {x + t / 2, y0 + t / 2},
+                      {x + t / 2, y1 - t / 2},
+                      {x, y1},
+                      {x - t / 2, y1 - t / 2},
+                      {x - t / 2, y0 + t / 2}});
 }
 
 void PaintLedCell(QPainter& p, int digit)
@@ -51,12 +58,9 @@ void PaintLedCell(QPainter& p, int digit)
     const double left = 4.5, right = 13.5, top = 3.5, bottom = 20.5, middle = 12.0;
     const double t = 2.3, gap = 0.55;
     const std::array<QPolygonF, 7> segments = {
-        Horizontal(left + gap, right - gap, top, t),
-        Vertical(right, top + gap, middle - gap, t),
-        Vertical(right, middle + gap, bottom - gap, t),
-        Horizontal(left + gap, right - gap, bottom, t),
-        Vertical(left, middle + gap, bottom - gap, t),
-        Vertical(left, top + gap, middle - gap, t),
+        Horizontal(left + gap, right - gap, top, t),    Vertical(right, top + gap, middle - gap, t),
+        Vertical(right, middle + gap, bottom - gap, t), Horizontal(left + gap, right - gap, bottom, t),
+        Vertical(left, middle + gap, bottom - gap, t),  Vertical(left, top + gap, middle - gap, t),
         Horizontal(left + gap, right - gap, middle, t),
     };
     // A slight forward lean, as on a real display.
@@ -136,15 +140,12 @@ TArtPicture Strip(const char* name, void (*paintCell)(QPainter&, int))
     return {QString::fromLatin1(name), size, [cell, paintCell](QPainter& p) { ForEachCell(p, cell, paintCell); }};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TArtPicture> DigitStrips()
 {
     return {
-        Strip("SMALL", PaintSmallCell),
-        Strip("TRAD", PaintTradCell),
-        Strip("TYPO", PaintTypoCell),
-        Strip("LED", PaintLedCell),
-        Strip("GOLD", PaintGoldCell),
+        Strip("SMALL", PaintSmallCell), Strip("TRAD", PaintTradCell), Strip("TYPO", PaintTypoCell),
+        Strip("LED", PaintLedCell),     Strip("GOLD", PaintGoldCell),
     };
 }

@@ -29,7 +29,7 @@ bool Write(const TArtPicture& picture, const QDir& folder, int scale, QTextStrea
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // Usage: artgen FOLDER — paints every picture of the game, at its own size and at
 // twice its size, into FOLDER as PNG files.

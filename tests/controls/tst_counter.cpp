@@ -106,7 +106,7 @@ QPixmap ColourStrip(int cellWidth, int cellHeight, int shift, bool seeThrough = 
     return QPixmap::fromImage(image);
 }
 
-} // namespace
+}  // namespace
 
 class TestCounter : public QObject {
     Q_OBJECT
@@ -167,16 +167,26 @@ void TestCounter::display_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("led 7 on four") << ctLed << 4 << true << "7" << "0007";
-    QTest::newRow("led widens to five") << ctLed << 4 << true << "12345" << "12345";
-    QTest::newRow("led empty value") << ctLed << 4 << true << "" << "0000";
-    QTest::newRow("led exactly full") << ctLed << 4 << true << "9876" << "9876";
-    QTest::newRow("longer than the cells shows its end") << ctLed << 4 << false << "123456" << "3456";
-    QTest::newRow("small") << ctSmall << 3 << true << "42" << "042";
-    QTest::newRow("traditional") << ctTraditional << 6 << true << "1234567890" << "1234567890";
-    QTest::newRow("typographical") << ctTypographical << 5 << true << "305" << "00305";
-    QTest::newRow("gold") << ctGold << 2 << true << "8" << "08";
-    QTest::newRow("one digit") << ctGold << 1 << true << "0" << "0";
+    QTest::newRow("led 7 on four") << ctLed << 4 << true << "7"
+                                   << "0007";
+    QTest::newRow("led widens to five") << ctLed << 4 << true << "12345"
+                                        << "12345";
+    QTest::newRow("led empty value") << ctLed << 4 << true << ""
+                                     << "0000";
+    QTest::newRow("led exactly full") << ctLed << 4 << true << "9876"
+                                      << "9876";
+    QTest::newRow("longer than the cells shows its end") << ctLed << 4 << false << "123456"
+                                                         << "3456";
+    QTest::newRow("small") << ctSmall << 3 << true << "42"
+                           << "042";
+    QTest::newRow("traditional") << ctTraditional << 6 << true << "1234567890"
+                                 << "1234567890";
+    QTest::newRow("typographical") << ctTypographical << 5 << true << "305"
+                                   << "00305";
+    QTest::newRow("gold") << ctGold << 2 << true << "8"
+                          << "08";
+    QTest::newRow("one digit") << ctGold << 1 << true << "0"
+                               << "0";
 }
 
 void TestCounter::display()
@@ -416,8 +426,7 @@ void TestCounter::writersThatChangeNothingDoNotRepaint_data()
 
     QTest::newRow("same value") << TCounterAction([](TCounter& c) { c.SetValue("5"); });
     QTest::newRow("same type") << TCounterAction([](TCounter& c) { c.SetCounterType(ctLed); });
-    QTest::newRow("user type without a bitmap")
-        << TCounterAction([](TCounter& c) { c.SetCounterType(ctUserdefined); });
+    QTest::newRow("user type without a bitmap") << TCounterAction([](TCounter& c) { c.SetCounterType(ctUserdefined); });
     QTest::newRow("empty user bitmap") << TCounterAction([](TCounter& c) { c.SetUserBitmap(QPixmap()); });
     QTest::newRow("same stretch") << TCounterAction([](TCounter& c) { c.SetStretch(false); });
     QTest::newRow("same digits") << TCounterAction([](TCounter& c) { c.SetNumDigits(4); });

@@ -36,19 +36,32 @@ void TestCounterAccessible::nameIsTheNumberShown_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("name");
     const QString second = QStringLiteral("second"), seconds = QStringLiteral("seconds");
-    QTest::newRow("zero") << 4 << false << second << seconds << "0" << "0 seconds";
-    QTest::newRow("one is singular") << 4 << false << second << seconds << "1" << "1 second";
-    QTest::newRow("many") << 4 << false << second << seconds << "12" << "12 seconds";
-    QTest::newRow("eleven is plural") << 4 << false << second << seconds << "11" << "11 seconds";
-    QTest::newRow("leading zeros are not read") << 4 << false << second << seconds << "0012" << "12 seconds";
-    QTest::newRow("zeros only") << 4 << false << second << seconds << "000" << "0 seconds";
-    QTest::newRow("one with a leading zero") << 4 << false << second << seconds << "01" << "1 second";
-    QTest::newRow("empty shows zeros") << 4 << false << second << seconds << "" << "0 seconds";
-    QTest::newRow("all cells full") << 4 << false << second << seconds << "9999" << "9999 seconds";
-    QTest::newRow("too long: the last digits shown") << 4 << false << second << seconds << "12345" << "2345 seconds";
-    QTest::newRow("too long, shown part is one") << 4 << false << second << seconds << "50001" << "1 second";
-    QTest::newRow("auto size shows it all") << 4 << true << second << seconds << "12345" << "12345 seconds";
-    QTest::newRow("no unit") << 4 << false << QString() << QString() << "12" << "12";
+    QTest::newRow("zero") << 4 << false << second << seconds << "0"
+                          << "0 seconds";
+    QTest::newRow("one is singular") << 4 << false << second << seconds << "1"
+                                     << "1 second";
+    QTest::newRow("many") << 4 << false << second << seconds << "12"
+                          << "12 seconds";
+    QTest::newRow("eleven is plural") << 4 << false << second << seconds << "11"
+                                      << "11 seconds";
+    QTest::newRow("leading zeros are not read") << 4 << false << second << seconds << "0012"
+                                                << "12 seconds";
+    QTest::newRow("zeros only") << 4 << false << second << seconds << "000"
+                                << "0 seconds";
+    QTest::newRow("one with a leading zero") << 4 << false << second << seconds << "01"
+                                             << "1 second";
+    QTest::newRow("empty shows zeros") << 4 << false << second << seconds << ""
+                                       << "0 seconds";
+    QTest::newRow("all cells full") << 4 << false << second << seconds << "9999"
+                                    << "9999 seconds";
+    QTest::newRow("too long: the last digits shown") << 4 << false << second << seconds << "12345"
+                                                     << "2345 seconds";
+    QTest::newRow("too long, shown part is one") << 4 << false << second << seconds << "50001"
+                                                 << "1 second";
+    QTest::newRow("auto size shows it all") << 4 << true << second << seconds << "12345"
+                                            << "12345 seconds";
+    QTest::newRow("no unit") << 4 << false << QString() << QString() << "12"
+                             << "12";
     QTest::newRow("twenty digits") << 20 << false << second << seconds << "98765432109876543210"
                                    << "98765432109876543210 seconds";
 }

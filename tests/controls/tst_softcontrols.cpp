@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QLineEdit>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -49,18 +49,18 @@ struct TPixel {
 // worked out from the line rule (first point painted, last not) and the order
 // in which the lines overpaint each other.
 const TPixel RaisedPixels[] = {
-    {0, 0, Light},    {1, 0, Light},    {17, 0, Light},   {32, 0, Light},   {0, 1, Light},    {0, 12, Light},
-    {0, 21, Light},   {33, 0, FaceGrey}, {0, 22, FaceGrey}, {0, 23, FaceGrey}, {34, 0, Mid},     {0, 24, Mid},
-    {33, 1, Mid},     {33, 21, Mid},    {33, 22, Mid},    {32, 22, Mid},    {32, 23, Mid},    {16, 23, Mid},
-    {1, 23, Mid},     {1, 24, Dark},    {17, 24, Dark},   {33, 24, Dark},   {34, 24, Dark},   {34, 23, Dark},
-    {34, 12, Dark},   {34, 1, Dark},    {33, 23, Dark},   {1, 1, White},
+    {0, 0, Light},  {1, 0, Light},     {17, 0, Light},    {32, 0, Light},    {0, 1, Light},  {0, 12, Light},
+    {0, 21, Light}, {33, 0, FaceGrey}, {0, 22, FaceGrey}, {0, 23, FaceGrey}, {34, 0, Mid},   {0, 24, Mid},
+    {33, 1, Mid},   {33, 21, Mid},     {33, 22, Mid},     {32, 22, Mid},     {32, 23, Mid},  {16, 23, Mid},
+    {1, 23, Mid},   {1, 24, Dark},     {17, 24, Dark},    {33, 24, Dark},    {34, 24, Dark}, {34, 23, Dark},
+    {34, 12, Dark}, {34, 1, Dark},     {33, 23, Dark},    {1, 1, White},
 };
 
 const TPixel SunkenPixels[] = {
-    {0, 0, Dark},      {1, 0, Dark},      {33, 0, Dark},    {0, 1, Dark},    {0, 12, Dark},   {0, 23, Dark},
-    {1, 1, Dark},      {34, 0, Mid},      {0, 24, Mid},     {2, 1, Mid},     {3, 1, Mid},     {33, 1, Mid},
-    {2, 2, Mid},       {1, 2, Mid},       {1, 12, Mid},     {1, 23, Mid},    {34, 1, FaceGrey}, {34, 2, FaceGrey},
-    {1, 24, FaceGrey}, {34, 3, Light},    {34, 12, Light},  {34, 23, Light}, {34, 24, Light}, {2, 24, Light},
+    {0, 0, Dark},      {1, 0, Dark},    {33, 0, Dark},   {0, 1, Dark},    {0, 12, Dark},     {0, 23, Dark},
+    {1, 1, Dark},      {34, 0, Mid},    {0, 24, Mid},    {2, 1, Mid},     {3, 1, Mid},       {33, 1, Mid},
+    {2, 2, Mid},       {1, 2, Mid},     {1, 12, Mid},    {1, 23, Mid},    {34, 1, FaceGrey}, {34, 2, FaceGrey},
+    {1, 24, FaceGrey}, {34, 3, Light},  {34, 12, Light}, {34, 23, Light}, {34, 24, Light},   {2, 24, Light},
     {33, 24, Light},   {33, 23, White},
 };
 
@@ -125,8 +125,8 @@ QStringList FrameFaults(const QImage& image, TFrame frame)
 
 bool OnDottedRing(int x, int y)
 {
-    const bool outline = ((x == 2 || x == W - 4) && y >= 2 && y <= H - 4) ||
-                         ((y == 2 || y == H - 4) && x >= 2 && x <= W - 4);
+    const bool outline =
+        ((x == 2 || x == W - 4) && y >= 2 && y <= H - 4) || ((y == 2 || y == H - 4) && x >= 2 && x <= W - 4);
     return outline && (x + y) % 2 == 0;
 }
 
@@ -174,7 +174,8 @@ public:
         FWindow.resize(120, 80);
         FWindow.move(0, 0);
     }
-    template <class T> T& Add(std::unique_ptr<T> control)
+    template <class T>
+    T& Add(std::unique_ptr<T> control)
     {
         T& added = *control;
         control->setParent(&FWindow);
@@ -224,7 +225,7 @@ QImage RenderButton(QToolButton& button, const TButtonAction& prepare, bool held
     return image;
 }
 
-} // namespace
+}  // namespace
 
 class TestSoftControls : public QObject {
     Q_OBJECT
@@ -285,11 +286,13 @@ void TestSoftControls::buttonFrame_data()
     QTest::newRow("released") << TButtonAction([](QToolButton& b) {
         Press(b);
         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(W / 2, H / 2));
-    }) << true << false << TFrame::Raised << false;
+    }) << true << false << TFrame::Raised
+                              << false;
     QTest::newRow("held, dragged out") << TButtonAction([](QToolButton& b) {
         Press(b);
         QTest::mouseMove(&b, QPoint(W + 20, H + 20));
-    }) << true << true << TFrame::Raised << false;
+    }) << true << true << TFrame::Raised
+                                       << false;
     QTest::newRow("held, dragged out and back") << TButtonAction([](QToolButton& b) {
         Press(b);
         QTest::mouseMove(&b, QPoint(W + 20, H + 20));
@@ -300,7 +303,8 @@ void TestSoftControls::buttonFrame_data()
     QTest::newRow("checked") << TButtonAction([](QToolButton& b) {
         b.setCheckable(true);
         b.setChecked(true);
-    }) << true << false << TFrame::Raised << false;
+    }) << true << false << TFrame::Raised
+                             << false;
     QTest::newRow("disabled") << TButtonAction([](QToolButton& b) { b.setEnabled(false); }) << true << false
                               << TFrame::Raised << false;
     QTest::newRow("disabled while held") << TButtonAction([](QToolButton& b) {
@@ -312,11 +316,13 @@ void TestSoftControls::buttonFrame_data()
     QTest::newRow("hovered, then left") << TButtonAction([](QToolButton& b) {
         MoveIn(b);
         MoveOut(b);
-    }) << true << false << TFrame::Raised << false;
+    }) << true << false << TFrame::Raised
+                                        << false;
     QTest::newRow("hovered and held") << TButtonAction([](QToolButton& b) {
         MoveIn(b);
         Press(b);
-    }) << true << true << TFrame::Sunken << false;
+    }) << true << true << TFrame::Sunken
+                                      << false;
     QTest::newRow("flat") << flat << true << false << TFrame::None << false;
     QTest::newRow("flat, latched down") << TButtonAction([](QToolButton& b) {
         b.setAutoRaise(true);
@@ -325,7 +331,8 @@ void TestSoftControls::buttonFrame_data()
     QTest::newRow("flat, hovered") << TButtonAction([](QToolButton& b) {
         b.setAutoRaise(true);
         MoveIn(b);
-    }) << true << false << TFrame::Raised << true;
+    }) << true << false << TFrame::Raised
+                                   << true;
     QTest::newRow("flat, hovered without ring") << TButtonAction([](QToolButton& b) {
         b.setAutoRaise(true);
         MoveIn(b);
@@ -414,8 +421,8 @@ void TestSoftControls::mnemonicClicks()
     THost host;
     auto* edit = new QLineEdit(&host.Window());
     edit->setGeometry(10, 45, 100, 22);
-    TSoftButt* button = MakeSoftButt(&host.Window(), QStringLiteral("SoftButt1"), picture, QRect(10, 10, W, H),
-                                     picture, QString());
+    TSoftButt* button =
+        MakeSoftButt(&host.Window(), QStringLiteral("SoftButt1"), picture, QRect(10, 10, W, H), picture, QString());
     host.Window().show();
     host.Window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&host.Window()));

@@ -36,8 +36,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -111,7 +111,7 @@ void TraceFd(const char* call, int fd)
 // The new room a write or a reservation at [offset, offset + size) needs.
 long Growth(int fd, off_t offset, std::size_t size)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::fstat(fd, &info) < 0 || offset < 0)
         return static_cast<long>(size);
     return std::max<long>(0, static_cast<long>(offset + static_cast<off_t>(size) - info.st_size));
@@ -119,7 +119,7 @@ long Growth(int fd, off_t offset, std::size_t size)
 
 void Charge(int fd, long bytes)
 {
-    struct stat info{};
+    struct stat info = {};
     Budget -= bytes;
     if (::fstat(fd, &info) == 0)
         Charged[info.st_ino] += bytes;
@@ -148,7 +148,7 @@ int Reserve(const char* name, int fd, off_t offset, off_t length)
     if (Budget >= 0 && !FullFolder.Relative(PathOf(fd)).empty()) {
         const long needed = Growth(fd, offset, static_cast<std::size_t>(length));
         if (needed > Budget) {
-            struct stat info{};
+            struct stat info = {};
             using TTruncate = int (*)(int, off_t);
             if (Budget > 0 && ::fstat(fd, &info) == 0)
                 Real<TTruncate>("ftruncate")(fd, info.st_size + Budget);
@@ -348,7 +348,7 @@ __attribute__((visibility("default"))) int flock(int fd, int operation)
 {
     using TFlock = int (*)(int, int);
     static const auto real = Real<TFlock>("flock");
-    struct stat info{};
+    struct stat info = {};
     if ((RefuseFolderLocks || RefuseFileLocks) && ::fstat(fd, &info) == 0
         && ((RefuseFolderLocks && S_ISDIR(info.st_mode)) || (RefuseFileLocks && S_ISREG(info.st_mode)))) {
         errno = ENOLCK;
@@ -400,7 +400,7 @@ __attribute__((visibility("default"))) int unlink(const char* path)
 {
     using TUnlink = int (*)(const char*);
     static const auto real = Real<TUnlink>("unlink");
-    struct stat info{};
+    struct stat info = {};
     const bool last = ::lstat(path, &info) == 0 && info.st_nlink == 1;
     const int result = real(path);
     if (result == 0 && last)
@@ -414,7 +414,7 @@ __attribute__((visibility("default"))) int rename(const char* from, const char* 
     static const auto real = Real<TRename>("rename");
     const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
     const std::string relativeTo = TraceFolder.Relative(Absolute(to));
-    struct stat replaced{};
+    struct stat replaced = {};
     const bool last = ::lstat(to, &replaced) == 0 && replaced.st_nlink == 1;
     const int result = real(from, to);
     if (result == 0 && last)
@@ -423,5 +423,4 @@ __attribute__((visibility("default"))) int rename(const char* from, const char* 
         Record("rename " + relativeFrom + ' ' + relativeTo);
     return result;
 }
-
 }

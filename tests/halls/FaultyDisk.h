@@ -27,8 +27,7 @@ struct TFaultyDisk {
     [[nodiscard]] bool Loaded() const
     {
         return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && RefuseAttributeRemoval
-               && FailSyncIn
-               && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
+               && FailSyncIn && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
     }
 
     void DisarmAll() const

@@ -64,8 +64,7 @@ QString TMountPoint::MountTmpfs(qint64 bytes)
     if (::geteuid() != 0)
         return "mounting needs root";
     const QByteArray options = "size=" + QByteArray::number(bytes);
-    const bool mounted =
-        ::mount("tmpfs", FPoint.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
+    const bool mounted = ::mount("tmpfs", FPoint.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
     return Mounted(mounted, mounted ? QString() : Errno("mount tmpfs"));
 }
 
@@ -87,7 +86,7 @@ QString TMountPoint::Bind(const QString& source)
 {
     if (::geteuid() != 0)
         return "mounting needs root";
-    const bool mounted = ::mount(source.toLocal8Bit().constData(), FPoint.toLocal8Bit().constData(), nullptr,
-                                 MS_BIND, nullptr) == 0;
+    const bool mounted =
+        ::mount(source.toLocal8Bit().constData(), FPoint.toLocal8Bit().constData(), nullptr, MS_BIND, nullptr) == 0;
     return Mounted(mounted, mounted ? QString() : Errno("bind mount"));
 }

@@ -151,7 +151,7 @@ bool MakeOddFile(const std::filesystem::path& file, TOddFile kind)
 
 TOddFile OddFileKind(const std::filesystem::path& file)
 {
-    struct stat info{};
+    struct stat info = {};
     if (::lstat(file.c_str(), &info) != 0)
         return fkOther;
     if (S_ISDIR(info.st_mode))
@@ -203,7 +203,7 @@ struct TFileIdentity {
     static TFileIdentity Of(const std::filesystem::path& file)
     {
         TFileIdentity identity;
-        struct stat info{};
+        struct stat info = {};
         if (::lstat(file.c_str(), &info) == 0)
             identity.Link = S_ISLNK(info.st_mode);
         if (::stat(file.c_str(), &info) == 0) {
@@ -218,8 +218,8 @@ struct TFileIdentity {
             if (name.isEmpty())
                 continue;
             QByteArray value(4096, '\0');
-            const ssize_t length = ::getxattr(file.c_str(), name.constData(), value.data(),
-                                              static_cast<std::size_t>(value.size()));
+            const ssize_t length =
+                ::getxattr(file.c_str(), name.constData(), value.data(), static_cast<std::size_t>(value.size()));
             identity.Attributes << QString::fromLatin1(name + '=' + value.left(std::max<ssize_t>(length, 0)));
         }
         identity.Attributes.sort();
@@ -409,9 +409,9 @@ void TestHalls::cutName_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("cut");
-    const QByteArray e = "\xC3\xA9";               // two bytes
-    const QByteArray euro = "\xE2\x82\xAC";        // three bytes
-    const QByteArray face = "\xF0\x9F\x98\x80";    // four bytes
+    const QByteArray e = "\xC3\xA9";             // two bytes
+    const QByteArray euro = "\xE2\x82\xAC";      // three bytes
+    const QByteArray face = "\xF0\x9F\x98\x80";  // four bytes
 
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("short") << QByteArray("Ann") << QByteArray("Ann");
@@ -450,8 +450,12 @@ void TestHalls::lineRule_data()
     QTest::newRow("LF CR") << QByteArray("a\n\rb") << L{"a\n", "b", ""};
     QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << L{"a", "b", ""};
     QTest::newRow("empty input") << QByteArray() << L{"", "", ""};
-    QTest::newRow("Ctrl+Z ends the input") << QByteArray("a\r\nb\x1a" "c\r\nd\r\n") << L{"a", "b", "", ""};
-    QTest::newRow("Ctrl+Z first") << QByteArray("\x1a" "a\r\n") << L{"", ""};
+    QTest::newRow("Ctrl+Z ends the input") << QByteArray("a\r\nb\x1a"
+                                                         "c\r\nd\r\n")
+                                           << L{"a", "b", "", ""};
+    QTest::newRow("Ctrl+Z first") << QByteArray("\x1a"
+                                                "a\r\n")
+                                  << L{"", ""};
     QTest::newRow("Ctrl+Z after CR") << QByteArray("a\r\x1a\nb") << L{"a", "", ""};
     QTest::newRow("NUL is a character") << QByteArray("a\0b\r\n", 5) << L{QByteArray("a\0b", 3), ""};
 }
@@ -576,7 +580,8 @@ void TestHalls::roundTrip()
     halls[3].Names[4] = std::string(255, 'z');
     halls[4].Names[0] = "Halls of fame";
     halls[5].Names[2] = "9999";
-    halls[6].Names[3] = "Ren\xE9" "e \x80\xFF";  // an older file's 8-bit name
+    halls[6].Names[3] = "Ren\xE9"
+                        "e \x80\xFF";  // an older file's 8-bit name
     halls.WriteHall();
 
     const QByteArray bytes = ReadBytes(File());
@@ -625,74 +630,82 @@ void TestHalls::load_data()
     QTest::newRow("header only") << QByteArray("Halls of fame\r\n") << false << AllDefault();
     QTest::newRow("Ctrl+Z after the header") << "Halls of fame\r\n\x1a" + body << false << AllDefault();
     QTest::newRow("Ctrl+Z ends the header") << "Halls of fame\x1a\r\n" + body << false << AllDefault();
-    QTest::newRow("Ctrl+Z after a place") << SampleUpTo(5) + "\x1a" + body << false
-                                          << TExpected().DefaultFrom(1, 3).Text();
-    QTest::newRow("Ctrl+Z inside a time line") << SampleUpTo(5) + "N13\r\n1\x1a" "03\r\n" + body << false
-                                               << TExpected().Set(1, 3, "N13", 1).DefaultFrom(1, 4).Text();
+    QTest::newRow("Ctrl+Z after a place")
+        << SampleUpTo(5) + "\x1a" + body << false << TExpected().DefaultFrom(1, 3).Text();
+    QTest::newRow("Ctrl+Z inside a time line") << SampleUpTo(5)
+                                                      + "N13\r\n1\x1a"
+                                                        "03\r\n"
+                                                      + body
+                                               << false << TExpected().Set(1, 3, "N13", 1).DefaultFrom(1, 4).Text();
     QTest::newRow("extra lines") << SampleFile() + "N99\r\n1\r\nmore\r\n\r\n" << false << sample;
     QTest::newRow("extra text without line end") << SampleFile() + "junk" << false << sample;
-    QTest::newRow("ends after a name line") << SampleUpTo(10 * 2 + 2 * 4 + 2) << false
-                                            << TExpected().DefaultFrom(3, 5).Text();
-    QTest::newRow("ends inside a time line") << SampleUpTo(10 * 2 + 2 * 4 + 2) + "30" << false
-                                             << TExpected().Set(3, 5, "N35", 30).DefaultFrom(4, 1).Text();
+    QTest::newRow("ends after a name line")
+        << SampleUpTo(10 * 2 + 2 * 4 + 2) << false << TExpected().DefaultFrom(3, 5).Text();
+    QTest::newRow("ends inside a time line")
+        << SampleUpTo(10 * 2 + 2 * 4 + 2) + "30" << false << TExpected().Set(3, 5, "N35", 30).DefaultFrom(4, 1).Text();
     QTest::newRow("last line without line end") << SampleFile().chopped(2) << false << sample;
     QTest::newRow("blank line after the header") << "Halls of fame\r\n\r\n" + body << false << AllDefault();
     QTest::newRow("CR CR LF after the header") << "Halls of fame\r\r\n" + body << false << AllDefault();
     QTest::newRow("garbled time") << SampleWith(2, 3, true, "2O3") << false << TExpected().Broken(2, {3}).Text();
     QTest::newRow("empty time") << SampleWith(4, 1, true, "") << false << TExpected().Broken(4, {1}).Text();
-    QTest::newRow("time with trailing blank") << SampleWith(9, 5, true, "905 ") << false
-                                              << TExpected().Broken(9, {5}).Text();
+    QTest::newRow("time with trailing blank")
+        << SampleWith(9, 5, true, "905 ") << false << TExpected().Broken(9, {5}).Text();
     QTest::newRow("time out of range") << SampleWith(5, 5, true, "2147483648") << false
                                        << TExpected().Broken(5, {5}).Text();
-    QTest::newRow("broken second place") << SampleWith(1, 2, true, "12x") << false
-                                         << TExpected().Broken(1, {2}).Text();
+    QTest::newRow("broken second place") << SampleWith(1, 2, true, "12x") << false << TExpected().Broken(1, {2}).Text();
     QTest::newRow("two broken places") << SampleEdited({{6, 1, true, ""}, {6, 4, true, "x"}}) << false
                                        << TExpected().Broken(6, {1, 4}).Text();
-    QTest::newRow("every place broken") << SampleEdited({{3, 1, true, "a"}, {3, 2, true, "b"}, {3, 3, true, "c"},
-                                                         {3, 4, true, "d"}, {3, 5, true, "e"}})
+    QTest::newRow("every place broken") << SampleEdited(
+        {{3, 1, true, "a"}, {3, 2, true, "b"}, {3, 3, true, "c"}, {3, 4, true, "d"}, {3, 5, true, "e"}})
                                         << false << TExpected().Broken(3, {1, 2, 3, 4, 5}).Text();
-    QTest::newRow("time with blanks and sign") << SampleWith(6, 2, true, "  +62") << false
-                                               << TExpected().Set(6, 2, "N62", 62).Text();
+    QTest::newRow("time with blanks and sign")
+        << SampleWith(6, 2, true, "  +62") << false << TExpected().Set(6, 2, "N62", 62).Text();
     QTest::newRow("negative time") << SampleWith(6, 3, true, "-7") << false << TExpected().Set(6, 3, "N63", -7).Text();
     QTest::newRow("dollar hex time") << SampleWith(7, 1, true, "$10") << false
                                      << TExpected().Set(7, 1, "N71", 16).Text();
-    QTest::newRow("0x hex time") << SampleWith(7, 2, true, "0xff") << false
-                                 << TExpected().Set(7, 2, "N72", 255).Text();
-    QTest::newRow("hex time above the signed range") << SampleWith(7, 3, true, "$80000000") << false
-                                                     << TExpected().Broken(7, {3}).Text();
+    QTest::newRow("0x hex time") << SampleWith(7, 2, true, "0xff") << false << TExpected().Set(7, 2, "N72", 255).Text();
+    QTest::newRow("hex time above the signed range")
+        << SampleWith(7, 3, true, "$80000000") << false << TExpected().Broken(7, {3}).Text();
     // A line of any length reads, as far as the budget of the whole read goes;
     // the places the budget does not reach take the default entry.
     const qsizetype longLine = 100 * 1024, pastBudget = 2 * 1024 * 1024;
-    QTest::newRow("long time line of blanks") << SampleWith(8, 4, true, QByteArray(longLine, ' ') + "84")
-                                              << false << TExpected().Set(8, 4, "N84", 84).Text();
-    QTest::newRow("long time line of zeros") << SampleWith(8, 4, true, QByteArray(longLine, '0')) << false
-                                             << TExpected().Set(8, 4, "N84", 0).Text();
+    QTest::newRow("long time line of blanks")
+        << SampleWith(8, 4, true, QByteArray(longLine, ' ') + "84") << false << TExpected().Set(8, 4, "N84", 84).Text();
+    QTest::newRow("long time line of zeros")
+        << SampleWith(8, 4, true, QByteArray(longLine, '0')) << false << TExpected().Set(8, 4, "N84", 0).Text();
     QTest::newRow("long name line") << SampleWith(3, 2, false, QByteArray(longLine, 'n')) << false
                                     << TExpected().Set(3, 2, std::string(255, 'n'), 302).Text();
-    QTest::newRow("long name lines in every level")
-        << SampleEdited({{1, 5, false, QByteArray(longLine, 'a')}, {5, 1, false, QByteArray(longLine, 'b')},
-                         {9, 5, false, QByteArray(longLine, 'c')}})
-        << false
-        << TExpected()
-               .Set(1, 5, std::string(255, 'a'), 105)
-               .Set(5, 1, std::string(255, 'b'), 501)
-               .Set(9, 5, std::string(255, 'c'), 905)
-               .Text();
-    QTest::newRow("time line past the budget") << SampleWith(8, 4, true, QByteArray(pastBudget, ' ') + "84")
-                                               << false << TExpected().DefaultFrom(8, 4).Text();
-    QTest::newRow("name line past the budget") << SampleWith(3, 2, false, QByteArray(pastBudget, 'n')) << false
-                                               << TExpected().DefaultFrom(3, 2).Text();
+    QTest::newRow("long name lines in every level") << SampleEdited({{1, 5, false, QByteArray(longLine, 'a')},
+                                                                     {5, 1, false, QByteArray(longLine, 'b')},
+                                                                     {9, 5, false, QByteArray(longLine, 'c')}})
+                                                    << false
+                                                    << TExpected()
+                                                           .Set(1, 5, std::string(255, 'a'), 105)
+                                                           .Set(5, 1, std::string(255, 'b'), 501)
+                                                           .Set(9, 5, std::string(255, 'c'), 905)
+                                                           .Text();
+    QTest::newRow("time line past the budget")
+        << SampleWith(8, 4, true, QByteArray(pastBudget, ' ') + "84") << false << TExpected().DefaultFrom(8, 4).Text();
+    QTest::newRow("name line past the budget")
+        << SampleWith(3, 2, false, QByteArray(pastBudget, 'n')) << false << TExpected().DefaultFrom(3, 2).Text();
     QTest::newRow("empty name") << SampleWith(1, 1, false, "") << false << TExpected().Set(1, 1, "", 101).Text();
     QTest::newRow("name with LF") << SampleWith(1, 2, false, "Bo\nb") << false
                                   << TExpected().Set(1, 2, "Bo\nb", 102).Text();
-    QTest::newRow("name starting with LF") << SampleWith(1, 3, false, "\nBob") << false
-                                           << TExpected().Set(1, 3, "\nBob", 103).Text();
+    QTest::newRow("name starting with LF")
+        << SampleWith(1, 3, false, "\nBob") << false << TExpected().Set(1, 3, "\nBob", 103).Text();
     // Found by the fuzzer: a name that starts with a byte-order mark keeps it.
-    QTest::newRow("name starting with a byte-order mark")
-        << SampleWith(2, 2, false, "\xEF\xBB\xBF" "Bob") << false
-        << TExpected().Set(2, 2, "\xEF\xBB\xBF" "Bob", 202).Text();
-    QTest::newRow("name that is a header") << SampleWith(1, 4, false, "Halls of fame") << false
-                                           << TExpected().Set(1, 4, "Halls of fame", 104).Text();
+    QTest::newRow("name starting with a byte-order mark") << SampleWith(2, 2, false,
+                                                                        "\xEF\xBB\xBF"
+                                                                        "Bob")
+                                                          << false
+                                                          << TExpected()
+                                                                 .Set(2, 2,
+                                                                      "\xEF\xBB\xBF"
+                                                                      "Bob",
+                                                                      202)
+                                                                 .Text();
+    QTest::newRow("name that is a header")
+        << SampleWith(1, 4, false, "Halls of fame") << false << TExpected().Set(1, 4, "Halls of fame", 104).Text();
 }
 
 void TestHalls::load()
@@ -726,8 +739,8 @@ void TestHalls::longName_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("name");
     QTest::newRow("300 characters") << QByteArray(300, 'q') << QByteArray(255, 'q');
-    QTest::newRow("300 bytes of two-byte characters") << QByteArray("\xC3\xA9").repeated(150)
-                                                      << QByteArray("\xC3\xA9").repeated(127);
+    QTest::newRow("300 bytes of two-byte characters")
+        << QByteArray("\xC3\xA9").repeated(150) << QByteArray("\xC3\xA9").repeated(127);
     QTest::newRow("the line limit") << QByteArray(64 * 1024, 'm') << QByteArray(255, 'm');
 }
 
@@ -851,7 +864,8 @@ TLeftInPlace LeftInPlace(const QString& path)
     const QFileInfo info(path);
     if (info.isDir())
         return lpFolder;
-    if (info.isFile() && ReadBytes(path.toStdString()) == SampleFile() && !info.permissions().testFlag(QFile::WriteOwner))
+    if (info.isFile() && ReadBytes(path.toStdString()) == SampleFile()
+        && !info.permissions().testFlag(QFile::WriteOwner))
         return lpSampleReadOnly;
     return lpNothing;
 }
@@ -863,12 +877,14 @@ void TestHalls::writeFailure_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<TLeftInPlace>("left");
     QTest::addColumn<QStringList>("stray");
-    QTest::newRow("read-only file") << sbReadOnlyFile << "Halls.dat" << "read-only" << lpSampleReadOnly
-                                    << QStringList();
-    QTest::newRow("target is a folder") << sbFolder << "Halls.dat" << "folder" << lpFolder << QStringList();
-    QTest::newRow("parent missing") << sbMissingParent << "missing/Halls.dat" << "" << lpNothing << QStringList();
-    QTest::newRow("parent is a file") << sbFileParent << "plain/Halls.dat" << "" << lpNothing
-                                      << QStringList{"plain"};
+    QTest::newRow("read-only file") << sbReadOnlyFile << "Halls.dat"
+                                    << "read-only" << lpSampleReadOnly << QStringList();
+    QTest::newRow("target is a folder") << sbFolder << "Halls.dat"
+                                        << "folder" << lpFolder << QStringList();
+    QTest::newRow("parent missing") << sbMissingParent << "missing/Halls.dat"
+                                    << "" << lpNothing << QStringList();
+    QTest::newRow("parent is a file") << sbFileParent << "plain/Halls.dat"
+                                      << "" << lpNothing << QStringList{"plain"};
 }
 
 void TestHalls::writeFailure()
@@ -959,7 +975,7 @@ void TestHalls::fileModeKept()
     THalls halls(File());
     FillSample(halls);
     halls.WriteHall();
-    struct stat info{};
+    struct stat info = {};
     QVERIFY(::stat(File().c_str(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t{0640});
     QCOMPARE(ReadBytes(File()), SampleFile());
@@ -1015,13 +1031,12 @@ void TestHalls::damagedFileKept_data()
     QTest::addColumn<int>("setup");
     QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
     QTest::addColumn<bool>("keptIsLink");
-    QTest::addColumn<QByteArray>("notes"); // the file a link led to
-    QTest::addColumn<QString>("copy");     // the name it is kept as
+    QTest::addColumn<QByteArray>("notes");  // the file a link led to
+    QTest::addColumn<QString>("copy");      // the name it is kept as
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
-    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray()
-                                         << "Halls.dat.damaged";
-    QTest::newRow("link renamed, not what it leads to") << int(dsLink) << QByteArray("corrupted") << true
-                                                        << QByteArray("corrupted") << "Halls.dat.damaged";
+    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray() << "Halls.dat.damaged";
+    QTest::newRow("link renamed, not what it leads to")
+        << int(dsLink) << QByteArray("corrupted") << true << QByteArray("corrupted") << "Halls.dat.damaged";
     QTest::newRow("folder in the way") << int(dsFolderInTheWay) << QByteArray("damaged") << false << QByteArray()
                                        << "Halls.dat.damaged.1";
     QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << QByteArray("damaged") << false << QByteArray()
@@ -1187,15 +1202,20 @@ void TestHalls::hallNameText_data()
     QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QString::fromUtf16(u"Zoë €");
     QTest::newRow("UTF-8 four bytes") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf16(u"\U0001F600");
     QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUtf16(u"\U0010FFFF");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "A") << QString(QChar(0xFEFF)) + u'A';
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF"
+                                                        "A")
+                                          << QString(QChar(0xFEFF)) + u'A';
     QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QString(QChar(0xFEFF));
-    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "B")
+    QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                        "B")
                                           << QString(2, QChar(0xFEFF)) + u'B';
-    QTest::newRow("Windows-1252 letter") << QByteArray("Ren\xE9" "e") << QString::fromUtf16(u"Renée");
+    QTest::newRow("Windows-1252 letter") << QByteArray("Ren\xE9"
+                                                       "e")
+                                         << QString::fromUtf16(u"Renée");
     QTest::newRow("Windows-1252 euro and Y diaeresis") << QByteArray("\x80\x9F") << QString::fromUtf16(u"€Ÿ");
     QTest::newRow("Windows-1252 quotes and dashes") << QByteArray("\x93x\x94\x96\x97") << QString::fromUtf16(u"“x”–—");
-    QTest::newRow("undefined byte keeps its C1 code") << QByteArray("\x81\x8D\x8F\x90\x9D")
-                                                      << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
+    QTest::newRow("undefined byte keeps its C1 code")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D");
     QTest::newRow("Latin-1 range") << QByteArray("\xA0\xFF") << QString::fromUtf16(u"\u00A0ÿ");
     QTest::newRow("UTF-8 and an 8-bit byte") << QByteArray("\xC3\xA9\xE9") << QString::fromUtf16(u"Ã©é");
     QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString::fromUtf16(u"À¯");
@@ -1296,7 +1316,8 @@ void TestHalls::heldLock_data()
         THeldAction Action;
         const char* Name;
         bool ReadOnly;
-    } actions[] = {{haLoad, "load", true}, {haRank, "rank", true}, {haEnter, "enter", false}, {haClear, "clear", false}};
+    } actions[] = {
+        {haLoad, "load", true}, {haRank, "rank", true}, {haEnter, "enter", false}, {haClear, "clear", false}};
     for (const auto& action : actions)
         for (const bool folder : {false, true})
             for (const THeldLock::TMode mode : {THeldLock::lmShared, THeldLock::lmExclusive})

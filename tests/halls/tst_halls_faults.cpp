@@ -47,7 +47,7 @@ enum TSwap { swFile, swPipe, swLink };
 
 ino_t InodeOf(const std::filesystem::path& file)
 {
-    struct stat info{};
+    struct stat info = {};
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -203,8 +203,8 @@ void TestHallsFaults::save_data()
     QTest::newRow("reset, just enough") << int(spReplace) << int(wsCreateFame) << fresh << int(soReplaced);
     // The reservation that fails has made the file longer first.
     QTest::newRow("in place, reset, disk full") << int(spInPlace) << int(wsCreateFame) << 0 << int(soFails);
-    QTest::newRow("in place, reset, one byte short") << int(spInPlace) << int(wsCreateFame) << growth - 1
-                                                     << int(soFails);
+    QTest::newRow("in place, reset, one byte short")
+        << int(spInPlace) << int(wsCreateFame) << growth - 1 << int(soFails);
     QTest::newRow("in place, reset, just enough") << int(spInPlace) << int(wsCreateFame) << growth << int(soInPlace);
     QTest::newRow("in place, shorter, disk full") << int(spInPlace) << int(wsWriteHall) << 0 << int(soInPlace);
 }
@@ -260,14 +260,14 @@ void TestHallsFaults::unclearFailure_data()
     QTest::newRow("sync, in place, growing") << int(spInPlace) << int(ufSync) << int(wsCreateFame) << 0L;
     QTest::newRow("sync, in place, shrinking") << int(spInPlace) << int(ufSync) << int(wsWriteHall) << 0L;
     QTest::newRow("short write, replaced") << int(spReplace) << int(ufShortWrite) << int(wsCreateFame) << 100L;
-    QTest::newRow("short write, in place, nothing written") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame)
-                                                            << 0L;
+    QTest::newRow("short write, in place, nothing written")
+        << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << 0L;
     QTest::newRow("short write, in place, one byte") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << 1L;
     QTest::newRow("short write, in place, growing") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << 300L;
-    QTest::newRow("short write, in place, one byte short") << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame)
-                                                           << fresh - 1;
-    QTest::newRow("short write, in place, shrinking") << int(spInPlace) << int(ufShortWrite) << int(wsWriteHall)
-                                                      << 300L;
+    QTest::newRow("short write, in place, one byte short")
+        << int(spInPlace) << int(ufShortWrite) << int(wsCreateFame) << fresh - 1;
+    QTest::newRow("short write, in place, shrinking")
+        << int(spInPlace) << int(ufShortWrite) << int(wsWriteHall) << 300L;
 }
 
 void TestHallsFaults::unclearFailure()
@@ -306,7 +306,8 @@ void TestHallsFaults::swappedBeforeOpen_data()
     QTest::addColumn<QString>("reason");
     for (const auto& [savePath, pathName] : {std::pair{spReplace, "replaced"}, std::pair{spInPlace, "in place"}}) {
         const QString row = QString(pathName) + ", %1";
-        QTest::newRow(qPrintable(row.arg("another file"))) << int(savePath) << int(swFile) << "replaced by another file";
+        QTest::newRow(qPrintable(row.arg("another file")))
+            << int(savePath) << int(swFile) << "replaced by another file";
         QTest::newRow(qPrintable(row.arg("a pipe"))) << int(savePath) << int(swPipe) << "replaced by another file";
         QTest::newRow(qPrintable(row.arg("a link"))) << int(savePath) << int(swLink) << "replaced by a link";
     }
@@ -397,8 +398,7 @@ void TestHallsFaults::readError()
         QFAIL("the read did not fail");
     } catch (const THallsError& error) {
         const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains("Input/output error") && message.contains(FDir->filePath("Halls.dat")),
-                 error.what());
+        QVERIFY2(message.contains("Input/output error") && message.contains(FDir->filePath("Halls.dat")), error.what());
     }
     FDisk.ReadErrorsIn("");
     QCOMPARE(changes, 0);
@@ -477,7 +477,8 @@ void TestHallsFaults::sparseFileReadsLittle()
     THalls halls(File());
     FDisk.TraceIn(Folder().constData());
     halls.Load({});
-    QVERIFY2(FDisk.TraceBytesRead() <= qint64(TLineReader::DefaultBudget) + 1, qPrintable(QString::number(FDisk.TraceBytesRead())));
+    QVERIFY2(FDisk.TraceBytesRead() <= qint64(TLineReader::DefaultBudget) + 1,
+             qPrintable(QString::number(FDisk.TraceBytesRead())));
     QCOMPARE(TableText(halls), TableText(THalls("")));
 }
 

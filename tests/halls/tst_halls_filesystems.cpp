@@ -23,7 +23,7 @@ enum TFileSystem {
 
 ino_t InodeOf(const QString& file)
 {
-    struct stat info{};
+    struct stat info = {};
     return ::stat(file.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -87,12 +87,11 @@ void TestHallsFilesystems::save_data()
     QTest::newRow("ext3, replaced") << int(fsExt3) << false << sample << QByteArray("Ext") << false << "";
     QTest::newRow("ext3, in place, growing") << int(fsExt3) << true << sample << QByteArray("Ext3fs") << true << "";
     QTest::newRow("ext3, in place, shrinking") << int(fsExt3) << true << fresh << QByteArray("Ext") << true << "";
-    QTest::newRow("full tmpfs, fits in place") << int(fsFullTmpfs) << false << fresh << QByteArray("Tmp") << true
-                                               << "";
-    QTest::newRow("full tmpfs, growing within the old room") << int(fsFullTmpfs) << false << sample
-                                                             << QByteArray("Tmpfs1") << true << "";
-    QTest::newRow("full tmpfs, no room even in place") << int(fsFullTmpfs) << false << sample << wide << true
-                                                       << "No space left on device";
+    QTest::newRow("full tmpfs, fits in place") << int(fsFullTmpfs) << false << fresh << QByteArray("Tmp") << true << "";
+    QTest::newRow("full tmpfs, growing within the old room")
+        << int(fsFullTmpfs) << false << sample << QByteArray("Tmpfs1") << true << "";
+    QTest::newRow("full tmpfs, no room even in place")
+        << int(fsFullTmpfs) << false << sample << wide << true << "No space left on device";
     QTest::newRow("bind-mounted file") << int(fsBindMount) << false << sample << QByteArray("Bound") << true << "";
 }
 

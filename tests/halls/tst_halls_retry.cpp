@@ -88,7 +88,8 @@ void TestHallsRetry::Arm(TFault fault, const TFixture& fixture) const
 
 bool TestHallsRetry::Prepare(const TFixture& fixture, TSavePath path)
 {
-    return path == spReplaced || ::link(fixture.Halls.File().c_str(), fixture.Dir.filePath("Second.dat").toLocal8Bit()) == 0;
+    return path == spReplaced
+           || ::link(fixture.Halls.File().c_str(), fixture.Dir.filePath("Second.dat").toLocal8Bit()) == 0;
 }
 
 void TestHallsRetry::retryEntersOnce_data()

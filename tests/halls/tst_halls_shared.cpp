@@ -68,7 +68,7 @@ QMap<QByteArray, QByteArray> AttributesOf(const QString& file)
 
 struct stat StatOf(const QString& file)
 {
-    struct stat info{};
+    struct stat info = {};
     ::lstat(file.toLocal8Bit().constData(), &info);
     return info;
 }
@@ -120,18 +120,15 @@ void TestHallsShared::plantedLink_data()
     QTest::addColumn<int>("folderOwner");
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<bool>("followed");
-    QTest::newRow("another user's link in a shared folder") << false << int(oOther) << int(oPlayer) << 01777
-                                                            << false;
-    QTest::newRow("another user's link in a group-writable folder") << false << int(oOther) << int(oPlayer)
-                                                                    << 0775 << false;
-    QTest::newRow("another user's link in a folder only its owner writes") << false << int(oOther)
-                                                                           << int(oPlayer) << 0755 << true;
-    QTest::newRow("the player's own link in a shared folder") << false << int(oPlayer) << int(oOther) << 01777
-                                                              << true;
-    QTest::newRow("the folder owner's link in a shared folder") << false << int(oOther) << int(oOther) << 01777
-                                                                << true;
-    QTest::newRow("as nobody, another user's link in root's shared folder") << true << int(oThird) << int(oOther)
-                                                                            << 01777 << false;
+    QTest::newRow("another user's link in a shared folder") << false << int(oOther) << int(oPlayer) << 01777 << false;
+    QTest::newRow("another user's link in a group-writable folder")
+        << false << int(oOther) << int(oPlayer) << 0775 << false;
+    QTest::newRow("another user's link in a folder only its owner writes")
+        << false << int(oOther) << int(oPlayer) << 0755 << true;
+    QTest::newRow("the player's own link in a shared folder") << false << int(oPlayer) << int(oOther) << 01777 << true;
+    QTest::newRow("the folder owner's link in a shared folder") << false << int(oOther) << int(oOther) << 01777 << true;
+    QTest::newRow("as nobody, another user's link in root's shared folder")
+        << true << int(oThird) << int(oOther) << 01777 << false;
     QTest::newRow("as nobody, the player's own link") << true << int(oPlayer) << int(oOther) << 01777 << true;
 }
 

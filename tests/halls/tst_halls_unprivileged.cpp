@@ -89,7 +89,7 @@ void TestHallsUnprivileged::save()
         QVERIFY2(failure.contains(reason, Qt::CaseInsensitive), qPrintable(failure));
     }
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
-    struct stat info{};
+    struct stat info = {};
     QVERIFY(::stat(File().c_str(), &info) == 0);
     QCOMPARE(static_cast<int>(info.st_mode & 07777), fileMode);
 }
@@ -109,7 +109,7 @@ void TestHallsUnprivileged::savedWhereTheFolderAllows()
     QFETCH(bool, replaced);
     QVERIFY(WriteBytes(File(), SampleFile()));
     QVERIFY(::chmod(File().c_str(), 0640) == 0);
-    struct stat before{};
+    struct stat before = {};
     QVERIFY(::stat(File().c_str(), &before) == 0);
     QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), static_cast<mode_t>(folderMode)) == 0);
 
@@ -118,7 +118,7 @@ void TestHallsUnprivileged::savedWhereTheFolderAllows()
     halls.Load({});
     halls.CreateFame();
     QCOMPARE(ReadBytes(File()), FreshFile());
-    struct stat after{};
+    struct stat after = {};
     QVERIFY(::stat(File().c_str(), &after) == 0);
     QCOMPARE(after.st_ino != before.st_ino, replaced);
     QCOMPARE(after.st_mode & 07777, mode_t{0640});
@@ -142,7 +142,8 @@ void TestHallsUnprivileged::unreadableFile()
     const QString table = TableText(halls);
     int messages = 0;
     try {
-        Act(halls, TAction(action), [](THallTable&) { return true; }, [&](const std::string&) { ++messages; });
+        Act(
+            halls, TAction(action), [](THallTable&) { return true; }, [&](const std::string&) { ++messages; });
         QFAIL("the read did not fail");
     } catch (const THallsError& error) {
         const QString failure = QString::fromUtf8(error.what());

@@ -59,8 +59,7 @@ void TestRanking::rankPlace_data()
     QTest::newRow("fresh table, fast") << Fresh << 5 << 1;
     QTest::newRow("fresh table, at the default time") << Fresh << 9999 << 1;
     QTest::newRow("fresh table, beyond the default time") << Fresh << 10000 << 0;
-    QTest::newRow("largest time against largest entries")
-        << TTimes{1, 2, 3, 4, INT32_MAX} << INT32_MAX << 5;
+    QTest::newRow("largest time against largest entries") << TTimes{1, 2, 3, 4, INT32_MAX} << INT32_MAX << 5;
 }
 
 void TestRanking::rankPlace()
@@ -95,8 +94,8 @@ void TestRanking::insertion_data()
         << Ladder << 1 << 5 << TTimes{5, 10, 20, 30, 40} << TNames{"New", "P1", "P2", "P3", "P4"};
     QTest::newRow("fifth place replaces the old fifth")
         << Ladder << 5 << 50 << TTimes{10, 20, 30, 40, 50} << TNames{"P1", "P2", "P3", "P4", "New"};
-    QTest::newRow("fourth place")
-        << Ladder << 4 << 33 << TTimes{10, 20, 30, 33, 40} << TNames{"P1", "P2", "P3", "New", "P4"};
+    QTest::newRow("fourth place") << Ladder << 4 << 33 << TTimes{10, 20, 30, 33, 40}
+                                  << TNames{"P1", "P2", "P3", "New", "P4"};
 }
 
 void TestRanking::insertion()

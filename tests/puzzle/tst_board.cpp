@@ -74,17 +74,13 @@ void TestBoard::moveFlipsCross_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("3x3 centre flips five") << 3 << 3 << QList<QPoint>{{2, 2}} << "010/111/010";
-    QTest::newRow("4x4 corner flips seven")
-        << 4 << 4 << QList<QPoint>{{1, 1}} << "1111/1000/1000/1000";
-    QTest::newRow("same cell twice undoes itself")
-        << 4 << 4 << QList<QPoint>{{3, 2}, {3, 2}} << "0000/0000/0000/0000";
+    QTest::newRow("4x4 corner flips seven") << 4 << 4 << QList<QPoint>{{1, 1}} << "1111/1000/1000/1000";
+    QTest::newRow("same cell twice undoes itself") << 4 << 4 << QList<QPoint>{{3, 2}, {3, 2}} << "0000/0000/0000/0000";
     QTest::newRow("crossing moves cancel where they meet")
         << 3 << 5 << QList<QPoint>{{1, 1}, {3, 5}} << "110/101/101/101/011";
-    QTest::newRow("moves commute")
-        << 3 << 5 << QList<QPoint>{{3, 5}, {1, 1}} << "110/101/101/101/011";
-    QTest::newRow("20x20 far corner")
-        << 20 << 3 << QList<QPoint>{{20, 3}}
-        << "00000000000000000001/00000000000000000001/11111111111111111111";
+    QTest::newRow("moves commute") << 3 << 5 << QList<QPoint>{{3, 5}, {1, 1}} << "110/101/101/101/011";
+    QTest::newRow("20x20 far corner") << 20 << 3 << QList<QPoint>{{20, 3}}
+                                      << "00000000000000000001/00000000000000000001/11111111111111111111";
 }
 
 void TestBoard::moveFlipsCross()
@@ -149,8 +145,7 @@ void TestBoard::scramblingMovesSkipWinCheck()
     QCOMPARE(window.Enabled, timerAfter);
     QCOMPARE(game.BoardMode(), modeAfter);
     // Level 1 solved at 0 seconds, once for each win check that found it.
-    QCOMPARE(window.Rankings,
-             (std::vector<std::pair<int, std::int32_t>>(static_cast<std::size_t>(rankings), {1, 0})));
+    QCOMPARE(window.Rankings, (std::vector<std::pair<int, std::int32_t>>(static_cast<std::size_t>(rankings), {1, 0})));
 }
 
 // The boards a new game scrambles from fixed seeds, worked out by hand from
@@ -204,13 +199,10 @@ void TestBoard::generatorSequence_data()
     QTest::addColumn<QList<quint32>>("values");
     QTest::addColumn<quint32>("finalSeed");
     QTest::newRow("seed 0") << 0u << 100u << QList<quint32>{0, 3, 86, 20, 27, 67} << 2884733762u;
-    QTest::newRow("seed 12345") << 12345u << 20u << QList<quint32>{7, 5, 1, 11, 12, 6}
-                                << 1467157059u;
-    QTest::newRow("last millisecond of a day")
-        << 86399999u << 18u << QList<quint32>{13, 17, 6, 4} << 994124331u;
-    QTest::newRow("wraps modulo 2^32")
-        << 0xFFFFFFFFu << 0xFFFFFFFFu << QList<quint32>{4160191483u, 866343916u, 2231304097u}
-        << 2231304098u;
+    QTest::newRow("seed 12345") << 12345u << 20u << QList<quint32>{7, 5, 1, 11, 12, 6} << 1467157059u;
+    QTest::newRow("last millisecond of a day") << 86399999u << 18u << QList<quint32>{13, 17, 6, 4} << 994124331u;
+    QTest::newRow("wraps modulo 2^32") << 0xFFFFFFFFu << 0xFFFFFFFFu
+                                       << QList<quint32>{4160191483u, 866343916u, 2231304097u} << 2231304098u;
 }
 
 void TestBoard::generatorSequence()
@@ -320,8 +312,7 @@ void TestBoard::findCellScansTheFieldOnly()
 
     QCOMPARE(FindCell(buttons, &items[3][1], 5, 5), std::optional<TCellPos>(TCellPos{4, 2}));
     QCOMPARE(FindCell(buttons, &items[5][0], 5, 5), std::nullopt);
-    QCOMPARE(FindCell(buttons, &items[19][19], 20, 20),
-             std::optional<TCellPos>(TCellPos{20, 20}));
+    QCOMPARE(FindCell(buttons, &items[19][19], 20, 20), std::optional<TCellPos>(TCellPos{20, 20}));
 }
 
 void TestBoard::acceptedSizesGuardTheirCells_data()

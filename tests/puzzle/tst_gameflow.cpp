@@ -77,9 +77,8 @@ void TestGameFlow::newGameRunsItsStepsInOrder()
     window.Log.clear();
     game.NewGame1Click();
 
-    const std::vector<std::string> expected{
-        "wait cursor", "mode 2",   "timer off", "layout 5x5", "process",
-        "counter 0",   "timer on", "mode 1",    "normal cursor"};
+    const std::vector<std::string> expected{"wait cursor", "mode 2",   "timer off", "layout 5x5",   "process",
+                                            "counter 0",   "timer on", "mode 1",    "normal cursor"};
     QCOMPARE(window.Log, expected);
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
@@ -304,16 +303,26 @@ void TestGameFlow::levelTable_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << 1 << "&Super Easy  (3X3)" << "Super Easy  (3X3)";
-    QTest::newRow("2") << 2 << "&Easy   (4X4)" << "Easy   (4X4)";
-    QTest::newRow("3") << 3 << "&Medium   (5X5)" << "Medium   (5X5)";
-    QTest::newRow("4") << 4 << "&Hard  (6X6)" << "Hard  (6X6)";
-    QTest::newRow("5") << 5 << "&Very Hard   (7X7)" << "Very Hard   (7X7)";
-    QTest::newRow("6") << 6 << "S&uper HUMAN   (8X8)" << "Super HUMAN   (8X8)";
-    QTest::newRow("7") << 7 << "&Genius  (9X9)" << "Genius  (9X9)";
-    QTest::newRow("8") << 8 << "&Phenomen  (10X10)" << "Phenomen  (10X10)";
-    QTest::newRow("9") << 9 << "&Impossible  (18X11)" << "Impossible  (18X11)";
-    QTest::newRow("10") << 10 << "&Custom" << "Custom";
+    QTest::newRow("1") << 1 << "&Super Easy  (3X3)"
+                       << "Super Easy  (3X3)";
+    QTest::newRow("2") << 2 << "&Easy   (4X4)"
+                       << "Easy   (4X4)";
+    QTest::newRow("3") << 3 << "&Medium   (5X5)"
+                       << "Medium   (5X5)";
+    QTest::newRow("4") << 4 << "&Hard  (6X6)"
+                       << "Hard  (6X6)";
+    QTest::newRow("5") << 5 << "&Very Hard   (7X7)"
+                       << "Very Hard   (7X7)";
+    QTest::newRow("6") << 6 << "S&uper HUMAN   (8X8)"
+                       << "Super HUMAN   (8X8)";
+    QTest::newRow("7") << 7 << "&Genius  (9X9)"
+                       << "Genius  (9X9)";
+    QTest::newRow("8") << 8 << "&Phenomen  (10X10)"
+                       << "Phenomen  (10X10)";
+    QTest::newRow("9") << 9 << "&Impossible  (18X11)"
+                       << "Impossible  (18X11)";
+    QTest::newRow("10") << 10 << "&Custom"
+                        << "Custom";
 }
 
 void TestGameFlow::levelTable()

@@ -40,8 +40,7 @@ void TestScreenRefusal::refusal_data()
     }
     // Only the dialog knows the limits of 800 × 600.
     QTest::newRow("dialog: 800 x 600 takes 20 x 15") << aFieldSizeDialog << 800 << 600 << 20 << 15 << false;
-    QTest::newRow("dialog: 800 x 600 refuses a typed 21 columns")
-        << aFieldSizeDialog << 800 << 600 << 21 << 15 << true;
+    QTest::newRow("dialog: 800 x 600 refuses a typed 21 columns") << aFieldSizeDialog << 800 << 600 << 21 << 15 << true;
     QTest::newRow("dialog: 800 x 600 refuses 16 rows") << aFieldSizeDialog << 800 << 600 << 20 << 16 << true;
     QTest::newRow("new game: 800 x 600 takes 20 x 20") << aNewGame << 800 << 600 << 20 << 20 << false;
 }

@@ -32,8 +32,8 @@ bool Opaque(const QImage& image)
 
 bool Near(const QColor& a, const QColor& b, int tolerance)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 bool Yellow(const QColor& c)
@@ -72,7 +72,7 @@ bool Underlined(const QImage& image)
     return y >= 0;
 }
 
-} // namespace
+}  // namespace
 
 class TestArt : public QObject {
     Q_OBJECT

@@ -178,13 +178,36 @@ void TestAccessibility::buttons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("Play") << "main" << "SoftButt1" << "Play" << "Start a new game" << "";
-    QTest::newRow("field size Ok") << "Form3" << "SoftButt1" << "OK" << "Play on a board of this size" << "Alt+O";
-    QTest::newRow("congratulations Ok") << "WinForm" << "SoftButt1" << "OK" << "Enter your name in the hall of fame"
+    QTest::newRow("Play") << "main"
+                          << "SoftButt1"
+                          << "Play"
+                          << "Start a new game"
+                          << "";
+    QTest::newRow("field size Ok") << "Form3"
+                                   << "SoftButt1"
+                                   << "OK"
+                                   << "Play on a board of this size"
+                                   << "Alt+O";
+    QTest::newRow("congratulations Ok") << "WinForm"
+                                        << "SoftButt1"
+                                        << "OK"
+                                        << "Enter your name in the hall of fame"
                                         << "Alt+O";
-    QTest::newRow("viewer Ok") << "Form4" << "SoftButt1" << "OK" << "Close the hall of fame" << "Alt+O";
-    QTest::newRow("viewer Clear") << "Form4" << "SoftButt2" << "Clear" << "Clear the whole hall of fame" << "Alt+C";
-    QTest::newRow("about box Ok") << "AboutBox" << "SoftButt1" << "OK" << "Close the about box" << "Alt+O";
+    QTest::newRow("viewer Ok") << "Form4"
+                               << "SoftButt1"
+                               << "OK"
+                               << "Close the hall of fame"
+                               << "Alt+O";
+    QTest::newRow("viewer Clear") << "Form4"
+                                  << "SoftButt2"
+                                  << "Clear"
+                                  << "Clear the whole hall of fame"
+                                  << "Alt+C";
+    QTest::newRow("about box Ok") << "AboutBox"
+                                  << "SoftButt1"
+                                  << "OK"
+                                  << "Close the about box"
+                                  << "Alt+O";
 }
 
 void TestAccessibility::buttons()

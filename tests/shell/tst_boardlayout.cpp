@@ -69,8 +69,7 @@ void TestBoardLayout::newGamePos_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QPoint>("pos");
     QTest::newRow("4x4 on 1024x768") << QSize(1024, 768) << QSize(147, 210) << QPoint(438, 266);
-    QTest::newRow("20x20: 166.5 to even 166, top negative")
-        << QSize(1024, 768) << QSize(691, 754) << QPoint(166, -6);
+    QTest::newRow("20x20: 166.5 to even 166, top negative") << QSize(1024, 768) << QSize(691, 754) << QPoint(166, -6);
     QTest::newRow("3x3: 455.5 to even 456") << QSize(1024, 768) << QSize(113, 176) << QPoint(456, 283);
     QTest::newRow("4x4 on 800x800") << QSize(800, 800) << QSize(147, 210) << QPoint(326, 282);
     QTest::newRow("20x20 on 800x800") << QSize(800, 800) << QSize(691, 754) << QPoint(54, 10);
@@ -99,10 +98,8 @@ void TestBoardLayout::firstShowPos_data()
     QTest::newRow("4x4 on 1024x768: half dropped, no lift")
         << QRect(0, 0, 1024, 768) << QSize(147, 210) << QPoint(438, 279);
     QTest::newRow("3x3: 455.5 dropped to 455") << QRect(0, 0, 1024, 768) << QSize(113, 176) << QPoint(455, 296);
-    QTest::newRow("larger than the desktop stays at 0")
-        << QRect(0, 0, 640, 480) << QSize(691, 754) << QPoint(0, 0);
-    QTest::newRow("two screens side by side")
-        << QRect(0, 0, 2304, 1024) << QSize(147, 210) << QPoint(1078, 407);
+    QTest::newRow("larger than the desktop stays at 0") << QRect(0, 0, 640, 480) << QSize(691, 754) << QPoint(0, 0);
+    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << QSize(147, 210) << QPoint(1078, 407);
     QTest::newRow("desktop starting left of the primary screen")
         << QRect(-1280, 0, 2304, 1024) << QSize(147, 210) << QPoint(-202, 407);
 }

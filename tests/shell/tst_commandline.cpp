@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace {
 
 constexpr int WaitMs = 20000;

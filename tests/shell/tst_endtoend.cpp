@@ -29,9 +29,8 @@ TXServer::TState ServerState = TXServer::xsNotInstalled;
 
 int VisibleWindowsOf(qint64 pid)
 {
-    const TToolResult result =
-        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(pid), QStringLiteral("")});
+    const TToolResult result = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--pid"), QString::number(pid), QStringLiteral("")});
     return int(result.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 

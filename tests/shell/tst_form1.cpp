@@ -220,17 +220,21 @@ void TestForm1::components_data()
         QCOMPARE(Child<TCounter>(form, "Counter1")->NumDigits(), 4);
         QCOMPARE(Child<TCounter>(form, "Counter1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
     });
-    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25) << TFormAction([](TForm1& form) {
-        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
-        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->iconSize(), QSize(32, 22));
-        QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
-        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
-    });
-    QTest::newRow("board panel") << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
-        QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window), QColor(0, 128, 192));
-        QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
-        QVERIFY(Child<TSoftPann>(form, "SoftPann1")->autoFillBackground());
-    });
+    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25)
+                                 << TFormAction([](TForm1& form) {
+                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->parentWidget(),
+                                                 Child<TSoftPann>(form, "SoftPann2"));
+                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->iconSize(), QSize(32, 22));
+                                        QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
+                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
+                                    });
+    QTest::newRow("board panel")
+        << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
+               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window), QColor(0, 128, 192));
+               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window).rgb() & 0xffffff,
+                        0x0080c0u);
+               QVERIFY(Child<TSoftPann>(form, "SoftPann1")->autoFillBackground());
+           });
 }
 
 void TestForm1::components()
@@ -395,25 +399,44 @@ void TestForm1::menu_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("checkable");
-    QTest::newRow("Game1") << "Game1" << "&Game" << QKeySequence() << false;
-    QTest::newRow("NewGame1") << "NewGame1" << "&New Game" << QKeySequence(Qt::Key_F2) << false;
-    QTest::newRow("DifficultyLevel1") << "DifficultyLevel1" << "&Difficulty Level" << QKeySequence() << false;
-    QTest::newRow("D1") << "D1" << "&Super Easy  (3X3)" << QKeySequence() << true;
-    QTest::newRow("D2") << "D2" << "&Easy   (4X4)" << QKeySequence() << true;
-    QTest::newRow("D3") << "D3" << "&Medium   (5X5)" << QKeySequence() << true;
-    QTest::newRow("D4") << "D4" << "&Hard  (6X6)" << QKeySequence() << true;
-    QTest::newRow("D5") << "D5" << "&Very Hard   (7X7)" << QKeySequence() << true;
-    QTest::newRow("D6") << "D6" << "S&uper HUMAN   (8X8)" << QKeySequence() << true;
-    QTest::newRow("D7") << "D7" << "&Genius  (9X9)" << QKeySequence() << true;
-    QTest::newRow("D8") << "D8" << "&Phenomen  (10X10)" << QKeySequence() << true;
-    QTest::newRow("D9") << "D9" << "&Impossible  (18X11)" << QKeySequence() << true;
-    QTest::newRow("D10") << "D10" << "&Custom" << QKeySequence() << true;
-    QTest::newRow("Halloffame1") << "Halloffame1" << "&Hall Of Fame" << QKeySequence() << false;
-    QTest::newRow("Exit1") << "Exit1" << "&Exit" << QKeySequence() << false;
-    QTest::newRow("N3") << "N3" << "&?" << QKeySequence() << false;
-    QTest::newRow("About1") << "About1" << "&About" << QKeySequence() << false;
-    QTest::newRow("GameRures1") << "GameRures1" << "Game &Rules" << QKeySequence() << false;
-    QTest::newRow("Index1") << "Index1" << "&Contents" << QKeySequence() << false;
+    QTest::newRow("Game1") << "Game1"
+                           << "&Game" << QKeySequence() << false;
+    QTest::newRow("NewGame1") << "NewGame1"
+                              << "&New Game" << QKeySequence(Qt::Key_F2) << false;
+    QTest::newRow("DifficultyLevel1") << "DifficultyLevel1"
+                                      << "&Difficulty Level" << QKeySequence() << false;
+    QTest::newRow("D1") << "D1"
+                        << "&Super Easy  (3X3)" << QKeySequence() << true;
+    QTest::newRow("D2") << "D2"
+                        << "&Easy   (4X4)" << QKeySequence() << true;
+    QTest::newRow("D3") << "D3"
+                        << "&Medium   (5X5)" << QKeySequence() << true;
+    QTest::newRow("D4") << "D4"
+                        << "&Hard  (6X6)" << QKeySequence() << true;
+    QTest::newRow("D5") << "D5"
+                        << "&Very Hard   (7X7)" << QKeySequence() << true;
+    QTest::newRow("D6") << "D6"
+                        << "S&uper HUMAN   (8X8)" << QKeySequence() << true;
+    QTest::newRow("D7") << "D7"
+                        << "&Genius  (9X9)" << QKeySequence() << true;
+    QTest::newRow("D8") << "D8"
+                        << "&Phenomen  (10X10)" << QKeySequence() << true;
+    QTest::newRow("D9") << "D9"
+                        << "&Impossible  (18X11)" << QKeySequence() << true;
+    QTest::newRow("D10") << "D10"
+                         << "&Custom" << QKeySequence() << true;
+    QTest::newRow("Halloffame1") << "Halloffame1"
+                                 << "&Hall Of Fame" << QKeySequence() << false;
+    QTest::newRow("Exit1") << "Exit1"
+                           << "&Exit" << QKeySequence() << false;
+    QTest::newRow("N3") << "N3"
+                        << "&?" << QKeySequence() << false;
+    QTest::newRow("About1") << "About1"
+                            << "&About" << QKeySequence() << false;
+    QTest::newRow("GameRures1") << "GameRures1"
+                                << "Game &Rules" << QKeySequence() << false;
+    QTest::newRow("Index1") << "Index1"
+                            << "&Contents" << QKeySequence() << false;
 }
 
 void TestForm1::menu()
@@ -486,9 +509,8 @@ void TestForm1::newGameStarters_data()
 {
     QTest::addColumn<TFormAction>("start");
     QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
-    QTest::newRow("Play button") << TFormAction([](TForm1& form) {
-        QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton);
-    });
+    QTest::newRow("Play button") << TFormAction(
+        [](TForm1& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); });
     QTest::newRow("menu item") << TFormAction([](TForm1& form) { Child<QAction>(form, "NewGame1")->trigger(); });
 }
 
@@ -609,9 +631,8 @@ void TestForm1::nestedNewGamesEndPlaying()
     // another waits for events runs inside it. All end in a playing game.
     TFormFixture form;
     for (int i = 0; i < 30; ++i)
-        QMetaObject::invokeMethod(form.Form(), [&form, i] {
-            form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            form.Form(), [&form, i] { form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger(); }, Qt::QueuedConnection);
     form.Game().NewGame1Click();
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());

@@ -131,11 +131,16 @@ void TestForm3::components_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("GroupBox2") << "GroupBox2" << "SoftPann1" << QRect(8, 8, 113, 121);
-    QTest::newRow("SpinEdit1") << "SpinEdit1" << "GroupBox2" << QRect(8, 32, 89, 22);
-    QTest::newRow("Bevel1") << "Bevel1" << "GroupBox2" << QRect(0, 64, 113, 2);
-    QTest::newRow("SpinEdit2") << "SpinEdit2" << "GroupBox2" << QRect(8, 88, 89, 22);
-    QTest::newRow("SoftButt1") << "SoftButt1" << "SoftPann1" << QRect(24, 136, 81, 33);
+    QTest::newRow("GroupBox2") << "GroupBox2"
+                               << "SoftPann1" << QRect(8, 8, 113, 121);
+    QTest::newRow("SpinEdit1") << "SpinEdit1"
+                               << "GroupBox2" << QRect(8, 32, 89, 22);
+    QTest::newRow("Bevel1") << "Bevel1"
+                            << "GroupBox2" << QRect(0, 64, 113, 2);
+    QTest::newRow("SpinEdit2") << "SpinEdit2"
+                               << "GroupBox2" << QRect(8, 88, 89, 22);
+    QTest::newRow("SoftButt1") << "SoftButt1"
+                               << "SoftPann1" << QRect(24, 136, 81, 33);
 }
 
 void TestForm3::components()
@@ -159,8 +164,10 @@ void TestForm3::textsFit_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("place");
 
-    QTest::newRow("Label1") << "Label1" << "Field Width" << QPoint(8, 16);
-    QTest::newRow("Label2") << "Label2" << "Field Height" << QPoint(8, 72);
+    QTest::newRow("Label1") << "Label1"
+                            << "Field Width" << QPoint(8, 16);
+    QTest::newRow("Label2") << "Label2"
+                            << "Field Height" << QPoint(8, 72);
 }
 
 void TestForm3::textsFit()
@@ -240,8 +247,8 @@ void TestForm3::placedOnceOnTheDesktop()
 
 void TestForm3::okOnThisScreen_data()
 {
-    QTest::addColumn<QString>("other");     // typed first, then the focus moves on
-    QTest::addColumn<QString>("focused");   // typed last: the focus is still in it at Ok
+    QTest::addColumn<QString>("other");    // typed first, then the focus moves on
+    QTest::addColumn<QString>("focused");  // typed last: the focus is still in it at Ok
     QTest::addColumn<bool>("focusOnWidth");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QSize>("stored");

@@ -46,12 +46,18 @@ void TestHelpWindow::contexts_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("contents") << int(hcContents) << "contents.html" << "Marvolet Help";
-    QTest::newRow("rules") << int(hcRules) << "rules.html" << "Game Rules";
-    QTest::newRow("playing") << int(hcPlaying) << "playing.html" << "How to Play";
-    QTest::newRow("levels") << int(hcLevels) << "levels.html" << "Difficulty Levels";
-    QTest::newRow("hall of fame") << int(hcHallOfFame) << "halloffame.html" << "Hall Of Fame";
-    QTest::newRow("keyboard") << int(hcKeyboard) << "keyboard.html" << "Keyboard";
+    QTest::newRow("contents") << int(hcContents) << "contents.html"
+                              << "Marvolet Help";
+    QTest::newRow("rules") << int(hcRules) << "rules.html"
+                           << "Game Rules";
+    QTest::newRow("playing") << int(hcPlaying) << "playing.html"
+                             << "How to Play";
+    QTest::newRow("levels") << int(hcLevels) << "levels.html"
+                            << "Difficulty Levels";
+    QTest::newRow("hall of fame") << int(hcHallOfFame) << "halloffame.html"
+                                  << "Hall Of Fame";
+    QTest::newRow("keyboard") << int(hcKeyboard) << "keyboard.html"
+                              << "Keyboard";
 }
 
 void TestHelpWindow::contexts()
@@ -93,8 +99,7 @@ void TestHelpWindow::contentsLinksEveryTopic()
 {
     THelpWindow help;
     help.ShowContents();
-    const std::set<QString> expected{"rules.html", "playing.html", "levels.html", "halloffame.html",
-                                     "keyboard.html"};
+    const std::set<QString> expected{"rules.html", "playing.html", "levels.html", "halloffame.html", "keyboard.html"};
     QCOMPARE(Links(*Child<QTextBrowser>(help)), expected);
 }
 

@@ -22,8 +22,8 @@
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 #include "WindowManager.h"
-#include "Xdotool.h"
 #include "XServer.h"
+#include "Xdotool.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,8 +51,7 @@ bool Managed(QWidget& window)
 
 bool Keys(const QStringList& keys)
 {
-    return Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys)
-               .ExitCode
+    return Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys).ExitCode
            == 0;
 }
 
@@ -147,8 +146,8 @@ void TestKeyboardX11::wholeRankedGame()
     bool managed = false, sent = false, handled = false, open = false, closed = false;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
-        sent = Type(QStringLiteral("Keys")) && Keys({QStringLiteral("Return"), QStringLiteral("KP_Enter"),
-                                                     QStringLiteral("Escape")})
+        sent = Type(QStringLiteral("Keys"))
+               && Keys({QStringLiteral("Return"), QStringLiteral("KP_Enter"), QStringLiteral("Escape")})
                && Type(QStringLiteral("z"));
         const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
         handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Keysz"); }, WaitMs);
@@ -239,7 +238,8 @@ void TestKeyboardX11::viewerClearWithItsConfirmBox()
         if (shown->isVisible())
             shown->close();
     });
-    QVERIFY2(OpenMenuItem(*form, QStringLiteral("g"), {QStringLiteral("h")}), "the menu did not open from the keyboard");
+    QVERIFY2(OpenMenuItem(*form, QStringLiteral("g"), {QStringLiteral("h")}),
+             "the menu did not open from the keyboard");
     QTRY_VERIFY_WITH_TIMEOUT(answerer.Done(), WaitMs);
     QVERIFY2(managed, "the window manager did not frame and focus the viewer");
     QVERIFY2(refusedManaged, "the confirm box was not framed and focused");
@@ -305,7 +305,8 @@ void TestKeyboardX11::ringClearsAfterConfirmBox()
         if (shown->isVisible())
             shown->close();
     });
-    QVERIFY2(OpenMenuItem(*form, QStringLiteral("g"), {QStringLiteral("h")}), "the menu did not open from the keyboard");
+    QVERIFY2(OpenMenuItem(*form, QStringLiteral("g"), {QStringLiteral("h")}),
+             "the menu did not open from the keyboard");
     QTRY_VERIFY_WITH_TIMEOUT(answerer.Done(), WaitMs);
     QVERIFY2(managed, "the window manager did not frame and focus the viewer");
     QVERIFY2(hovered, "the pointer on Clear showed no focus ring");

@@ -87,10 +87,10 @@ void TestRankWin::rankedWin_data()
     QTest::addColumn<int>("place");
     QTest::addColumn<QStringList>("table");
 
-    QTest::newRow("ties the third")
-        << 1 << 30 << 3 << QStringList{"L1P1=10", "L1P2=20", "Dee=30", "L1P3=30", "L1P4=40"};
-    QTest::newRow("ties the fifth")
-        << 2 << 50 << 5 << QStringList{"L2P1=10", "L2P2=20", "L2P3=30", "L2P4=40", "Dee=50"};
+    QTest::newRow("ties the third") << 1 << 30 << 3
+                                    << QStringList{"L1P1=10", "L1P2=20", "Dee=30", "L1P3=30", "L1P4=40"};
+    QTest::newRow("ties the fifth") << 2 << 50 << 5
+                                    << QStringList{"L2P1=10", "L2P2=20", "L2P3=30", "L2P4=40", "Dee=50"};
     QTest::newRow("fastest on the largest board")
         << 9 << 3 << 1 << QStringList{"Dee=3", "L9P1=10", "L9P2=20", "L9P3=30", "L9P4=40"};
 }
@@ -170,14 +170,12 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("table");
     const TRetry ok = [](TWinForm& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); };
-    QTest::newRow("Ok again") << ok << int(mrOk)
-                              << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
+    QTest::newRow("Ok again") << ok << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("Ok with the name changed") << TRetry([ok](TWinForm& form) {
         QTest::keyClicks(Child<QLineEdit>(form, "Edit1"), "ey");
         ok(form);
     }) << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Haley=30", "L3P3=30", "L3P4=40"};
-    QTest::newRow("window closed") << TRetry([](TWinForm& form) { form.close(); }) << int(mrCancel)
-                                   << RankingSample(3);
+    QTest::newRow("window closed") << TRetry([](TWinForm& form) { form.close(); }) << int(mrCancel) << RankingSample(3);
 }
 
 void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
@@ -238,8 +236,7 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow_data()
     QTest::addColumn<int>("place");  // 0: no dialog
     QTest::addColumn<QStringList>("table");
     QTest::newRow("cleared: a slow time takes place 1")
-        << int(mwCleared) << 1
-        << QStringList{"Ivy=60", "Unknown=9999", "Unknown=9999", "Unknown=9999", "Unknown=9999"};
+        << int(mwCleared) << 1 << QStringList{"Ivy=60", "Unknown=9999", "Unknown=9999", "Unknown=9999", "Unknown=9999"};
     QTest::newRow("filled: a time that ranked at start earns nothing")
         << int(mwFilled) << 0 << QStringList{"F1=1", "F2=2", "F3=3", "F4=4", "F5=5"};
 }

@@ -34,7 +34,8 @@ const QString Binary = QStringLiteral(MARVOLET_BINARY);
 class TWeston {
 public:
     explicit TWeston(const QString& runtimeDir)
-        : FRuntimeDir(runtimeDir), FSocket(QStringLiteral("marvolet-test-%1").arg(::getpid()))
+        : FRuntimeDir(runtimeDir),
+          FSocket(QStringLiteral("marvolet-test-%1").arg(::getpid()))
     {
     }
 
@@ -42,12 +43,12 @@ public:
     {
         SetUp(FWeston);
         FWeston.SetOutputs(TChildProcess::otDiscard, TChildProcess::otDiscard);
-        return FWeston.Start(program, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                                       QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
-                                       QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
-                                       QStringLiteral("--no-config"), QStringLiteral("--debug"),
-                                       QStringLiteral("--logger-scopes=log,proto"),
-                                       QStringLiteral("--log=") + LogFile()})
+        return FWeston.Start(program,
+                             {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                              QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                              QStringLiteral("--socket=") + FSocket, QStringLiteral("--idle-time=0"),
+                              QStringLiteral("--no-config"), QStringLiteral("--debug"),
+                              QStringLiteral("--logger-scopes=log,proto"), QStringLiteral("--log=") + LogFile()})
                && FWeston.WaitFor([this] { return QFileInfo::exists(QDir(FRuntimeDir).filePath(FSocket)); }, 10000);
     }
 

@@ -144,15 +144,13 @@ void TestWindowManager::framesCentred_data()
     QTest::addColumn<TOpening>("opening");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<QRect>>("places");
-    QTest::newRow("main window, 4x4, on the desktop")
-        << oNothing << "^Marvolet$" << QList<QRect>{{440, 282, 143, 204}};
+    QTest::newRow("main window, 4x4, on the desktop") << oNothing << "^Marvolet$" << QList<QRect>{{440, 282, 143, 204}};
     QTest::newRow("main window after a new game: 440.5 to even 440, lifted by 13")
         << oNewGame << "^Marvolet$" << QList<QRect>{{440, 282, 143, 204}, {440, 269, 143, 204}};
     QTest::newRow("about box") << oAboutBox << "^About\\.\\.\\.$" << QList<QRect>{{401, 313, 221, 141}};
     QTest::newRow("field size dialog, on the desktop")
         << oFieldSize << "^Choose Field Size$" << QList<QRect>{{446, 283, 131, 201}};
-    QTest::newRow("Confirm box of the viewer's Clear")
-        << oConfirm << "^Confirm$" << QList<QRect>{{375, 331, 273, 105}};
+    QTest::newRow("Confirm box of the viewer's Clear") << oConfirm << "^Confirm$" << QList<QRect>{{375, 331, 273, 105}};
     QTest::newRow("congratulations dialog, its outer size kept")
         << oCongratulations << "^Congratulations!!!$" << QList<QRect>{{379, 282, 266, 204}};
     QTest::newRow("damaged-file message, before the main window")

@@ -51,28 +51,35 @@ void TestCodePointLimit::cutsWhatGoesIn_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("cursor");
 
-    QTest::newRow("typed to the limit") << "" << 0 << 0 << int(inTyped) << "abcde" << "abcde" << 5;
-    QTest::newRow("typed past the limit") << "" << 0 << 0 << int(inTyped) << "abcdefg" << "abcde" << 5;
-    QTest::newRow("typed into a full text") << "abcde" << 2 << 0 << int(inTyped) << "X" << "abcde" << 2;
+    QTest::newRow("typed to the limit") << "" << 0 << 0 << int(inTyped) << "abcde"
+                                        << "abcde" << 5;
+    QTest::newRow("typed past the limit") << "" << 0 << 0 << int(inTyped) << "abcdefg"
+                                          << "abcde" << 5;
+    QTest::newRow("typed into a full text") << "abcde" << 2 << 0 << int(inTyped) << "X"
+                                            << "abcde" << 2;
     QTest::newRow("emoji in the last place") << "abcd" << 4 << 0 << int(inTyped) << Emoji() << "abcd" + Emoji() << 6;
     QTest::newRow("emoji past the last place") << "abcde" << 5 << 0 << int(inTyped) << Emoji() << "abcde" << 5;
     QTest::newRow("emoji up to the limit") << "" << 0 << 0 << int(inTyped) << Emoji(7) << Emoji(5) << 10;
-    QTest::newRow("long paste") << "" << 0 << 0 << int(inPasted) << "abcdefgh" << "abcde" << 5;
-    QTest::newRow("paste in the middle keeps what follows")
-        << "ab" << 1 << 0 << int(inPasted) << "WXYZ" << "aWXYb" << 4;
+    QTest::newRow("long paste") << "" << 0 << 0 << int(inPasted) << "abcdefgh"
+                                << "abcde" << 5;
+    QTest::newRow("paste in the middle keeps what follows") << "ab" << 1 << 0 << int(inPasted) << "WXYZ"
+                                                            << "aWXYb" << 4;
     QTest::newRow("paste of emoji cut between pairs")
         << "abc" << 3 << 0 << int(inPasted) << Emoji(3) << "abc" + Emoji(2) << 7;
     QTest::newRow("paste after an emoji keeps it whole")
         << Emoji() << 2 << 0 << int(inPasted) << "abcdefg" << Emoji() + "abcd" << 6;
-    QTest::newRow("paste before an emoji keeps it whole")
-        << Emoji() << 0 << 0 << int(inPasted) << "abcdefg" << "abcd" + Emoji() << 4;
+    QTest::newRow("paste before an emoji keeps it whole") << Emoji() << 0 << 0 << int(inPasted) << "abcdefg"
+                                                          << "abcd" + Emoji() << 4;
     QTest::newRow("paste before an emoji whose first half it shares")
         << Emoji() << 0 << 0 << int(inPasted) << SameFirstHalf(5) << SameFirstHalf(4) + Emoji() << 8;
     QTest::newRow("paste over an emoji whose second half it shares")
         << "a" + SameSecondHalf() << 1 << 2 << int(inPasted) << Emoji(5) << "a" + Emoji(4) << 9;
-    QTest::newRow("paste over the whole text") << "abc" << 0 << 3 << int(inPasted) << "vwxyz12" << "vwxyz" << 5;
-    QTest::newRow("paste over a part") << "abcd" << 1 << 2 << int(inPasted) << "VWXYZ" << "aVWXd" << 4;
-    QTest::newRow("set by the program") << "ab" << 0 << 0 << int(inSet) << "abcdefgh" << "abcde" << 5;
+    QTest::newRow("paste over the whole text") << "abc" << 0 << 3 << int(inPasted) << "vwxyz12"
+                                               << "vwxyz" << 5;
+    QTest::newRow("paste over a part") << "abcd" << 1 << 2 << int(inPasted) << "VWXYZ"
+                                       << "aVWXd" << 4;
+    QTest::newRow("set by the program") << "ab" << 0 << 0 << int(inSet) << "abcdefgh"
+                                        << "abcde" << 5;
 }
 
 void TestCodePointLimit::cutsWhatGoesIn()

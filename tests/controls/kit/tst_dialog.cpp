@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 #include <functional>
 

@@ -54,8 +54,7 @@ protected:
 // _NET_REQUEST_FRAME_EXTENTS, where none does.
 class TSilentWindowManager {
 public:
-    explicit TSilentWindowManager(const QString& display)
-        : FDisplay(XOpenDisplay(display.toLocal8Bit().constData()))
+    explicit TSilentWindowManager(const QString& display) : FDisplay(XOpenDisplay(display.toLocal8Bit().constData()))
     {
         if (!FDisplay)
             return;
@@ -157,7 +156,8 @@ void TestFrameExtents::frameAsDrawn()
         QSKIP("openbox is not installed (Debian package openbox)");
     QVERIFY2(FWindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
 
-    const std::unique_ptr<QWidget> window = kind == wkDialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+    const std::unique_ptr<QWidget> window =
+        kind == wkDialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
     window->resize(150, 100);
     if (kind != wkResizable)
         window->setFixedSize(150, 100);

@@ -59,8 +59,7 @@ void TestPlacement::centreFrameOn_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("corner");
-    QTest::newRow("4x4 main window framed by openbox") << QRect(0, 0, 1024, 768) << QSize(143, 204)
-                                                       << QPoint(440, 282);
+    QTest::newRow("4x4 main window framed by openbox") << QRect(0, 0, 1024, 768) << QSize(143, 204) << QPoint(440, 282);
     QTest::newRow("halves dropped") << QRect(0, 0, 1024, 768) << QSize(221, 141) << QPoint(401, 313);
     QTest::newRow("second screen") << QRect(1024, 0, 1280, 1024) << QSize(266, 204) << QPoint(1531, 410);
     QTest::newRow("larger than the area") << QRect(0, 0, 640, 480) << QSize(700, 500) << QPoint(-30, -10);
@@ -104,9 +103,7 @@ void TestPlacement::firstShowingPlacesTheFrame()
     QVERIFY(frame.size() != window->size());
     QCOMPARE(ruledFor, std::optional<QSize>(frame.size()));
     QCOMPARE(frame.topLeft(), QPoint(100 + frame.width(), 50));
-    QCOMPARE(frame.size(), outerSize.isValid() ? outerSize
-                           : lateSized         ? QSize(234, 94)
-                                               : QSize(154, 104));
+    QCOMPARE(frame.size(), outerSize.isValid() ? outerSize : lateSized ? QSize(234, 94) : QSize(154, 104));
 }
 
 void TestPlacement::laterShowingsStayWhereTheyWere()

@@ -33,9 +33,8 @@ QList<QLabel*> BoxLabels(const QWidget& viewer, int level)
     if (!box)
         return {};
     QList<QLabel*> labels = box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
     return labels;
 }
 
@@ -276,8 +275,10 @@ void TestForm4::entryShownAtItsPlace_data()
     QTest::newRow("first of level 1") << 1 << 1 << QByteArray("Ann") << 3 << "1) Ann";
     QTest::newRow("last of level 9") << 9 << 5 << QByteArray("Zed") << 12345 << "5) Zed";
     QTest::newRow("UTF-8") << 5 << 3 << QByteArray("J\xc3\xbcrgen \xe2\x82\xac") << 40 << QStringLiteral("3) Jürgen €");
-    QTest::newRow("Windows-1252 of an older file") << 4 << 5 << QByteArray("Ren\xe9" "e \x80") << 41
-                                                   << QStringLiteral("5) Renée €");
+    QTest::newRow("Windows-1252 of an older file") << 4 << 5
+                                                   << QByteArray("Ren\xe9"
+                                                                 "e \x80")
+                                                   << 41 << QStringLiteral("5) Renée €");
     QTest::newRow("markup as typed") << 2 << 2 << QByteArray("<b>Bo</b>") << 0 << "2) <b>Bo</b>";
     QTest::newRow("ampersand as typed") << 3 << 4 << QByteArray("Tom & Jerry") << 8 << "4) Tom & Jerry";
     QTest::newRow("empty name") << 6 << 1 << QByteArray() << 1 << "1) ";
@@ -345,9 +346,13 @@ void TestForm4::textFitsItsColumn()
     const QLabel* timeLabel = labels[9];
     const QFontMetrics metrics = nameLabel->fontMetrics();
     QVERIFY2(metrics.horizontalAdvance(nameLabel->text()) <= nameLabel->width(),
-             qPrintable(QStringLiteral("%1 needs %2 pixels").arg(nameLabel->text()).arg(metrics.horizontalAdvance(nameLabel->text()))));
+             qPrintable(QStringLiteral("%1 needs %2 pixels")
+                            .arg(nameLabel->text())
+                            .arg(metrics.horizontalAdvance(nameLabel->text()))));
     QVERIFY2(metrics.horizontalAdvance(timeLabel->text()) <= timeLabel->width(),
-             qPrintable(QStringLiteral("%1 needs %2 pixels").arg(timeLabel->text()).arg(metrics.horizontalAdvance(timeLabel->text()))));
+             qPrintable(QStringLiteral("%1 needs %2 pixels")
+                            .arg(timeLabel->text())
+                            .arg(metrics.horizontalAdvance(timeLabel->text()))));
     QVERIFY(metrics.height() <= nameLabel->height());
     QVERIFY(nameLabel->geometry().right() < timeLabel->geometry().left());
 }
@@ -357,8 +362,7 @@ void TestForm4::everyShowingHasFreshLabels_data()
     QTest::addColumn<TAct<TForm4>>("end");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("Ok") << TAct<TForm4>([](TForm4& shown) { ClickButton(shown, "SoftButt1"); }) << int(mrOk)
-                        << false;
+    QTest::newRow("Ok") << TAct<TForm4>([](TForm4& shown) { ClickButton(shown, "SoftButt1"); }) << int(mrOk) << false;
     QTest::newRow("close box") << TAct<TForm4>([](TForm4& shown) { shown.close(); }) << int(mrCancel) << false;
     QTest::newRow("Escape") << TAct<TForm4>([](TForm4& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
                             << int(mrCancel) << false;
@@ -404,7 +408,9 @@ void TestForm4::clear_data()
     const auto click = [](QMessageBox::StandardButton button) {
         return TAct<QMessageBox>([button](QMessageBox& box) { QTest::mouseClick(box.button(button), Qt::LeftButton); });
     };
-    const auto press = [](Qt::Key key) { return TAct<QMessageBox>([key](QMessageBox& box) { QTest::keyClick(&box, key); }); };
+    const auto press = [](Qt::Key key) {
+        return TAct<QMessageBox>([key](QMessageBox& box) { QTest::keyClick(&box, key); });
+    };
     QTest::newRow("OK clicked") << click(QMessageBox::Ok) << true;
     QTest::newRow("Return takes the default") << press(Qt::Key_Return) << true;
     QTest::newRow("Cancel clicked") << click(QMessageBox::Cancel) << false;
@@ -424,8 +430,7 @@ void TestForm4::clear()
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     TBoxSeen seen;
-    const TModalAnswerer answerer =
-        AnswerModal<QMessageBox>([&](QMessageBox* box) { Answer(*box, answer, seen); });
+    const TModalAnswerer answerer = AnswerModal<QMessageBox>([&](QMessageBox* box) { Answer(*box, answer, seen); });
     ClickButton(viewer, "SoftButt2");
     QVERIFY(answerer.Done());
 

@@ -95,12 +95,18 @@ void TestWinForm::layout_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("box");
 
-    QTest::newRow("Label1") << "Label1" << "WinForm" << QRect(51, 16, 164, 24);
-    QTest::newRow("Label2") << "Label2" << "WinForm" << QRect(0, 48, 258, 13);
-    QTest::newRow("Panel1") << "Panel1" << "WinForm" << QRect(24, 72, 209, 97);
-    QTest::newRow("Label3") << "Label3" << "Panel1" << QRect(0, 8, 209, 13);
-    QTest::newRow("Edit1") << "Edit1" << "Panel1" << QRect(44, 32, 121, 21);
-    QTest::newRow("SoftButt1") << "SoftButt1" << "Panel1" << QRect(72, 64, 65, 25);
+    QTest::newRow("Label1") << "Label1"
+                            << "WinForm" << QRect(51, 16, 164, 24);
+    QTest::newRow("Label2") << "Label2"
+                            << "WinForm" << QRect(0, 48, 258, 13);
+    QTest::newRow("Panel1") << "Panel1"
+                            << "WinForm" << QRect(24, 72, 209, 97);
+    QTest::newRow("Label3") << "Label3"
+                            << "Panel1" << QRect(0, 8, 209, 13);
+    QTest::newRow("Edit1") << "Edit1"
+                           << "Panel1" << QRect(44, 32, 121, 21);
+    QTest::newRow("SoftButt1") << "SoftButt1"
+                               << "Panel1" << QRect(72, 64, 65, 25);
 }
 
 void TestWinForm::layout()
@@ -169,8 +175,7 @@ void TestWinForm::headingPaintsRed()
             const QColor pixel = painted.pixelColor(x, y);
             QVERIFY2(pixel.red() >= ground.red() - 2 && pixel.green() <= ground.green() + 2
                          && pixel.blue() <= ground.blue() + 2,
-                     qPrintable(QStringLiteral("(%1, %2) is %3 on %4")
-                                    .arg(x).arg(y).arg(pixel.name(), ground.name())));
+                     qPrintable(QStringLiteral("(%1, %2) is %3 on %4").arg(x).arg(y).arg(pixel.name(), ground.name())));
             solidRed += pixel.red() >= 250 && pixel.green() <= 5 && pixel.blue() <= 5;
         }
     QVERIFY2(solidRed >= 100, qPrintable(QString::number(solidRed)));
@@ -185,9 +190,9 @@ void TestWinForm::window()
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(flags & Qt::WindowTitleHint);
-    for (const Qt::WindowType hidden : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                        Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                        Qt::WindowContextHelpButtonHint})
+    for (const Qt::WindowType hidden :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY(!(flags & hidden));
 
     QSize outer, minimum, maximum;
@@ -328,11 +333,11 @@ void TestWinForm::nameIsCutAtThirteenCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("held");
 
-    QTest::newRow("letters") << "ABCDEFGHIJKLMNOPQRST" << "ABCDEFGHIJKLM";
-    QTest::newRow("an emoji at the 13th place") << QString::fromUtf8("ABCDEFGHIJKL\U0001F600XY")
-                                                << QString::fromUtf8("ABCDEFGHIJKL\U0001F600");
-    QTest::newRow("an emoji at the 14th place") << QString::fromUtf8("ABCDEFGHIJKLM\U0001F600")
-                                                << "ABCDEFGHIJKLM";
+    QTest::newRow("letters") << "ABCDEFGHIJKLMNOPQRST"
+                             << "ABCDEFGHIJKLM";
+    QTest::newRow("an emoji at the 13th place")
+        << QString::fromUtf8("ABCDEFGHIJKL\U0001F600XY") << QString::fromUtf8("ABCDEFGHIJKL\U0001F600");
+    QTest::newRow("an emoji at the 14th place") << QString::fromUtf8("ABCDEFGHIJKLM\U0001F600") << "ABCDEFGHIJKLM";
     QTest::newRow("emoji only") << QString::fromUtf8("\U0001F600").repeated(20)
                                 << QString::fromUtf8("\U0001F600").repeated(13);
 }
@@ -399,12 +404,10 @@ void TestWinForm::fileChangedMeanwhile_data()
     QTest::addColumn<QStringList>("inFile");
     QTest::addColumn<QStringList>("inMemory");
     const QStringList moved{"O1=5", "O2=10", "O3=20", "Ann=30", "O4=30"};
-    QTest::newRow("place moved down") << QList<int>{5, 10, 20, 30, 40} << int(mrOk) << "" << moved
-                                      << moved;
-    QTest::newRow("no longer among the five best") << QList<int>{1, 2, 3, 4, 5} << int(mrCancel)
-                                                   << "Your time is no longer among the five best."
-                                                   << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"}
-                                                   << SampleTable();
+    QTest::newRow("place moved down") << QList<int>{5, 10, 20, 30, 40} << int(mrOk) << "" << moved << moved;
+    QTest::newRow("no longer among the five best")
+        << QList<int>{1, 2, 3, 4, 5} << int(mrCancel) << "Your time is no longer among the five best."
+        << QStringList{"O1=1", "O2=2", "O3=3", "O4=4", "O5=5"} << SampleTable();
 }
 
 void TestWinForm::fileChangedMeanwhile()

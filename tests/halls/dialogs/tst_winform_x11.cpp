@@ -10,12 +10,12 @@
 #include "SoftButt.h"
 
 #include "FindChild.h"
+#include "Focused.h"
 #include "Keymap.h"
 #include "ModalAnswerer.h"
-#include "Focused.h"
 #include "WindowManager.h"
-#include "Xdotool.h"
 #include "XServer.h"
+#include "Xdotool.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -67,8 +67,12 @@ int main(int argc, char** argv)
     Put(folder / "header-only", "Halls of fame");
     Put(folder / "byte-order-mark", "\xEF\xBB\xBF" + table);
     Put(folder / "broken-places", Replaced(Replaced(table, "\r\n11\r\n", "\r\n11x\r\n"), "\r\n23\r\n", "\r\n\r\n"));
-    Put(folder / "eight-bit-names", Replaced(table, "Ann", "Ren\xE9" "e \x80"));
+    Put(folder / "eight-bit-names", Replaced(table, "Ann",
+                                             "Ren\xE9"
+                                             "e \x80"));
     // Found by the fuzzer: a name that begins with a byte-order mark.
-    Put(folder / "byte-order-mark-name", Replaced(table, "Ann", "\xEF\xBB\xBF" "Ann"));
+    Put(folder / "byte-order-mark-name", Replaced(table, "Ann",
+                                                  "\xEF\xBB\xBF"
+                                                  "Ann"));
     return 0;
 }

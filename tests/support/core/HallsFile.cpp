@@ -160,8 +160,7 @@ QString SaveFailure(THalls& halls, TWholeSave save)
 
 QStringList StrayFiles(const QString& folder)
 {
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll(QStringLiteral("Halls.dat"));
     return names;
 }
@@ -183,9 +182,9 @@ bool Contended(const QString& path)
 THeldLock::THeldLock(const QString& path, TMode mode)
 {
     FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FProcess.start(QStringLiteral("flock"),
-                   {mode == lmShared ? QStringLiteral("--shared") : QStringLiteral("--exclusive"), path,
-                    QStringLiteral("cat")});
+    FProcess.start(
+        QStringLiteral("flock"),
+        {mode == lmShared ? QStringLiteral("--shared") : QStringLiteral("--exclusive"), path, QStringLiteral("cat")});
     if (!FProcess.waitForStarted())
         return;
     const QDeadlineTimer deadline(10000);

@@ -37,7 +37,8 @@ bool ClickAt(QPoint where)
 {
     return Xdotool({QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y()),
                     QStringLiteral("click"), QStringLiteral("1")})
-               .ExitCode == 0;
+               .ExitCode
+           == 0;
 }
 
 QImage ScreenShot()

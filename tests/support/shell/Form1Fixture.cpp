@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 
-TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(HallsPath())) {}
+TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(HallsPath()))
+{
+}
 
 TFormFixture::TFormFixture(const std::function<void(const std::filesystem::path&)>& prepare)
 {

@@ -24,8 +24,8 @@ int RunTests(int argc, char** argv, TTestApplication kind)
 }
 
 // The main() of a test of the program's windows.
-#define MARVOLET_TEST_MAIN(TestClass, kind)                                                                          \
-    int main(int argc, char** argv)                                                                                  \
-    {                                                                                                                \
-        return RunTests<TestClass>(argc, argv, kind);                                                                \
+#define MARVOLET_TEST_MAIN(TestClass, kind)                                                                            \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        return RunTests<TestClass>(argc, argv, kind);                                                                  \
     }

@@ -46,8 +46,8 @@ void TModalWatch::OfferLater(QWidget* shown)
 {
     // A window is a modal one of the application only once show() has
     // returned; the queued call runs after that, and dies with the watch.
-    QMetaObject::invokeMethod(this, [this, shown = QPointer<QWidget>(shown)] { Offer(shown); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, shown = QPointer<QWidget>(shown)] { Offer(shown); }, Qt::QueuedConnection);
 }
 
 void TModalWatch::Offer(QPointer<QWidget> shown)

@@ -28,8 +28,7 @@ QRect Outer(int x, int y, int width, int height, int border)
 
 }  // namespace
 
-TFrameWatch::TFrameWatch(const QString& display)
-    : FDisplay(XOpenDisplay(display.toLocal8Bit().constData()))
+TFrameWatch::TFrameWatch(const QString& display) : FDisplay(XOpenDisplay(display.toLocal8Bit().constData()))
 {
     if (FDisplay) {
         XSelectInput(FDisplay, DefaultRootWindow(FDisplay), SubstructureNotifyMask);
@@ -134,6 +133,6 @@ std::optional<QMargins> TFrameWatch::FrameAround(unsigned long client)
     const std::optional<QRect> within = ClientOf(client);
     if (!around || !within)
         return std::nullopt;
-    return QMargins(within->left() - around->left(), within->top() - around->top(),
-                    around->right() - within->right(), around->bottom() - within->bottom());
+    return QMargins(within->left() - around->left(), within->top() - around->top(), around->right() - within->right(),
+                    around->bottom() - within->bottom());
 }

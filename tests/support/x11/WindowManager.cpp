@@ -14,8 +14,8 @@ TWindowManager::TState TWindowManager::Start(const QString& display)
                            {QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config"))},
                            {QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache"))}});
     FProcess.SetOutputs(TChildProcess::otDiscard, TChildProcess::otDiscard);
-    if (!FProcess.Start(program, {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"),
-                                  QStringLiteral(OPENBOX_CONFIG)}))
+    if (!FProcess.Start(
+            program, {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), QStringLiteral(OPENBOX_CONFIG)}))
         return wmFailed;
     // openbox announces the desktops it manages once it has set up.
     const bool ready = FProcess.WaitFor(

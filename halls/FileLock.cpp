@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "SystemCall.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -33,11 +35,7 @@ enum class TTry { Taken, Again, Unsupported, Failed };
 TTry TryLock(int fd, TFileLock::TMode mode)
 {
     const int operation = (mode == TFileLock::TMode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-    int result;
-    do
-        result = ::flock(fd, operation);
-    while (result < 0 && errno == EINTR);
-    if (result == 0)
+    if (RetryInterrupted([&] { return ::flock(fd, operation); }) == 0)
         return TTry::Taken;
     if (errno == EWOULDBLOCK)
         return TTry::Again;
@@ -129,8 +127,7 @@ TFileLock::TFileLock(const std::filesystem::path& file, TMode mode, std::chrono:
             Release();
     };
 
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    FFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FFolder = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool folderUnsupported = false;
     if (FFolder >= 0) {
         settle(WaitFor(deadline, [&] {

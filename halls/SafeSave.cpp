@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include "Descriptor.h"
+#include "SystemCall.h"
 #include "TemporaryFile.h"
 
 #include <algorithm>
@@ -45,11 +46,6 @@ bool IsRoomError(int error)
 bool IsRenameRefused(int error)
 {
     return error == EBUSY || error == EXDEV || error == EPERM;
-}
-
-fs::path FolderOf(const fs::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
 // The rule of the kernel's fs.protected_symlinks, which a system may leave
@@ -119,9 +115,7 @@ TDescriptor OpenChecked(const fs::path& file, int access, const struct stat& che
 bool WriteAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = RetryInterrupted([&] { return ::write(fd, text.data(), text.size()); });
         if (written <= 0)
             return false;
         text.remove_prefix(static_cast<std::size_t>(written));
@@ -131,11 +125,7 @@ bool WriteAll(int fd, std::string_view text)
 
 bool Sync(int fd)
 {
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result < 0 && errno == EINTR);
-    return result == 0;
+    return RetryInterrupted([fd] { return ::fsync(fd); }) == 0;
 }
 
 // The new name is only durable once the folder is; a folder that can't be
@@ -290,9 +280,8 @@ std::string ReadKept(int fd, off_t size)
     std::string kept(static_cast<std::size_t>(size), '\0');
     std::size_t got = 0;
     while (got < kept.size()) {
-        const ssize_t read = ::pread(fd, kept.data() + got, kept.size() - got, static_cast<off_t>(got));
-        if (read < 0 && errno == EINTR)
-            continue;
+        const ssize_t read = RetryInterrupted(
+            [&] { return ::pread(fd, kept.data() + got, kept.size() - got, static_cast<off_t>(got)); });
         if (read < 0)
             Throw(errno);
         if (read == 0)

@@ -1,5 +1,7 @@
 #include "TemporaryFile.h"
 
+#include "SystemCall.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -17,11 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view Suffix = ".tmp";
-
-fs::path FolderOf(const fs::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
 
 constexpr std::size_t RandomLength = 6;
 

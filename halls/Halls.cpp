@@ -218,9 +218,9 @@ const fs::path& THalls::File() const
     return FFile;
 }
 
-void THalls::Load(const std::function<void(const std::string&)>& showMessage)
+void THalls::Load(const std::function<void(const std::string&)>& tellDamaged)
 {
-    FShowMessage = showMessage;
+    FTellDamaged = tellDamaged;
     TFileTable read;
     bool held = true;
     {
@@ -237,8 +237,8 @@ void THalls::Load(const std::function<void(const std::string&)>& showMessage)
         return;
     }
     // The box waits for the player, so no lock is held while it is up.
-    if (read.State == TFileState::Damaged && showMessage)
-        showMessage(std::string(DamagedMessage));
+    if (read.State == TFileState::Damaged && tellDamaged)
+        tellDamaged(std::string(DamagedMessage));
     // Where another program keeps the file, the first change makes or mends
     // it: the start has waited once already.
     if (!held) {
@@ -301,8 +301,8 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
     const TRewrite done = Rewrite(change, FPatience.Change, unclear);
     if (done.Busy)
         Fail("write", FFile, "another program is using it");
-    if (done.Outcome == TOutcome::Done && done.Found == TFound::DamagedHeader && FShowMessage)
-        FShowMessage(std::string(DamagedMessage));
+    if (done.Outcome == TOutcome::Done && done.Found == TFound::DamagedHeader && FTellDamaged)
+        FTellDamaged(std::string(DamagedMessage));
     return done.Outcome;
 }
 

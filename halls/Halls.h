@@ -61,10 +61,10 @@ public:
     // Fills the table from the file, or creates it. A file held by another
     // program is read without the lock once the read patience is over, and
     // is then made or mended by the first change. A damaged header is told
-    // through showMessage, before the file is made anew; a later change that
+    // through tellDamaged, before the file is made anew; a later change that
     // finds the header damaged tells it the same way once its save is done.
     // Throws THallsError, table unchanged, when the file can't be read or made.
-    void Load(const std::function<void(const std::string&)>& showMessage);
+    void Load(const std::function<void(const std::string&)>& tellDamaged);
 
     // The place 1 … 5 that a game of level 1 … 9 won in seconds earns in the
     // file as it reads now, 0 for none; ranked against the table in memory
@@ -131,6 +131,6 @@ private:
     std::filesystem::path FFile;
     THallsPatience FPatience;
     THallTable FLevels;
-    std::function<void(const std::string&)> FShowMessage;
+    std::function<void(const std::string&)> FTellDamaged;
     std::optional<TUnclearEntry> FUnclear;
 };

@@ -158,7 +158,7 @@ void TGame::NewGame1Click()
 {
     const TWaitCursor waitCursor(FWindow);
     if (NewGameRefuses(FWindow.ScreenSize(), FFieldWidth, FFieldHeight)) {
-        FWindow.ShowMessage(ScreenRefusalText);
+        FWindow.ShowNotice(ScreenRefusalText);
     } else {
         SetBoardMode(bmScrambling);
         FWindow.SetTimerEnabled(false);

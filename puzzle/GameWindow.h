@@ -17,7 +17,7 @@ public:
     [[nodiscard]] virtual TScreenSize ScreenSize() const = 0;
 
     // A message box with one OK button, captioned with the application title.
-    virtual void ShowMessage(std::string_view text) = 0;
+    virtual void ShowNotice(std::string_view text) = 0;
 
     // Sizes and places the window for the board and shows exactly its
     // width × height cell buttons.

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "ErrorReport.h"
+#include "Boxes.h"
 
 #include <QFont>
 #include <QString>

@@ -14,7 +14,7 @@
 
 #include "Art.h"
 #include "Counter.h"
-#include "ErrorReport.h"
+#include "Boxes.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
@@ -202,7 +202,7 @@ void TForm1::FormCreate(TGame& game)
     ConnectGame();
     // A hall of fame that cannot be read or made is told like any other run-time
     // error, and the game starts anyway: the board does not need the file.
-    ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowMessage(message); }); });
+    ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowNotice(message); }); });
     FGame->StartUp();
 }
 
@@ -222,9 +222,9 @@ TScreenSize TForm1::ScreenSize() const
     return {size.width(), size.height()};
 }
 
-void TForm1::ShowMessage(std::string_view text)
+void TForm1::ShowNotice(std::string_view text)
 {
-    ::ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString TForm1::CellButtonName(int x, int y)

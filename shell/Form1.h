@@ -59,7 +59,7 @@ public:
     // The window's side of the game: it shows what the game tells it. The
     // seconds go to Counter1's Value and the board mode to Timer1's Tag.
     [[nodiscard]] TScreenSize ScreenSize() const override;
-    void ShowMessage(std::string_view text) override;
+    void ShowNotice(std::string_view text) override;
     void LayoutBoard(int width, int height) override;
     void ProcessMessages() override;
     void SetWaitCursor(bool on) override;

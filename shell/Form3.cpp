@@ -2,7 +2,7 @@
 
 #include "BoardLayout.h"
 #include "CellGrid.h"
-#include "ErrorReport.h"
+#include "Boxes.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"

@@ -1,6 +1,6 @@
 #include "HelpWindow.h"
 
-#include "ErrorReport.h"
+#include "Boxes.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@ namespace {
 class TNullWindow : public IGameWindow {
 public:
     [[nodiscard]] TScreenSize ScreenSize() const override { return {1024, 768}; }
-    void ShowMessage(std::string_view) override {}
+    void ShowNotice(std::string_view) override {}
     void LayoutBoard(int, int) override {}
     void ProcessMessages() override {}
     void SetWaitCursor(bool) override {}

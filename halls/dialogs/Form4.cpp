@@ -1,6 +1,6 @@
 #include "Form4.h"
 
-#include "ErrorReport.h"
+#include "Boxes.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"

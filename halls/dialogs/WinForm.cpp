@@ -1,7 +1,7 @@
 #include "WinForm.h"
 
 #include "CodePointLimit.h"
-#include "ErrorReport.h"
+#include "Boxes.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"

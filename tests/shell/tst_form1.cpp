@@ -687,7 +687,7 @@ void TestForm1::countingGoesOnBehindWindows_data()
     QTest::addColumn<TFormAction>("open");
     QTest::addColumn<bool>("modal");
     QTest::newRow("about box") << TFormAction([](TForm1& form) { Child<QAction>(form, "About1")->trigger(); }) << true;
-    QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowMessage("Counting goes on."); }) << true;
+    QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowNotice("Counting goes on."); }) << true;
     QTest::newRow("help window") << TFormAction([](TForm1& form) {
         Child<QAction>(form, "GameRures1")->trigger();
         QVERIFY(form.HelpWindow().isVisible());
@@ -790,7 +790,7 @@ void TestForm1::messageBoxCaptionedWithTitle()
 {
     TFormFixture form;
     TMessageBoxAnswerer boxes;
-    form->ShowMessage("Please increase your display resolution to play with this field size!");
+    form->ShowNotice("Please increase your display resolution to play with this field size!");
     QCOMPARE(boxes.Seen().size(), 1);
     const TSeenBox& box = boxes.Seen().front();
     QCOMPARE(box.Caption, QStringLiteral("Quenby Marvolet"));

@@ -2,7 +2,7 @@
 // where the owner sits on the second and a box must follow it there.
 
 #include "Dialog.h"
-#include "ErrorReport.h"
+#include "Boxes.h"
 #include "ModalResult.h"
 #include "Placement.h"
 

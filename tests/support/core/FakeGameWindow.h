@@ -31,7 +31,7 @@ public:
     TFakeGameWindow() { Pictures.fill(-1); }
 
     [[nodiscard]] TScreenSize ScreenSize() const override { return Screen; }
-    void ShowMessage(std::string_view text) override
+    void ShowNotice(std::string_view text) override
     {
         Messages.emplace_back(text);
         Log.push_back("message");

@@ -30,11 +30,11 @@ inline void AddActionRows()
 }
 
 inline void Act(THalls& halls, TAction action, const std::function<bool(THallTable&)>& change,
-                const std::function<void(const std::string&)>& showMessage = {})
+                const std::function<void(const std::string&)>& tellDamaged = {})
 {
     switch (action) {
     case aLoad:
-        halls.Load(showMessage);
+        halls.Load(tellDamaged);
         break;
     case aUpdate:
         halls.Update(change);

@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "Boxes.h"
 
 #include "Placement.h"
 

@@ -61,6 +61,15 @@ appstreamcli validate --strict --no-net "$metainfo" || fail "metainfo does not v
 grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream component is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream component does not launch the desktop entry $id.desktop"
+# Software centres show the metainfo's keywords and text where menus show the desktop entry's:
+# the same keywords, and no file path, which means nothing in a store.
+desktop_keywords=$(sed -n 's/^Keywords=//p' "$desktop" | tr ';' '\n' | sed '/^$/d')
+metainfo_keywords=$(sed -n 's|.*<keyword>\(.*\)</keyword>.*|\1|p' "$metainfo")
+[ "$desktop_keywords" = "$metainfo_keywords" ] \
+    || fail "the metainfo's keywords ($(echo $metainfo_keywords)) are not the desktop entry's ($(echo $desktop_keywords))"
+store_text=$(sed -n '/<description>/,/<\/description>/p' "$metainfo")
+! grep -nE '[~$]|[[:alnum:]._-]/[[:alnum:]._-]|\.dat\b' <<< "$store_text" \
+    || fail "the metainfo's store text names a file path"
 head -n 1 "$root/usr/share/man/man6/marvolet.6" | grep -q '^\.TH MARVOLET 6' || fail "man page header"
 
 # An install prefix that the launcher and the entry must quote: each still names its file.

@@ -652,14 +652,14 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     form->SetTimerEnabled(true);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
     QCOMPARE(Child<QTimer>(*form, "Timer1")->interval(), 1000);
-    // Once a few milliseconds of the running second have passed, enabling the
-    // timer again must leave it as it was: a timer that started over would be
-    // back within a millisecond of its full second.
-    QTRY_VERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() < Child<QTimer>(*form, "Timer1")->interval() - 2);
-    const int before = Child<QTimer>(*form, "Timer1")->remainingTime();
+    // Enabling the running timer again must leave its second running: a
+    // timer that starts over stops first, and both steps are told.
+    int restarts = 0;
+    const QPropertyNotifier watch =
+        Child<QTimer>(*form, "Timer1")->bindableActive().addNotifier([&restarts] { ++restarts; });
     form->SetTimerEnabled(true);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
-    QVERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() <= before);
+    QCOMPARE(restarts, 0);
 }
 
 void TestForm1::timerTicksCountTheGame_data()

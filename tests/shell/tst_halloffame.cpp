@@ -77,8 +77,9 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         timerOn = Child<QTimer>(*form, "Timer1")->isActive();
-        // Past the first tick of the game that started with the window.
-        QTRY_VERIFY_WITH_TIMEOUT(form.Game().Seconds() >= 1, 3000);
+        // A tick posted as the timer posts its own, handled while the viewer is up.
+        QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+        QTRY_VERIFY(form.Game().Seconds() >= 1);
         viewer->close();
     });
     Child<QAction>(*form, "Halloffame1")->trigger();

@@ -526,6 +526,8 @@ void TestWinForm::sessionEndDuringTheWait()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     QCOMPARE(boxes.Texts(), QStringList());
+    // Read without the other program's lock, which the read would wait out.
+    lock.Release();
     QCOMPARE(fixture.TableInFile(), SampleTable());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -492,16 +493,20 @@ void TestForm3::cancelledCustomKeepsTheGame()
     QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     const TCellGrid<std::uint8_t> cells = form.Game().Cells();
 
+    std::vector<QWidget*> shown;
     for (int round = 0; round < 2; ++round) {
-        const TModalAnswerer answerer = AnswerModal<TForm3>([](TForm3* dialog) {
+        const TModalAnswerer answerer = AnswerModal<TForm3>([&shown](TForm3* dialog) {
+            shown.push_back(dialog);
             Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")), QStringLiteral("9"));
             dialog->close();
         });
-        form->LevelItem(CustomLevel)->trigger();
+        TForm1TestDoor::LevelItem(*form, CustomLevel)->trigger();
         QVERIFY(answerer.Done());
     }
 
-    QCOMPARE(form->findChildren<TForm3*>().size(), 1);
+    QCOMPARE(shown.size(), std::size_t(2));
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{shown[0]});
     QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form.Game().FieldWidth(), 4);
@@ -527,7 +532,7 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
         Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit2")), QStringLiteral("4"));
         QTest::mouseClick(dialog->findChild<TSoftButt*>(QStringLiteral("SoftButt1")), Qt::LeftButton);
     });
-    form->LevelItem(CustomLevel)->trigger();
+    TForm1TestDoor::LevelItem(*form, CustomLevel)->trigger();
     QVERIFY(answerer.Done());
 
     TGame& game = form.Game();

@@ -15,6 +15,7 @@
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
+#include "SpinEditTestDoor.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -382,7 +383,7 @@ void TestForm3::enterAndEscapeKeepItOpen()
     TDialogFixture f;
     int beeped = 0;
     for (TSpinEdit* edit : {f.Width, f.Height})
-        edit->Beep = [&beeped] { ++beeped; };
+        TSpinEditTestDoor::ListenToBeep(*edit, [&beeped] { ++beeped; });
 
     // Shown modally, as the main window shows it.
     int result = -1;

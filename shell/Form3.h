@@ -38,9 +38,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void SoftButt1Click();
+
 private:
     void FormShow() override;
-    void SoftButt1Click();
 
     TGame& FGame;
     int FTag = 0;

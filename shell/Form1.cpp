@@ -65,8 +65,7 @@ TForm1::TForm1(THalls& halls, QWidget* parent) : QMainWindow(parent), FHalls(hal
     CreateMenu();
     // Centred on the desktop once, with the size the first game gave it; from
     // the next new game on the board layout places the window.
-    PlaceOnFirstShow(*this,
-                     [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
+    PlaceOnFirstShow(*this, CentredOnDesktopOf(*this));
 }
 
 void TForm1::CreateComponents()

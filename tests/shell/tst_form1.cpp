@@ -8,6 +8,7 @@
 
 #include "Counter.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -344,7 +345,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     const QRect frame = form->frameGeometry();
     QVERIFY(frame.size() != form->size());
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(frame.topLeft(), FirstShowWindowPos(desktop, frame.size()));
+    QCOMPARE(frame.topLeft(), CentreFrameOnDesktop(desktop, frame.size()));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();

@@ -1,10 +1,10 @@
-#include "BoardLayout.h"
 #include "FakeGameWindow.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "Game.h"
 #include "Levels.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -233,7 +233,7 @@ void TestForm3::placedOnceOnTheDesktop()
     QVERIFY(f.Show());
     // Centred by the frame the platform drew.
     QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
-    const QPoint first = FirstShowWindowPos(Desktop(), f.Form.frameGeometry().size());
+    const QPoint first = CentreFrameOnDesktop(Desktop(), f.Form.frameGeometry().size());
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());

@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -114,7 +115,7 @@ void TForm1::CreateComponents()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(std::chrono::seconds(1));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
 

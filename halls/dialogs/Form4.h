@@ -10,6 +10,7 @@ class QFrame;
 class QGroupBox;
 class QHideEvent;
 class QLabel;
+class TForm4TestDoor;
 class THalls;
 class TSoftButt;
 
@@ -23,6 +24,10 @@ class TForm4 : public TDialogBase {
 public:
     explicit TForm4(THalls& halls, QWidget* owner = nullptr);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
     // Ok: closes with mrOk.
     void SoftButt1Click();
     // Clear: asks, then resets the whole hall of fame and closes with mrOk.
@@ -30,10 +35,9 @@ public:
     // THallsError and leaves the viewer open.
     void SoftButt2Click();
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
+    friend class TForm4TestDoor;
+
     void FormShow() override;
     void ReleaseLabels();
 

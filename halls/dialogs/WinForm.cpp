@@ -1,7 +1,7 @@
 #include "WinForm.h"
 
-#include "CodePointLimit.h"
 #include "Boxes.h"
+#include "CodePointLimit.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int NameLength = 13;
+// The heading's font size, in pixels as designed rather than points, to fit its label.
+constexpr int HeadingPixelSize = 19;
 const char* const Caption = "Congratulations!!!";
 const char* const RankText = "You has been ranked as Number ";
 const char* const NoLongerRankedText = "Your time is no longer among the five best.";
@@ -41,7 +43,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     resize(OuterWidth, OuterHeight);
 
     QFont big = font();
-    big.setPixelSize(19);
+    big.setPixelSize(HeadingPixelSize);
     big.setBold(true);
     Label1->setFont(big);
     // On the button face a label would paint in the button's text colour;

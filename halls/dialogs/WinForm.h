@@ -39,9 +39,11 @@ public:
     // Only the tests read it; the player reads it in the label.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
 
+private slots:
+    void SoftButt1Click();
+
 private:
     void FormShow() override;
-    void SoftButt1Click();
 
     QLabel* const Label1;
     QLabel* const Label2;

@@ -3,6 +3,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -65,7 +66,7 @@ void TestHallOfFame::viewerIsModalAndKept()
         else
             QCOMPARE(viewer.data(), first.data());
     }
-    QCOMPARE(form->findChildren<TForm4*>().size(), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{first.data()});
 }
 
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()

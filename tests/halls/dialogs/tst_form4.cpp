@@ -3,6 +3,7 @@
 
 #include "ModalResult.h"
 
+#include "Form4TestDoor.h"
 #include "HallsFile.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -492,7 +493,7 @@ void TestForm4::failedClear()
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     const TModalAnswerer confirm = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    QVERIFY_THROWS_EXCEPTION(THallsError, viewer.SoftButt2Click());
+    QVERIFY_THROWS_EXCEPTION(THallsError, TForm4TestDoor::Clear(viewer));
     QVERIFY(confirm.Done());
 
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
@@ -518,7 +519,7 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
     QString error;
     try {
-        viewer.SoftButt2Click();
+        TForm4TestDoor::Clear(viewer);
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
     }
@@ -532,7 +533,7 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
     lock.Release();
     const TModalAnswerer again = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    viewer.SoftButt2Click();
+    TForm4TestDoor::Clear(viewer);
     QCOMPARE(viewer.result(), int(mrOk));
     QCOMPARE(HallsFile::ReadBytes(FFile), HallsFile::FreshFile());
 }

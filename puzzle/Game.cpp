@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,8 +26,10 @@ private:
 
 }  // namespace
 
-TGame::TGame(IGameWindow& window) : FWindow(window)
+TGame::TGame(IGameWindow& window, TSeedSource seeds) : FWindow(window), FSeedSource(std::move(seeds))
 {
+    if (!FSeedSource)
+        throw std::invalid_argument("a game needs a source of seeds for its scrambles");
 }
 
 void TGame::SetFieldSize(int width, int height)

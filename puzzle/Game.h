@@ -5,7 +5,6 @@
 #include "Random.h"
 
 #include <cstdint>
-#include <functional>
 
 class IGameWindow;
 class TGameTestDoor;
@@ -17,7 +16,9 @@ class TGameTestDoor;
 // position up through TGameTestDoor.
 class TGame {
 public:
-    explicit TGame(IGameWindow& window);
+    // Every scramble seeds the generator afresh from seeds; an empty source
+    // throws std::invalid_argument.
+    TGame(IGameWindow& window, TSeedSource seeds);
 
     // Level 2 and its first game, as the program starts.
     void StartUp();
@@ -68,7 +69,6 @@ private:
     std::int32_t FSeconds = 0;
     TCellGrid<std::uint8_t> FCells;
     TRandom FRandom;
-    // Where Scramble takes its seed: the clock, unless a test fixes one.
-    std::function<std::uint32_t()> FSeedSource = &TRandom::ClockSeed;
+    TSeedSource FSeedSource;
     bool FScrambling = false;
 };

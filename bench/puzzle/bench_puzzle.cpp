@@ -26,7 +26,7 @@ public:
 void BM_MoveAt20x20(benchmark::State& state)
 {
     TNullWindow window;  // playing: each move is followed by the win check
-    TGame game(window);
+    TGame game(window, [] { return 4711u; });
     game.ChooseCustomSize(20, 20);
     SetUpBoard(game);
     int i = 0;
@@ -47,8 +47,8 @@ BENCHMARK(BM_MoveAt20x20);
 void BM_Scramble20x20(benchmark::State& state)
 {
     TNullWindow window;
-    TGame game(window);
-    TGameTestDoor::FixSeed(game, 4711u);
+    // Every run scrambles the same board, so each measures the same work.
+    TGame game(window, [] { return 4711u; });
     game.ChooseCustomSize(20, 20);
     for (auto _ : state)
         game.NewGame1Click();

@@ -91,7 +91,7 @@ void TestBoard::moveFlipsCross()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     SetUpBoard(game);
     for (const QPoint& m : moves)
@@ -104,7 +104,7 @@ void TestBoard::moveFlipsCross()
 void TestBoard::frozenBoardIgnoresMoves()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, bmFrozen);
     const int writes = window.PictureWrites;
@@ -132,7 +132,7 @@ void TestBoard::scramblingMovesSkipWinCheck()
     QFETCH(TBoardMode, modeAfter);
     QFETCH(int, rankings);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 1);
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, mode);
@@ -181,7 +181,7 @@ void TestBoard::scrambledBoards()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, seed);
     game.ChooseCustomSize(width, height);
     // A board left set from before: the scramble starts from a cleared one.
@@ -237,7 +237,7 @@ void TestBoard::clockSeedIsMillisecondsOfTheDay()
 void TestBoard::everyScrambleIsSolvable()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, 20261224u);
     const auto solves = [&game] {
         TGameTestDoor::SetBoardMode(game, bmScrambling);
@@ -265,7 +265,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
     // Moves commute and undo themselves, so the reachable boards are the
     // sums of the 512 subsets of the nine moves.
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     std::set<std::string> patterns;
     for (int subset = 0; subset < 512; ++subset) {
@@ -289,7 +289,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
 void TestBoard::cellsOutsideTheFieldNeverCount()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(8, 8);
     SetUpBoard(game, {{5, 5}}, bmScrambling);  // sets cells in column 5 and row 5 only
     game.ChooseCustomSize(3, 3);
@@ -328,7 +328,7 @@ void TestBoard::acceptedSizesGuardTheirCells()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     QCOMPARE(game.FieldWidth(), width);
     QCOMPARE(game.FieldHeight(), height);
@@ -352,7 +352,7 @@ void TestBoard::refusedSizesKeepTheField()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(4, 4);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseCustomSize(width, height));
     QCOMPARE(game.FieldWidth(), 4);

@@ -4,7 +4,9 @@
 #include "Levels.h"
 #include "ScreenRefusal.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -59,9 +61,14 @@ void TGame::SetSeconds(std::int32_t seconds)
     FWindow.ShowSeconds(seconds);
 }
 
+bool TGame::InPlay(TCellPos cell) const
+{
+    return cell.x >= 1 && cell.x <= FFieldWidth && cell.y >= 1 && cell.y <= FFieldHeight;
+}
+
 void TGame::RequireInPlay(int x, int y) const
 {
-    if (x < 1 || x > FFieldWidth || y < 1 || y > FFieldHeight)
+    if (!InPlay({x, y}))
         throw std::out_of_range("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the board");
 }
 
@@ -166,6 +173,10 @@ void TGame::NewGame1Click()
         SetBoardMode(bmScrambling);
         FWindow.SetTimerEnabled(false);
         FWindow.LayoutBoard(FFieldWidth, FFieldHeight);
+        FBoardWidth = FFieldWidth;
+        FBoardHeight = FFieldHeight;
+        FCursorCell = {std::min(FCursorCell.x, FBoardWidth), std::min(FCursorCell.y, FBoardHeight)};
+        FWindow.ShowCellCursor(FCursorShown ? std::optional(FCursorCell) : std::nullopt);
         ResetBoard();
         Scramble();
     }
@@ -181,6 +192,37 @@ void TGame::Timer1Timer()
 {
     // 68 years of play would overflow the count: it stops at the largest value.
     SetSeconds(FSeconds < std::numeric_limits<std::int32_t>::max() ? FSeconds + 1 : FSeconds);
+}
+
+void TGame::ShowCellCursor()
+{
+    FCursorShown = true;
+    FWindow.ShowCellCursor(FCursorCell);
+}
+
+void TGame::MoveCellCursor(int dx, int dy)
+{
+    if (FBoardWidth < 1 || FBoardHeight < 1)
+        return;
+    if (FCursorShown)
+        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth), std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
+    ShowCellCursor();
+}
+
+void TGame::MoveAtCellCursor()
+{
+    if (!FCursorShown)
+        ShowCellCursor();
+    else if (InPlay(FCursorCell))
+        MoveAt(FCursorCell.x, FCursorCell.y);
+}
+
+void TGame::HideCellCursor()
+{
+    if (!FCursorShown)
+        return;
+    FCursorShown = false;
+    FWindow.ShowCellCursor(std::nullopt);
 }
 
 void TGame::CheckWin()

@@ -34,6 +34,14 @@ public:
     void MoveAt(int x, int y);
     void Timer1Timer();
 
+    // The keyboard's cell cursor. While it is hidden the first cursor command
+    // only shows it, where it was; once shown, it moves within the board last
+    // laid out, and the move at it is the move at its cell when that cell is
+    // in play. A mouse click on the board hides it. It starts hidden on (1, 1).
+    void MoveCellCursor(int dx, int dy);
+    void MoveAtCellCursor();
+    void HideCellCursor();
+
     [[nodiscard]] int FieldWidth() const { return FFieldWidth; }
     [[nodiscard]] int FieldHeight() const { return FFieldHeight; }
     // 0 until the first level is chosen.
@@ -46,6 +54,9 @@ public:
     // at the largest signed 32-bit value.
     [[nodiscard]] std::int32_t Seconds() const { return FSeconds; }
     [[nodiscard]] bool IsSolved() const;
+    // Where the cell cursor is, shown or hidden.
+    [[nodiscard]] TCellPos CellCursor() const { return FCursorCell; }
+    [[nodiscard]] bool CellCursorShown() const { return FCursorShown; }
 
 private:
     friend class TGameTestDoor;
@@ -60,6 +71,8 @@ private:
     void CheckWin();
     void Flip(int x, int y);
     void RequireInPlay(int x, int y) const;
+    [[nodiscard]] bool InPlay(TCellPos cell) const;
+    void ShowCellCursor();
 
     IGameWindow& FWindow;
     int FFieldWidth = 0;
@@ -71,4 +84,10 @@ private:
     TRandom FRandom;
     TSeedSource FSeedSource;
     bool FScrambling = false;
+    // The board the window shows: a refused new game lays none out, so it
+    // can be smaller or larger than the field.
+    int FBoardWidth = 0;
+    int FBoardHeight = 0;
+    TCellPos FCursorCell{1, 1};
+    bool FCursorShown = false;
 };

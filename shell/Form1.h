@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -67,6 +68,7 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void ShowBoardMode(TBoardMode mode) override;
     void SetCellPicture(int x, int y, bool set) override;
+    void ShowCellCursor(std::optional<TCellPos> cell) override;
     void MarkLevel(int level) override;
     void RankGame(int level, std::int32_t seconds) override;
 
@@ -101,9 +103,6 @@ private:
     void CreateMenu();
     void ConnectGame();
     [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
-    void MoveCellCursor(int dx, int dy);
-    void ShowCellCursor(bool shown);
-    void PlaceCellCursor();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Game1 = nullptr;
@@ -138,8 +137,4 @@ private:
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
     bool FProcessingMessages = false;
-    int FBoardWidth = 0;
-    int FBoardHeight = 0;
-    TCellPos FCursorCell{1, 1};
-    bool FCursorShown = false;
 };

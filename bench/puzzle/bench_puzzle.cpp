@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 // A window that does nothing, so that only the game's own work is measured.
@@ -19,6 +21,7 @@ public:
     void SetTimerEnabled(bool) override {}
     void ShowBoardMode(TBoardMode) override {}
     void SetCellPicture(int, int, bool set) override { benchmark::DoNotOptimize(set); }
+    void ShowCellCursor(std::optional<TCellPos>) override {}
     void MarkLevel(int) override {}
     void RankGame(int, std::int32_t) override {}
 };

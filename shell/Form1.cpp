@@ -260,8 +260,10 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
     button->setAccessibleName(QStringLiteral("Cell %1, %2").arg(x).arg(y));
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
     connect(button, &QToolButton::clicked, this, [this, button] {
-        ShowCellCursor(false);
-        ReportErrors([this, button] { AClick(button); });
+        ReportErrors([this, button] {
+            FGame->HideCellCursor();
+            AClick(button);
+        });
     });
     return button;
 }
@@ -285,11 +287,6 @@ void TForm1::LayoutBoard(int width, int height)
             if (button)
                 button->setVisible(needed);
         }
-
-    FBoardWidth = width;
-    FBoardHeight = height;
-    FCursorCell = {std::min(FCursorCell.x, width), std::min(FCursorCell.y, height)};
-    PlaceCellCursor();
 }
 
 void TForm1::ProcessMessages()
@@ -377,61 +374,40 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepe
         return false;
     switch (key) {
     case Qt::Key_Left:
-        MoveCellCursor(-1, 0);
+        FGame->MoveCellCursor(-1, 0);
         return true;
     case Qt::Key_Right:
-        MoveCellCursor(1, 0);
+        FGame->MoveCellCursor(1, 0);
         return true;
     case Qt::Key_Up:
-        MoveCellCursor(0, -1);
+        FGame->MoveCellCursor(0, -1);
         return true;
     case Qt::Key_Down:
-        MoveCellCursor(0, 1);
+        FGame->MoveCellCursor(0, 1);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // One move for each press, as with the mouse: a held key does not repeat it.
-        if (autoRepeat)
-            return true;
-        if (!FCursorShown)
-            ShowCellCursor(true);
-        else if (QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y))
-            AClick(button);
+        if (!autoRepeat)
+            FGame->MoveAtCellCursor();
         return true;
     default:
         return false;
     }
 }
 
-void TForm1::MoveCellCursor(int dx, int dy)
+void TForm1::ShowCellCursor(std::optional<TCellPos> cell)
 {
-    if (FBoardWidth < 1 || FBoardHeight < 1)
-        return;
-    if (FCursorShown)
-        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth), std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
-    ShowCellCursor(true);
-}
-
-void TForm1::ShowCellCursor(bool shown)
-{
-    if (!shown && !FCursorShown)
-        return;
-    FCursorShown = shown;
-    PlaceCellCursor();
-}
-
-void TForm1::PlaceCellCursor()
-{
-    if (!FCursorShown) {
+    if (!cell) {
         CellCursor->hide();
         return;
     }
-    CellCursor->move(CellButtonPos(FCursorCell.x, FCursorCell.y));
+    CellCursor->move(CellButtonPos(cell->x, cell->y));
     // Buttons made for a larger board would otherwise lie above the ring.
     CellCursor->raise();
     CellCursor->show();
-    QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y);
+    QToolButton* button = CellButtons.at(cell->x, cell->y);
     if (button && QAccessible::isActive()) {
         QAccessibleEvent event(button, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class QAction;
 class QKeyEvent;
@@ -56,6 +58,7 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void ShowBoardMode(TBoardMode mode) override;
     void SetCellPicture(int x, int y, bool set) override;
+    void ShowCellCursor(std::optional<TCellPos> cell) override;
     void MarkLevel(int level) override;
     void RankGame(int level, std::int32_t seconds) override;
 
@@ -108,9 +111,6 @@ private:
     void CreateMenu();
     void ConnectGame();
     [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
-    void MoveCellCursor(int dx, int dy);
-    void ShowCellCursor(bool shown);
-    void PlaceCellCursor();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Game1 = nullptr;
@@ -155,8 +155,4 @@ private:
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
     bool FProcessingMessages = false;
-    int FBoardWidth = 0;
-    int FBoardHeight = 0;
-    TCellPos FCursorCell{1, 1};
-    bool FCursorShown = false;
 };

@@ -7,14 +7,14 @@
 #include <filesystem>
 
 // One run of the game: the hall of fame, the main window and the game that
-// reports to it. The game needs its window, so the window is made first; the
-// window then runs its creation handler with the game, before its first
-// showing. The game goes first at the end: once the message loop has ended
-// nothing calls it, and the window's teardown, with the windows it made on
-// first use, does not either.
+// reports to it, its boards scrambled from the seeds it is given. The game
+// needs its window, so the window is made first; the window then runs its
+// creation handler with the game, before its first showing. The game goes
+// first at the end: once the message loop has ended nothing calls it, and the
+// window's teardown, with the windows it made on first use, does not either.
 class TProgram {
 public:
-    explicit TProgram(std::filesystem::path hallsFile = "Halls.dat");
+    explicit TProgram(TSeedSource seeds, std::filesystem::path hallsFile = "Halls.dat");
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 

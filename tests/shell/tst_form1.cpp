@@ -169,7 +169,7 @@ void TestForm1::startUpWithDamagedHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(HallsFile::WriteBytes(path.toStdString(), "halls of fame\r\n"));
     TMessageBoxAnswerer boxes;
-    TProgram program(path.toStdString());
+    TProgram program(ReplayableSeeds(), path.toStdString());
     TForm1& form = program.Form1();
     QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
     QCOMPARE(boxes.Texts(),
@@ -185,7 +185,7 @@ void TestForm1::startUpWithUnusableHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Halls.dat")));
     TMessageBoxAnswerer boxes;
-    TProgram program(path.toStdString());
+    TProgram program(ReplayableSeeds(), path.toStdString());
     TForm1& form = program.Form1();
     QCOMPARE(boxes.Seen().size(), 1);
     const TSeenBox& box = boxes.Seen().front();
@@ -559,7 +559,6 @@ void TestForm1::clickFlipsCross()
     QFETCH(int, x);
     QFETCH(int, y);
     TFormFixture form;
-    TGameTestDoor::FixSeed(form.Game(), 20261224u);
     PlayCustom(form, columns, rows);
     const TCellGrid<std::uint8_t> before = form.Game().Cells();
 

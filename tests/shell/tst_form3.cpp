@@ -12,6 +12,7 @@
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "Form1TestDoor.h"
+#include "GameSetup.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -64,7 +65,7 @@ void Type(QSpinBox* edit, const QString& text)
 // The dialog on its own, over a game that plays 4 × 4.
 struct TDialogFixture {
     TFakeGameWindow Window;
-    TGame Game{Window};
+    TGame Game{Window, ReplayableSeeds()};
     TForm3 Form{Game};
     TSpinEdit* Width = Form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
     TSpinEdit* Height = Form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit2"));

@@ -10,14 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
-TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(HallsPath()))
+TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(ReplayableSeeds(), HallsPath()))
 {
 }
 
 TFormFixture::TFormFixture(const std::function<void(const std::filesystem::path&)>& prepare)
 {
     prepare(HallsPath());
-    Program = std::make_unique<TProgram>(HallsPath());
+    Program = std::make_unique<TProgram>(ReplayableSeeds(), HallsPath());
 }
 
 bool ShowActive(TForm1& form)

@@ -203,11 +203,6 @@ THalls::THalls(fs::path file, THallsPatience patience)
 {
 }
 
-THallLevel& THalls::operator[](int level)
-{
-    return FLevels[LevelIndex(level)];
-}
-
 const THallLevel& THalls::operator[](int level) const
 {
     return FLevels[LevelIndex(level)];

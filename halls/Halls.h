@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+class THallsTestDoor;
+
 inline constexpr int HallPlaceCount = 5;
 
 struct THallLevel {                                  // place p is at index p - 1
@@ -52,10 +54,13 @@ struct THallsPatience {
 // Every wait for a lock is bounded (THallsPatience). When the program is asked
 // to end during a wait, the operation stops where it is, changes nothing and
 // tells nothing: the caller's windows are ending too.
+//
+// The program's side is the operations below; tests set a table up in memory
+// and write it whole through THallsTestDoor.
 class THalls {
 public:
     explicit THalls(std::filesystem::path file = "Halls.dat", THallsPatience patience = {});
-    [[nodiscard]] THallLevel& operator[](int level);  // 1 … 9, else out_of_range
+    // The table in memory of level 1 … 9, else out_of_range.
     [[nodiscard]] const THallLevel& operator[](int level) const;
 
     // Fills the table from the file, or creates it. A file held by another
@@ -84,26 +89,17 @@ public:
     // retry is Done without entering the result a second time.
     [[nodiscard]] TEntry Enter(int level, std::int32_t seconds, const std::string& name);
 
-    // Applies change to the table as the file holds it now, under the lock.
-    // When change returns true the result is written and becomes the table in
-    // memory; when it returns false the file is left alone and Update returns
-    // false, as it does when the program was asked to end during the wait.
-    // Throws THallsError, with the table in memory and the file unchanged,
-    // when the file can't be read or written or another program keeps it
-    // locked: a file that could not be read is never overwritten. change
-    // runs with the lock held, so it must not wait for the player.
-    bool Update(const std::function<bool(THallTable&)>& change);
-
-    // Resets every entry to the default, as one Update; false when the
-    // program was asked to end before it could.
+    // Resets every entry to the default, under the lock; false when the
+    // program was asked to end before it could. Throws THallsError, with the
+    // table in memory and the file unchanged, when the file can't be read or
+    // written or another program keeps it locked.
     bool CreateFame();
-    // Writes the table in memory over the file's, as one Update: for setting
-    // a file up whole. Changes a player makes go through Update.
-    void WriteHall();
 
     [[nodiscard]] const std::filesystem::path& File() const;
 
 private:
+    friend class THallsTestDoor;
+
     enum class TFound { Sound, Missing, DamagedHeader };
     struct TRewrite {
         TOutcome Outcome;
@@ -124,6 +120,14 @@ private:
     // held one. When the save fails, unclear learns the table it meant to write.
     TRewrite Rewrite(const std::function<bool(THallTable&, TFound)>& change, std::chrono::milliseconds patience,
                      const std::function<void(const THallTable&)>& unclear = {});
+    // Applies change to the table as the file holds it now, as one Change:
+    // true when the result was written and became the table in memory, false
+    // when change declined or the program was asked to end during the wait.
+    // A file that could not be read is never overwritten. change runs with
+    // the lock held, so it must not wait for the player.
+    bool Update(const std::function<bool(THallTable&)>& change);
+    // Writes the table in memory over the file's, as one Update.
+    void WriteHall();
     // Rewrite for a change the player asked for, telling a damaged header once it is saved.
     TOutcome Change(const std::function<bool(THallTable&, TFound)>& change,
                     const std::function<void(const THallTable&)>& unclear = {});

@@ -3,6 +3,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -90,9 +91,9 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
 void TestHallOfFame::failedClearEndsInTheErrorBox()
 {
     TFormFixture form;
-    form.Halls()[3].Names[0] = "Kept";
-    form.Halls()[3].Times[0] = 12;
-    form.Halls().WriteHall();
+    THallsTestDoor::Level(form.Halls(), 3).Names[0] = "Kept";
+    THallsTestDoor::Level(form.Halls(), 3).Times[0] = 12;
+    THallsTestDoor::WriteHall(form.Halls());
     // A folder where the file should be defeats every writer, root included.
     fs::remove(form.HallsPath());
     fs::create_directory(form.HallsPath());

@@ -4,6 +4,7 @@
 #include "ModalResult.h"
 
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -141,9 +142,9 @@ void TestForm4::cleanup()
 
 void TestForm4::WriteMarkedTable()
 {
-    (*FHalls)[4].Names[1] = "Marked";
-    (*FHalls)[4].Times[1] = 77;
-    FHalls->WriteHall();
+    THallsTestDoor::Level(*FHalls, 4).Names[1] = "Marked";
+    THallsTestDoor::Level(*FHalls, 4).Times[1] = 77;
+    THallsTestDoor::WriteHall(*FHalls);
 }
 
 void TestForm4::window()
@@ -293,8 +294,8 @@ void TestForm4::entryShownAtItsPlace()
     QFETCH(QByteArray, name);
     QFETCH(int, time);
     QFETCH(QString, shown);
-    (*FHalls)[level].Names[place - 1] = name.toStdString();
-    (*FHalls)[level].Times[place - 1] = time;
+    THallsTestDoor::Level(*FHalls, level).Names[place - 1] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, level).Times[place - 1] = time;
 
     TForm4 viewer(*FHalls);
     viewer.show();
@@ -336,8 +337,8 @@ void TestForm4::textFitsItsColumn()
 {
     QFETCH(QByteArray, name);
     QFETCH(int, time);
-    (*FHalls)[1].Names[4] = name.toStdString();
-    (*FHalls)[1].Times[4] = time;
+    THallsTestDoor::Level(*FHalls, 1).Names[4] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, 1).Times[4] = time;
     TForm4 viewer(*FHalls);
     viewer.show();
     const QList<QLabel*> labels = BoxLabels(viewer, 1);
@@ -382,7 +383,7 @@ void TestForm4::everyShowingHasFreshLabels()
     QFETCH(bool, cleared);
     TForm4 viewer(*FHalls);
     for (int showing = 1; showing <= 3; ++showing) {
-        (*FHalls)[2].Names[0] = "Showing " + std::to_string(showing);
+        THallsTestDoor::Level(*FHalls, 2).Names[0] = "Showing " + std::to_string(showing);
         qsizetype seen = -1;
         QString firstName;
         const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* shown) {

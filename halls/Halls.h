@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class THallsTestDoor;
 
@@ -83,10 +84,14 @@ public:
         int Place;  // where the entry went when Done, else 0
     };
     // Ranks the result in the file as it is now and enters it there: Done
-    // with its place, or Declined when it no longer ranks. After an Enter that
-    // threw, the same call again first reads the file: when that holds exactly
-    // the table the failed save meant to write, the save had landed, and the
-    // retry is Done without entering the result a second time.
+    // with its place, or Declined when it no longer ranks.
+    //
+    // A save that throws may still have reached the file. Enter again for
+    // the same level and seconds, with the same name or a corrected one, is
+    // its retry: it looks for the entry in the file as it reads then, and
+    // where the failed save counted, it only puts a corrected name in that
+    // entry's place, so that a win is entered once whatever other copies
+    // saved in between. Only an entry not found there is entered anew.
     [[nodiscard]] TEntry Enter(int level, std::int32_t seconds, const std::string& name);
 
     // Resets every entry to the default, under the lock; false when the
@@ -107,12 +112,22 @@ private:
         bool Busy;         // another program kept the lock past the patience
         THallTable Table;  // as written, or as found when declined
     };
+    // A name a failed save meant the entry to have, and how many entries of
+    // that name and time the level would then hold: equal entries can't be
+    // told apart, so they are counted.
+    struct TMeantName {
+        std::string Name;
+        std::size_t Count;
+    };
+    // What a save that failed after it began meant to add, kept for its retry.
     struct TUnclearEntry {
         int Level;
         std::int32_t Seconds;
-        std::string Name;
-        int Place;
-        THallTable Meant;
+        std::vector<TMeantName> Names;  // each failed try's, the last one last
+
+        // Where the entry is in the level as the file holds it now, if a
+        // failed save counted; empty when none did.
+        [[nodiscard]] std::optional<std::size_t> FoundIn(const THallLevel& level) const;
     };
 
     // Reads, changes and writes under the exclusive lock, waiting at most

@@ -310,22 +310,27 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
     return done.Outcome;
 }
 
+bool THalls::Refresh()
+{
+    const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+    if (lock.State() == TFileLock::TState::Ended)
+        return false;
+    try {
+        const TFileTable read = ReadFile(FFile);
+        if (read.State == TFileState::Sound)
+            FLevels = read.Table;
+    } catch (const THallsError&) {
+        // What can't be read now is shown and ranked as it last read.
+    }
+    return true;
+}
+
 int THalls::RankPlace(int level, std::int32_t seconds)
 {
     const std::size_t index = LevelIndex(level);
     FUnclear.reset();
-    {
-        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
-        if (lock.State() == TFileLock::TState::Ended)
-            return 0;
-        try {
-            const TFileTable read = ReadFile(FFile);
-            if (read.State == TFileState::Sound)
-                FLevels = read.Table;
-        } catch (const THallsError&) {
-            // What can't be read now is ranked as it last read.
-        }
-    }
+    if (!Refresh())
+        return 0;
     return FindRankPlace(FLevels[index], seconds);
 }
 

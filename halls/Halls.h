@@ -100,6 +100,14 @@ public:
     // written or another program keeps it locked.
     bool CreateFame();
 
+    // Reads the file as it is now, for a look at the whole table: where it
+    // reads sound it becomes the table in memory; a file that is missing,
+    // damaged or can't be read leaves the table in memory as it was. Waits
+    // for another program's lock as long as Load does, then reads without
+    // it. Changes nothing in the file and tells nothing; false when the
+    // program was asked to end during the wait.
+    [[nodiscard]] bool Refresh();
+
     [[nodiscard]] const std::filesystem::path& File() const;
 
 private:

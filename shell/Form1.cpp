@@ -13,8 +13,8 @@
 #include "WinForm.h"
 
 #include "Art.h"
-#include "Counter.h"
 #include "Boxes.h"
+#include "Counter.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
@@ -448,7 +448,7 @@ void TForm1::D10Click()
 
 void TForm1::Halloffame1Click()
 {
-    OwnedWindow<TForm4>(FHalls).exec();
+    OwnedWindow<TForm4>(FHalls).ShowModal();
 }
 
 void TForm1::RankGame(int level, std::int32_t seconds)

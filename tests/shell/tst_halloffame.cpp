@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "Form4.h"
+#include "Halls.h"
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
@@ -9,6 +10,7 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -35,6 +37,7 @@ class TestHallOfFame : public QObject {
 private slots:
     void viewerIsModalAndKept();
     void secondsCountGoesOnBehindTheViewer();
+    void viewerShowsAnotherCopysEntry();
     void failedClearEndsInTheErrorBox();
 };
 
@@ -86,6 +89,26 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     QVERIFY(answerer.Done());
     QVERIFY(timerOn);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+}
+
+void TestHallOfFame::viewerShowsAnotherCopysEntry()
+{
+    TFormFixture form;
+    THalls other(form.HallsPath());
+    other.Load({});
+    QCOMPARE(other.Enter(3, 1, "Alpha").Outcome, THalls::TOutcome::Done);
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    QStringList shown;
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
+        for (const QLabel* label : Child<QGroupBox>(*viewer, "GroupBox3")->findChildren<QLabel*>())
+            shown << label->text();
+        QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+    });
+    Child<QAction>(*form, "Halloffame1")->trigger();
+    QVERIFY(answerer.Done());
+    QVERIFY2(shown.contains(QStringLiteral("1) Alpha")), qPrintable(shown.join(", ")));
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()

@@ -108,6 +108,8 @@ private slots:
     void entryShownAtItsPlace();
     void textFitsItsColumn_data();
     void textFitsItsColumn();
+    void showingReadsTheFile_data();
+    void showingReadsTheFile();
     void everyShowingHasFreshLabels_data();
     void everyShowingHasFreshLabels();
     void clear_data();
@@ -356,6 +358,52 @@ void TestForm4::textFitsItsColumn()
                             .arg(metrics.horizontalAdvance(timeLabel->text()))));
     QVERIFY(metrics.height() <= nameLabel->height());
     QVERIFY(nameLabel->geometry().right() < timeLabel->geometry().left());
+}
+
+void TestForm4::showingReadsTheFile_data()
+{
+    // This copy's table in memory holds "Marked" at place 2 of level 4, as
+    // the file did when it was read; then the file changes.
+    QTest::addColumn<TDamage>("meanwhile");
+    QTest::addColumn<QStringList>("names");
+    const QStringList inMemory{"1) Unknown", "2) Marked", "3) Unknown", "4) Unknown", "5) Unknown"};
+    QTest::newRow("another copy entered") << TDamage([](const fs::path& file) {
+        THalls other(file);
+        other.Load({});
+        QCOMPARE(other.Enter(4, 1, "Alpha").Outcome, THalls::TOutcome::Done);
+    }) << QStringList{"1) Alpha", "2) Unknown", "3) Marked", "4) Unknown", "5) Unknown"};
+    QTest::newRow("another copy cleared") << TDamage([](const fs::path& file) {
+        THalls other(file);
+        QVERIFY(other.CreateFame());
+    }) << QStringList{"1) Unknown", "2) Unknown", "3) Unknown", "4) Unknown", "5) Unknown"};
+    QTest::newRow("header damaged") << TDamage([](const fs::path& file) {
+        QVERIFY(HallsFile::WriteBytes(file, "halls of fame\r\n"));
+    }) << inMemory;
+    QTest::newRow("file removed") << TDamage([](const fs::path& file) { fs::remove(file); }) << inMemory;
+    QTest::newRow("file replaced by a folder") << TDamage([](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    }) << inMemory;
+}
+
+void TestForm4::showingReadsTheFile()
+{
+    QFETCH(TDamage, meanwhile);
+    QFETCH(QStringList, names);
+    WriteMarkedTable();
+    meanwhile(FFile);
+
+    TForm4 viewer(*FHalls);
+    QStringList shown;
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* modal) {
+        const QList<QLabel*> labels = BoxLabels(*modal, 4);
+        for (qsizetype i = 0; i < labels.size(); i += 2)
+            shown << labels[i]->text();
+        modal->SoftButt1Click();
+    });
+    QCOMPARE(viewer.ShowModal(), int(mrOk));
+    QVERIFY(answerer.Done());
+    QCOMPARE(shown, names);
 }
 
 void TestForm4::everyShowingHasFreshLabels_data()

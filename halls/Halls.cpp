@@ -187,6 +187,15 @@ void KeepDamaged(const fs::path& file)
     }
 }
 
+// How many entries of the level hold exactly this name and time.
+std::size_t CountEqual(const THallLevel& level, std::int32_t seconds, const std::string& name)
+{
+    std::size_t count = 0;
+    for (std::size_t p = 0; p < HallPlaceCount; ++p)
+        count += level.Times[p] == seconds && level.Names[p] == name;
+    return count;
+}
+
 std::size_t LevelIndex(int level)
 {
     if (level < 1 || level > HallLevelCount)
@@ -201,11 +210,6 @@ THalls::THalls(fs::path file, THallsPatience patience)
       FPatience(patience),
       FLevels(DefaultTable())
 {
-}
-
-THallLevel& THalls::operator[](int level)
-{
-    return FLevels[LevelIndex(level)];
 }
 
 const THallLevel& THalls::operator[](int level) const
@@ -306,51 +310,85 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
     return done.Outcome;
 }
 
+bool THalls::Refresh()
+{
+    const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+    if (lock.State() == TFileLock::TState::Ended)
+        return false;
+    try {
+        const TFileTable read = ReadFile(FFile);
+        if (read.State == TFileState::Sound)
+            FLevels = read.Table;
+    } catch (const THallsError&) {
+        // What can't be read now is shown and ranked as it last read.
+    }
+    return true;
+}
+
 int THalls::RankPlace(int level, std::int32_t seconds)
 {
     const std::size_t index = LevelIndex(level);
     FUnclear.reset();
-    {
-        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
-        if (lock.State() == TFileLock::TState::Ended)
-            return 0;
-        try {
-            const TFileTable read = ReadFile(FFile);
-            if (read.State == TFileState::Sound)
-                FLevels = read.Table;
-        } catch (const THallsError&) {
-            // What can't be read now is ranked as it last read.
-        }
-    }
+    if (!Refresh())
+        return 0;
     return FindRankPlace(FLevels[index], seconds);
+}
+
+// An entry is known by its level, its seconds and its name as stored. Equal
+// entries can't be told apart, so a try counted when the level holds at least
+// as many of them as that try meant it to; an equal entry another copy added
+// meanwhile is taken for it, so a win is never entered twice. Of equal
+// entries the first is the newest, since a new time goes ahead of equal
+// ones: that is the one a corrected name replaces. The last try is looked
+// for first: a corrected name that counted has replaced the one before it.
+std::optional<std::size_t> THalls::TUnclearEntry::FoundIn(const THallLevel& level) const
+{
+    for (auto meant = Names.rbegin(); meant != Names.rend(); ++meant) {
+        if (CountEqual(level, Seconds, meant->Name) < meant->Count)
+            continue;
+        for (std::size_t p = 0; p < HallPlaceCount; ++p)
+            if (level.Times[p] == Seconds && level.Names[p] == meant->Name)
+                return p;
+    }
+    return std::nullopt;
 }
 
 THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string& name)
 {
     const std::size_t index = LevelIndex(level);
-    if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds || FUnclear->Name != name))
+    if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds))
         FUnclear.reset();
-    const std::optional<TUnclearEntry> retry = FUnclear;
     int place = 0;
-    bool landed = false;
+    std::optional<THallTable> counted;
     const TOutcome outcome = Change(
-        [&](THallTable& table, TFound found) {
-            if (retry && found == TFound::Sound && table == retry->Meant) {
-                landed = true;
-                return false;
+        [&](THallTable& table, TFound) {
+            THallLevel& entries = table[index];
+            if (const std::optional<std::size_t> at = FUnclear ? FUnclear->FoundIn(entries) : std::nullopt) {
+                place = static_cast<int>(*at) + 1;
+                const std::string corrected = NameLine(CutName(name));
+                if (entries.Names[*at] == corrected) {
+                    counted = table;
+                    return false;
+                }
+                entries.Names[*at] = corrected;
+                return true;
             }
-            place = RankAndInsert(table[index], seconds, name);
+            place = RankAndInsert(entries, seconds, name);
             return place != 0;
         },
         [&](const THallTable& meant) {
-            FUnclear = TUnclearEntry{level, seconds, name, place, meant};
+            if (!FUnclear)
+                FUnclear = TUnclearEntry{level, seconds, {}};
+            const THallLevel& entries = meant[index];
+            const std::string& meantName = entries.Names[static_cast<std::size_t>(place - 1)];
+            FUnclear->Names.push_back({meantName, CountEqual(entries, seconds, meantName)});
         });
     if (outcome == TOutcome::Ended)
         return {outcome, 0};
     FUnclear.reset();
-    if (landed) {
-        FLevels = retry->Meant;
-        return {TOutcome::Done, retry->Place};
+    if (counted) {
+        FLevels = *counted;
+        return {TOutcome::Done, place};
     }
     return {outcome, outcome == TOutcome::Done ? place : 0};
 }

@@ -444,7 +444,7 @@ void TForm1::D10Click()
 
 void TForm1::Halloffame1Click()
 {
-    HallOfFameViewer().exec();
+    HallOfFameViewer().ShowModal();
 }
 
 void TForm1::RankGame(int level, std::int32_t seconds)

@@ -76,6 +76,14 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
+int TForm4::ShowModal()
+{
+    // Read before the window shows, so that its first paint is the file's table.
+    if (!FHalls.Refresh())
+        return mrCancel;
+    return exec();
+}
+
 void TForm4::SoftButt1Click()
 {
     done(mrOk);

@@ -1,5 +1,6 @@
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 #include "LineReader.h"
 #include "Ranking.h"
 #include "TimeText.h"
@@ -36,8 +37,8 @@ public:
     TExpected() { FillSample(FHalls); }
     TExpected& Set(int level, int place, const std::string& name, std::int32_t time)
     {
-        FHalls[level].Names[place - 1] = name;
-        FHalls[level].Times[place - 1] = time;
+        THallsTestDoor::Level(FHalls, level).Names[place - 1] = name;
+        THallsTestDoor::Level(FHalls, level).Times[place - 1] = time;
         return *this;
     }
     TExpected& Default(int level, int place) { return Set(level, place, "Unknown", 9999); }
@@ -61,7 +62,7 @@ public:
                 kept.Times[to - 1] = FHalls[level].Times[from - 1];
                 ++to;
             }
-        FHalls[level] = kept;
+        THallsTestDoor::Level(FHalls, level) = kept;
         for (; to <= HallPlaceCount; ++to)
             Default(level, to);
         return *this;
@@ -396,7 +397,9 @@ void TestHalls::timeText()
 {
     QFETCH(QByteArray, text);
     QFETCH(std::optional<std::int32_t>, time);
-    QCOMPARE(TimeFromText(text.toStdString()), time);
+    TTimeParser whole;
+    whole.Feed(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QCOMPARE(whole.Result(), time);
 
     // A line read in pieces must convert as the whole of it does.
     TTimeParser parser;
@@ -572,17 +575,18 @@ void TestHalls::roundTrip()
 {
     THalls halls(File());
     FillSample(halls);
-    halls[1].Names = {"", " leading blank", "trailing blank ", "Zoë Ångström", "名前"};
-    halls[1].Times = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, std::numeric_limits<std::int32_t>::max()};
-    halls[2].Names[0] = "line\nfeed";
-    halls[2].Names[1] = std::string(1, '\n') + "first";
-    halls[2].Names[2] = std::string("nul\0inside", 10);
-    halls[3].Names[4] = std::string(255, 'z');
-    halls[4].Names[0] = "Halls of fame";
-    halls[5].Names[2] = "9999";
-    halls[6].Names[3] = "Ren\xE9"
-                        "e \x80\xFF";  // an older file's 8-bit name
-    halls.WriteHall();
+    THallsTestDoor::Level(halls, 1).Names = {"", " leading blank", "trailing blank ", "Zoë Ångström", "名前"};
+    THallsTestDoor::Level(halls, 1).Times = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1,
+                                             std::numeric_limits<std::int32_t>::max()};
+    THallsTestDoor::Level(halls, 2).Names[0] = "line\nfeed";
+    THallsTestDoor::Level(halls, 2).Names[1] = std::string(1, '\n') + "first";
+    THallsTestDoor::Level(halls, 2).Names[2] = std::string("nul\0inside", 10);
+    THallsTestDoor::Level(halls, 3).Names[4] = std::string(255, 'z');
+    THallsTestDoor::Level(halls, 4).Names[0] = "Halls of fame";
+    THallsTestDoor::Level(halls, 5).Names[2] = "9999";
+    THallsTestDoor::Level(halls, 6).Names[3] = "Ren\xE9"
+                                               "e \x80\xFF";  // an older file's 8-bit name
+    THallsTestDoor::WriteHall(halls);
 
     const QByteArray bytes = ReadBytes(File());
     QVERIFY(bytes.startsWith("Halls of fame\r\n"));
@@ -594,7 +598,7 @@ void TestHalls::roundTrip()
     for (int level = 1; level <= HallLevelCount; ++level)
         QVERIFY(loaded[level].Names == halls[level].Names);
 
-    loaded.WriteHall();
+    THallsTestDoor::WriteHall(loaded);
     QCOMPARE(ReadBytes(File()), bytes);
 }
 
@@ -717,7 +721,7 @@ void TestHalls::load()
 
     THalls halls(File());
     FillSample(halls);
-    halls[9].Names[4] = "stale";
+    THallsTestDoor::Level(halls, 9).Names[4] = "stale";
     QStringList messages;
     halls.Load([&](const std::string& message) { messages << QString::fromStdString(message); });
 
@@ -754,7 +758,7 @@ void TestHalls::longName()
     QCOMPARE(QByteArray::fromStdString(halls[3].Names[1]), name);
     QCOMPARE(halls[3].Times[1], 302);
 
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     QCOMPARE(ReadBytes(File()), SampleWith(3, 2, false, name));
 }
 
@@ -764,7 +768,7 @@ void TestHalls::extraLinesGoneAfterWrite()
     THalls halls(File());
     halls.Load({});
     QCOMPARE(ReadBytes(File()).size(), SampleFile().size() + 15);
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     QCOMPARE(ReadBytes(File()), SampleFile());
 }
 
@@ -774,18 +778,18 @@ void TestHalls::namesThatWouldBreakTheFile()
     // every later entry; the file drops them, the rest of the table is safe.
     THalls halls(File());
     FillSample(halls);
-    halls[1].Names[0] = "Carriage\rReturn";
-    halls[1].Names[1] = "Ctrl\x1aZ";
-    halls[1].Names[2] = std::string(300, 'w');
-    halls.WriteHall();
+    THallsTestDoor::Level(halls, 1).Names[0] = "Carriage\rReturn";
+    THallsTestDoor::Level(halls, 1).Names[1] = "Ctrl\x1aZ";
+    THallsTestDoor::Level(halls, 1).Names[2] = std::string(300, 'w');
+    THallsTestDoor::WriteHall(halls);
 
     THalls loaded(File());
     loaded.Load({});
     THalls expected("");
     FillSample(expected);
-    expected[1].Names[0] = "CarriageReturn";
-    expected[1].Names[1] = "CtrlZ";
-    expected[1].Names[2] = std::string(255, 'w');
+    THallsTestDoor::Level(expected, 1).Names[0] = "CarriageReturn";
+    THallsTestDoor::Level(expected, 1).Names[1] = "CtrlZ";
+    THallsTestDoor::Level(expected, 1).Names[2] = std::string(255, 'w');
     QCOMPARE(TableText(loaded), TableText(expected));
     QCOMPARE(TableText(halls), TableText(expected));
 }
@@ -898,14 +902,14 @@ void TestHalls::writeFailure()
 
     THalls halls(FDir->filePath(target).toStdString());
     FillSample(halls);
-    halls[4].Names[2] = "New entry";
+    THallsTestDoor::Level(halls, 4).Names[2] = "New entry";
     const QString table = TableText(halls);
     for (const bool reset : {false, true}) {
         try {
             if (reset)
                 halls.CreateFame();
             else
-                halls.WriteHall();
+                THallsTestDoor::WriteHall(halls);
             QFAIL("the save did not fail");
         } catch (const THallsError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -974,7 +978,7 @@ void TestHalls::fileModeKept()
     QVERIFY(::chmod(File().c_str(), 0640) == 0);
     THalls halls(File());
     FillSample(halls);
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     struct stat info = {};
     QVERIFY(::stat(File().c_str(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t{0640});
@@ -1005,7 +1009,7 @@ void TestHalls::saveKeepsTheFile()
 
     THalls halls(file);
     halls.Load({});
-    QVERIFY(halls.Update([](THallTable& table) {
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) {
         table[0].Names[0] = "Kept";
         return true;
     }));
@@ -1128,7 +1132,7 @@ void TestHalls::update_data()
     changedStale.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
     changedStale.replace(changedStale.lastIndexOf("Unknown"), 7, "Stale");
     THalls staleTable("");
-    staleTable[9].Names[4] = "Stale";
+    THallsTestDoor::Level(staleTable, 9).Names[4] = "Stale";
     const QString stale = TableText(staleTable);
     const QByteArray changedSample = SampleEdited({{1, 1, false, "Changed"}, {1, 1, true, "1"}});
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
@@ -1155,11 +1159,11 @@ void TestHalls::update()
 
     // The table in memory is stale: the change must see the file's.
     THalls halls(File());
-    halls[9].Names[4] = "Stale";
+    THallsTestDoor::Level(halls, 9).Names[4] = "Stale";
     const QString stale = TableText(halls);
     QString seen;
     int calls = 0;
-    const bool result = halls.Update([&](THallTable& table) {
+    const bool result = THallsTestDoor::Update(halls, [&](THallTable& table) {
         ++calls;
         seen = TableText(table);
         table[0].Names[0] = "Changed\r";
@@ -1183,10 +1187,10 @@ void TestHalls::updateThatThrows()
     QVERIFY(WriteBytes(File(), damaged));
     THalls halls(File());
     FillSample(halls);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, halls.Update([](THallTable& table) {
-        InsertEntry(table[0], 6, 1, "Nobody");
-        return true;
-    }));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, THallsTestDoor::Update(halls, [](THallTable& table) {
+                                 InsertEntry(table[0], 6, 1, "Nobody");
+                                 return true;
+                             }));
     QCOMPARE(ReadBytes(File()), damaged);
     QCOMPARE(TableText(halls), TExpected().Text());
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
@@ -1260,7 +1264,7 @@ void TestHalls::damagedPlacesKeptAtFirstSave()
     QCOMPARE(ReadBytes(File()), content);
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
 
-    QVERIFY(halls.Update([](THallTable& table) {
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) {
         table[8].Names[4] = "Late";
         return true;
     }));

@@ -1,6 +1,7 @@
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 #include "LineReader.h"
 #include "MountPoint.h"
 #include "Ranking.h"
@@ -224,7 +225,7 @@ void TestHallsFaults::save()
     THalls halls(file);
     halls.Load({});
     FillSample(halls);
-    halls[2].Names[0] = "Evelyn";
+    THallsTestDoor::Level(halls, 2).Names[0] = "Evelyn";
     const QString table = TableText(halls);
 
     FDisk.FullDiskAfter(Folder().constData(), budget);
@@ -284,7 +285,7 @@ void TestHallsFaults::unclearFailure()
     THalls halls(File());
     halls.Load({});
     FillSample(halls);
-    halls[3].Names[4] = "Unsure";
+    THallsTestDoor::Level(halls, 3).Names[4] = "Unsure";
 
     if (fault == ufSync)
         FDisk.FailSyncIn(Folder().constData());
@@ -389,7 +390,7 @@ void TestHallsFaults::readError()
     QFETCH(int, action);
     QVERIFY(WriteBytes(File(), SampleFile()));
     THalls halls(File());
-    halls[5].Names[0] = "In memory";
+    THallsTestDoor::Level(halls, 5).Names[0] = "In memory";
     const QString table = TableText(halls);
     int changes = 0;
     FDisk.ReadErrorsIn(Folder().constData());
@@ -418,7 +419,7 @@ void TestHallsFaults::readErrorAtStartKeepsTheFile()
     FDisk.ReadErrorsIn("");
     QCOMPARE(TableText(halls), TableText(THalls("")));
 
-    QVERIFY(halls.Update([](THallTable& table) { return RankAndInsert(table[0], 102, "Late") != 0; }));
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) { return RankAndInsert(table[0], 102, "Late") != 0; }));
     QList<QByteArray> lines = SampleLines();
     lines.insert(2, "102");
     lines.insert(2, "Late");

@@ -1,5 +1,6 @@
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,8 +79,8 @@ void TestHallsUnprivileged::save()
 
     THalls halls(File());
     halls.Load({});
-    halls[1].Names[0] = "Changed";
-    halls[1].Times[0] = 1;
+    THallsTestDoor::Level(halls, 1).Names[0] = "Changed";
+    THallsTestDoor::Level(halls, 1).Times[0] = 1;
     const QString table = TableText(halls);
     for (const TWholeSave save : {wsWriteHall, wsCreateFame}) {
         const QString failure = SaveFailure(halls, save);

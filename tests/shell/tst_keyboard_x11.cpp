@@ -20,6 +20,7 @@
 #include "Form1TestDoor.h"
 #include "FrameWatch.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 #include "WindowManager.h"
@@ -211,8 +212,8 @@ void TestKeyboardX11::fieldSizeDialog()
 void TestKeyboardX11::viewerClearWithItsConfirmBox()
 {
     TFormFixture form;
-    form.Halls()[4].Names[0] = "Keeper";
-    form.Halls().WriteHall();
+    THallsTestDoor::Level(form.Halls(), 4).Names[0] = "Keeper";
+    THallsTestDoor::WriteHall(form.Halls());
     QVERIFY(ShowActive(*form));
 
     bool managed = false, refusedManaged = false, refused = false, kept = false, acceptedManaged = false;

@@ -11,6 +11,7 @@
 #include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -40,7 +41,7 @@ struct TWinFixture {
     TFormFixture Program{[](const std::filesystem::path& file) {
         THalls halls(file);
         FillRankingSample(halls);
-        halls.WriteHall();
+        THallsTestDoor::WriteHall(halls);
     }};
     std::filesystem::path File = Program.HallsPath();
 
@@ -253,7 +254,7 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow()
     if (meanwhile == mwCleared) {
         other.CreateFame();
     } else {
-        QVERIFY(other.Update([](THallTable& levels) {
+        QVERIFY(THallsTestDoor::Update(other, [](THallTable& levels) {
             for (int p = 1; p <= HallPlaceCount; ++p) {
                 levels[3].Names[p - 1] = "F" + std::to_string(p);
                 levels[3].Times[p - 1] = p;

@@ -8,6 +8,7 @@
 #include "SoftButt.h"
 
 #include "FindChild.h"
+#include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "PaintCount.h"
@@ -422,7 +423,7 @@ void TestWinForm::fileChangedMeanwhile()
     QStringList captions, texts;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         THalls other(fixture.Halls.File());
-        other.Update([&](THallTable& table) {
+        THallsTestDoor::Update(other, [&](THallTable& table) {
             for (int place = 1; place <= HallPlaceCount; ++place) {
                 table[Level - 1].Names[place - 1] = "O" + std::to_string(place);
                 table[Level - 1].Times[place - 1] = times[place - 1];

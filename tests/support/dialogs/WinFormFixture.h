@@ -2,6 +2,7 @@
 
 #include "Halls.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "WinForm.h"
 
 #include <QByteArray>
@@ -34,7 +35,7 @@ struct TFixture {
     explicit TFixture(THallsPatience patience = {}) : Halls(Dir.filePath("Halls.dat").toStdString(), patience)
     {
         HallsFile::FillRankingSample(Halls);
-        Halls.WriteHall();
+        THallsTestDoor::WriteHall(Halls);
     }
 
     [[nodiscard]] QByteArray File() const { return HallsFile::ReadBytes(Halls.File()); }

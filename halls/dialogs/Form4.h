@@ -48,9 +48,6 @@ private:
     void ReleaseLabels();
 
     THalls& FHalls;
-    // Clear may wait for another program's lock with the message loop
-    // running; a second Clear meanwhile must not start inside it.
-    bool FClearing = false;
     QFrame* Panel1;
     std::array<QGroupBox*, HallLevelCount> FGroupBoxes{};
     TSoftButt* SoftButt1;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -97,9 +96,8 @@ void TWinForm::FormShow()
 
 void TWinForm::SoftButt1Click()
 {
-    if (Edit1->text().isEmpty() || FEntering)
+    if (Edit1->text().isEmpty())
         return;
-    const QScopedValueRollback entering(FEntering, true);
     // Another copy of the game may have changed the table since this one was
     // shown: the entry goes where the rank rule puts it in the file as it is.
     const THalls::TEntry entry = FHalls.Enter(FLevel, FSeconds, Edit1->text().toStdString());
@@ -108,7 +106,7 @@ void TWinForm::SoftButt1Click()
         FRankPlace = entry.Place;
         done(mrOk);
         return;
-    case THalls::TOutcome::Ended:
+    case THalls::TOutcome::Ended:  // the program ends, or a first Ok is still under way
         return;
     case THalls::TOutcome::Declined:
         break;

@@ -3,6 +3,7 @@
 
 #include "ModalResult.h"
 
+#include "DrivenWait.h"
 #include "Form4TestDoor.h"
 #include "HallsFile.h"
 #include "HallsTestDoor.h"
@@ -555,7 +556,9 @@ void TestForm4::failedClear()
 
 void TestForm4::clearWhileAnotherProgramHoldsTheFile()
 {
-    FHalls.emplace(FFile, THallsPatience{std::chrono::milliseconds(100), std::chrono::milliseconds(300)});
+    // Clear waits its whole patience, on a clock of the test's own.
+    TDrivenWait wait;
+    FHalls.emplace(FFile, THallsPatience{}, wait);
     WriteMarkedTable();
     const QByteArray marked = HallsFile::ReadBytes(FFile);
     HallsFile::THeldLock lock(HallsFile::QtPath(FFile), HallsFile::THeldLock::lmShared);
@@ -574,6 +577,7 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
     }
     QVERIFY2(error.contains(HallsFile::QtPath(FFile)) && error.contains("another program is using it"),
              qPrintable(error));
+    QVERIFY(wait.Waited() >= THallsPatience().Change);
     QVERIFY(viewer.isVisible());
     QCOMPARE(HallsFile::ReadBytes(FFile), marked);
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));

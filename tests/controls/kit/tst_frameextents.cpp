@@ -44,8 +44,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The answer ends the wait: the bound only has to outlast a window manager on a loaded machine.
         if (event->type() == QEvent::Show)
-            Told = RequestFrameExtents(*static_cast<QWindow*>(watched), 2s);
+            Told = RequestFrameExtents(*static_cast<QWindow*>(watched), 20s);
         return QObject::eventFilter(watched, event);
     }
 };

@@ -7,6 +7,7 @@
 #include "TimeText.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include <cerrno>
 #include <string_view>
@@ -138,17 +139,15 @@ TFileTable ReadFile(const fs::path& file)
         Fail("read", file, "it is a folder");
     if (!S_ISREG(info.st_mode))
         Fail("read", file, "it is not a regular file");
-    const int fd = OpenRegular(file, O_RDONLY);
-    if (fd < 0) {
+    const TDescriptor fd = OpenRegular(file, O_RDONLY);
+    if (!fd.Valid()) {
         if (errno == ENOENT)
             return {};
         Fail("read", file, errno == EINVAL ? "it is not a regular file" : Reason(errno));
     }
     QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!in.open(fd.Fd(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         Fail("read", file, in.errorString().toStdString());
-    }
 
     TLineReader reader(in);
     TFileTable read;
@@ -205,9 +204,10 @@ std::size_t LevelIndex(int level)
 
 }  // namespace
 
-THalls::THalls(fs::path file, THallsPatience patience)
+THalls::THalls(fs::path file, THallsPatience patience, TLockWait& wait)
     : FFile(std::move(file)),
       FPatience(patience),
+      FWait(&wait),
       FLevels(DefaultTable())
 {
 }
@@ -224,13 +224,16 @@ const fs::path& THalls::File() const
 
 void THalls::Load(const std::function<void(const std::string&)>& tellDamaged)
 {
+    if (FBusy)
+        return;
+    const QScopedValueRollback busy(FBusy, true);
     FTellDamaged = tellDamaged;
     TFileTable read;
     bool held = true;
     {
         // A read needs no lock to be safe: every change reads the file again
         // under the exclusive lock. So a held lock delays the start only so long.
-        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read, *FWait);
         if (lock.State() == TFileLock::TState::Ended)
             return;
         held = lock.State() == TFileLock::TState::Held;
@@ -267,7 +270,7 @@ THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>&
                                  std::chrono::milliseconds patience,
                                  const std::function<void(const THallTable&)>& unclear)
 {
-    const TFileLock lock(FFile, TFileLock::TMode::Exclusive, patience);
+    const TFileLock lock(FFile, TFileLock::TMode::Exclusive, patience, *FWait);
     if (lock.State() == TFileLock::TState::Ended)
         return {TOutcome::Ended, TFound::Missing, false, FLevels};
     if (lock.State() == TFileLock::TState::Busy)
@@ -312,7 +315,7 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
 
 bool THalls::Refresh()
 {
-    const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+    const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read, *FWait);
     if (lock.State() == TFileLock::TState::Ended)
         return false;
     try {
@@ -328,6 +331,9 @@ bool THalls::Refresh()
 int THalls::RankPlace(int level, std::int32_t seconds)
 {
     const std::size_t index = LevelIndex(level);
+    if (FBusy)
+        return 0;
+    const QScopedValueRollback busy(FBusy, true);
     FUnclear.reset();
     if (!Refresh())
         return 0;
@@ -356,6 +362,9 @@ std::optional<std::size_t> THalls::TUnclearEntry::FoundIn(const THallLevel& leve
 THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string& name)
 {
     const std::size_t index = LevelIndex(level);
+    if (FBusy)
+        return {TOutcome::Ended, 0};
+    const QScopedValueRollback busy(FBusy, true);
     if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds))
         FUnclear.reset();
     int place = 0;
@@ -395,6 +404,9 @@ THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string&
 
 bool THalls::Update(const std::function<bool(THallTable&)>& change)
 {
+    if (FBusy)
+        return false;
+    const QScopedValueRollback busy(FBusy, true);
     FUnclear.reset();
     return Change([&](THallTable& table, TFound) { return change(table); }) == TOutcome::Done;
 }

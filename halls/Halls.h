@@ -2,6 +2,7 @@
 
 #include "HallName.h"
 #include "Levels.h"
+#include "LockWait.h"
 
 #include <array>
 #include <chrono>
@@ -52,15 +53,19 @@ struct THallsPatience {
 // name is taken by something that cannot be replaced, before a save changes
 // it. A file that read whole is never copied.
 //
-// Every wait for a lock is bounded (THallsPatience). When the program is asked
-// to end during a wait, the operation stops where it is, changes nothing and
-// tells nothing: the caller's windows are ending too.
+// Every wait for a lock is bounded (THallsPatience) and passed by the
+// program's TLockWait. When the program is asked to end during a wait, the
+// operation stops where it is, changes nothing and tells nothing: the
+// caller's windows are ending too. The program's windows may run during a
+// wait or a message, so an operation can be asked for inside another one; it
+// is not started, and ends the same way.
 //
 // The program's side is the operations below; tests set a table up in memory
 // and write it whole through THallsTestDoor.
 class THalls {
 public:
-    explicit THalls(std::filesystem::path file = "Halls.dat", THallsPatience patience = {});
+    explicit THalls(std::filesystem::path file = "Halls.dat", THallsPatience patience = {},
+                    TLockWait& wait = SleepingWait());
     // The table in memory of level 1 … 9, else out_of_range.
     [[nodiscard]] const THallLevel& operator[](int level) const;
 
@@ -157,6 +162,8 @@ private:
 
     std::filesystem::path FFile;
     THallsPatience FPatience;
+    TLockWait* FWait;
+    bool FBusy = false;
     THallTable FLevels;
     std::function<void(const std::string&)> FTellDamaged;
     std::optional<TUnclearEntry> FUnclear;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 // The game's 32-bit linear congruential generator. Its sequence is part of
 // the game: the same seed always scrambles the same board.
@@ -16,7 +18,13 @@ public:
     // Milliseconds since midnight, UTC, of the current time: the seed the game
     // uses when it is not told one.
     [[nodiscard]] static std::uint32_t ClockSeed();
+    // The same of any time.
+    [[nodiscard]] static std::uint32_t SeedAt(std::chrono::system_clock::time_point time);
 
 private:
     std::uint32_t FSeed = 0;
 };
+
+// Where each game's scramble takes its seed: the clock for the player
+// (TRandom::ClockSeed), a fixed sequence for a run that must be replayed.
+using TSeedSource = std::function<std::uint32_t()>;

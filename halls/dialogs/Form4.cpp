@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -91,9 +90,6 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
-    if (FClearing)
-        return;
-    const QScopedValueRollback clearing(FClearing, true);
     if (!Confirm(this, QStringLiteral("Do you really want to clear Hall of fame?")))
         return;
     if (FHalls.CreateFame())

@@ -10,6 +10,7 @@ class QFrame;
 class QGroupBox;
 class QHideEvent;
 class QLabel;
+class TForm4TestDoor;
 class THalls;
 class TSoftButt;
 
@@ -29,6 +30,10 @@ public:
     // when the program was asked to end during the read.
     int ShowModal();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
     // Ok: closes with mrOk.
     void SoftButt1Click();
     // Clear: asks, then resets the whole hall of fame and closes with mrOk.
@@ -36,17 +41,13 @@ public:
     // THallsError and leaves the viewer open.
     void SoftButt2Click();
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
+    friend class TForm4TestDoor;
+
     void FormShow() override;
     void ReleaseLabels();
 
     THalls& FHalls;
-    // Clear may wait for another program's lock with the message loop
-    // running; a second Clear meanwhile must not start inside it.
-    bool FClearing = false;
     QFrame* Panel1;
     std::array<QGroupBox*, HallLevelCount> FGroupBoxes{};
     TSoftButt* SoftButt1;

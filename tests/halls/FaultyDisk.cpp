@@ -21,9 +21,9 @@
 //     follows the failure (putting old bytes back) can be seen to work.
 //   - Attribute removal refused: fremovexattr() fails with EPERM, as for an
 //     attribute the user may not remove.
-//   - Swap before open: the next open() of one file first renames another
-//     file over it, as someone who swaps the name between a check and an
-//     open would.
+//   - Swap before open: the next open() (or its fortified __open_2) of one
+//     file first renames another file over it, as someone who swaps the name
+//     between a check and an open would.
 //   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
 //     of writes, one line each, with paths relative to the folder ("." for it),
 //     and the count of bytes read.
@@ -165,15 +165,28 @@ bool NeedsMode(int flags)
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
-int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+void SwapBeforeOpen(const char* path)
 {
-    using TOpen = int (*)(const char*, int, ...);
     using TRename = int (*)(const char*, const char*);
     if (!SwapTarget.empty() && Absolute(path) == SwapTarget) {
         Real<TRename>("rename")(SwapReplacement.c_str(), SwapTarget.c_str());
         SwapTarget.clear();
     }
+}
+
+int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+{
+    using TOpen = int (*)(const char*, int, ...);
+    SwapBeforeOpen(path);
     return Real<TOpen>(name)(path, flags, mode);
+}
+
+// The real ones stay in the call, so that their check (no O_CREAT without a mode) still aborts.
+int FortifiedOpenSwapped(const char* name, const char* path, int flags)
+{
+    using TFortifiedOpen = int (*)(const char*, int);
+    SwapBeforeOpen(path);
+    return Real<TFortifiedOpen>(name)(path, flags);
 }
 
 bool InFolder(const TArmedFolder& folder, int fd)
@@ -332,6 +345,18 @@ __attribute__((visibility("default"))) int open64(const char* path, int flags, .
     const mode_t mode = NeedsMode(flags) ? va_arg(rest, mode_t) : 0;
     va_end(rest);
     return OpenSwapped("open64", path, flags, mode);
+}
+
+// _FORTIFY_SOURCE turns an open() without a mode and with flags that are not a
+// constant into these, as in Debian's package build.
+__attribute__((visibility("default"))) int __open_2(const char* path, int flags)
+{
+    return FortifiedOpenSwapped("__open_2", path, flags);
+}
+
+__attribute__((visibility("default"))) int __open64_2(const char* path, int flags)
+{
+    return FortifiedOpenSwapped("__open64_2", path, flags);
 }
 
 __attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)

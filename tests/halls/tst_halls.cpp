@@ -1,3 +1,4 @@
+#include "DrivenWait.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
 #include "HallsTestDoor.h"
@@ -1335,16 +1336,20 @@ void TestHalls::heldLock()
 {
     // Another program holds a lock on the file or its folder for as long as
     // it likes. A read goes on without the lock once its patience is over;
-    // a change gives up with an error that says why, and writes nothing.
+    // a change gives up with an error that says why, and writes nothing. The
+    // waits pass on the test's clock.
     QFETCH(int, action);
     QFETCH(int, mode);
     QFETCH(bool, folder);
     QFETCH(bool, refused);
     const QByteArray cleared = SampleWith(1, 1, true, "9999");
     QVERIFY(WriteBytes(File(), SampleFile()));
-    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    TDrivenWait wait;
+    const THallsPatience patience;
+    THalls halls(File(), patience, wait);
     if (action != haLoad)
         halls.Load({});
+    QCOMPARE(wait.Waits(), 0);
     QVERIFY(WriteBytes(File(), cleared));
     const THeldLock lock(folder ? FDir->path() : QtPath(File()), THeldLock::TMode(mode));
     QVERIFY(lock.Held());
@@ -1369,6 +1374,13 @@ void TestHalls::heldLock()
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
     }
+    // A read shares a shared lock at once.
+    const std::chrono::milliseconds waited = refused                          ? patience.Change
+                                             : mode == THeldLock::lmExclusive ? patience.Read
+                                                                              : std::chrono::milliseconds(0);
+    QVERIFY2(wait.Waited() >= waited && wait.Waited() < waited + std::chrono::milliseconds(100),
+             qPrintable(QString::number(wait.Waited().count())));
+    QVERIFY(!wait.Waiting());
     if (refused) {
         QVERIFY2(error.contains(QtPath(File())) && error.contains("another program is using it"), qPrintable(error));
         QCOMPARE(ReadBytes(File()), cleared);
@@ -1388,7 +1400,8 @@ void TestHalls::damagedFileHeldAtStart()
     // left as it is, and the first change keeps it aside and mends it.
     const QByteArray damaged = "Hall of fame\r\n";
     QVERIFY(WriteBytes(File(), damaged));
-    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    TDrivenWait wait;
+    THalls halls(File(), THallsPatience{}, wait);
     THeldLock lock(FDir->path(), THeldLock::lmExclusive);
     QVERIFY(lock.Held());
     int messages = 0;

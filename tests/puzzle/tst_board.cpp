@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QtTest>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -54,7 +55,8 @@ private slots:
     void scrambledBoards();
     void generatorSequence_data();
     void generatorSequence();
-    void clockSeedIsMillisecondsOfTheDay();
+    void seedIsMillisecondsOfTheDay_data();
+    void seedIsMillisecondsOfTheDay();
     void everyScrambleIsSolvable();
     void threeByThreeReachesThirtyTwoPatterns();
     void cellsOutsideTheFieldNeverCount();
@@ -91,7 +93,7 @@ void TestBoard::moveFlipsCross()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     SetUpBoard(game);
     for (const QPoint& m : moves)
@@ -104,7 +106,7 @@ void TestBoard::moveFlipsCross()
 void TestBoard::frozenBoardIgnoresMoves()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, bmFrozen);
     const int writes = window.PictureWrites;
@@ -132,7 +134,7 @@ void TestBoard::scramblingMovesSkipWinCheck()
     QFETCH(TBoardMode, modeAfter);
     QFETCH(int, rankings);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 1);
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, mode);
@@ -181,7 +183,7 @@ void TestBoard::scrambledBoards()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, seed);
     game.ChooseCustomSize(width, height);
     // A board left set from before: the scramble starts from a cleared one.
@@ -221,15 +223,25 @@ void TestBoard::generatorSequence()
     QCOMPARE(random.Seed(), finalSeed);
 }
 
-void TestBoard::clockSeedIsMillisecondsOfTheDay()
+void TestBoard::seedIsMillisecondsOfTheDay_data()
 {
-    const QTime before = QDateTime::currentDateTimeUtc().time();
-    const std::uint32_t seed = TRandom::ClockSeed();
-    const QTime after = QDateTime::currentDateTimeUtc().time();
-    QVERIFY(seed < 86'400'000u);
-    const auto ms = [](QTime t) { return static_cast<std::uint32_t>(t.msecsSinceStartOfDay()); };
-    if (ms(before) <= ms(after))  // not across midnight
-        QVERIFY(seed >= ms(before) && seed <= ms(after));
+    QTest::addColumn<qint64>("sinceEpochNs");
+    QTest::addColumn<quint32>("seed");
+    const qint64 midnight = 1'798'675'200'000'000'000;  // 2026-12-31T00:00Z
+    QTest::newRow("the epoch") << qint64{0} << 0u;
+    QTest::newRow("midnight") << midnight << 0u;
+    QTest::newRow("a nanosecond short of a millisecond") << midnight + 45'296'789'999'999 << 45'296'789u;
+    QTest::newRow("the day's last nanosecond") << midnight + 86'399'999'999'999 << 86'399'999u;
+    QTest::newRow("the last millisecond before the epoch") << qint64{-1'000'000} << 86'399'999u;
+}
+
+void TestBoard::seedIsMillisecondsOfTheDay()
+{
+    QFETCH(qint64, sinceEpochNs);
+    QFETCH(quint32, seed);
+    const std::chrono::system_clock::time_point time(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(sinceEpochNs)));
+    QCOMPARE(TRandom::SeedAt(time), seed);
 }
 
 // For every size, the solver's presses are made on the board and must solve
@@ -237,7 +249,7 @@ void TestBoard::clockSeedIsMillisecondsOfTheDay()
 void TestBoard::everyScrambleIsSolvable()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, 20261224u);
     const auto solves = [&game] {
         TGameTestDoor::SetBoardMode(game, bmScrambling);
@@ -265,7 +277,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
     // Moves commute and undo themselves, so the reachable boards are the
     // sums of the 512 subsets of the nine moves.
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     std::set<std::string> patterns;
     for (int subset = 0; subset < 512; ++subset) {
@@ -289,7 +301,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
 void TestBoard::cellsOutsideTheFieldNeverCount()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(8, 8);
     SetUpBoard(game, {{5, 5}}, bmScrambling);  // sets cells in column 5 and row 5 only
     game.ChooseCustomSize(3, 3);
@@ -328,7 +340,7 @@ void TestBoard::acceptedSizesGuardTheirCells()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     QCOMPARE(game.FieldWidth(), width);
     QCOMPARE(game.FieldHeight(), height);
@@ -352,7 +364,7 @@ void TestBoard::refusedSizesKeepTheField()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(4, 4);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseCustomSize(width, height));
     QCOMPARE(game.FieldWidth(), 4);

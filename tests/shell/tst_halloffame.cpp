@@ -4,6 +4,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -69,7 +70,7 @@ void TestHallOfFame::viewerIsModalAndKept()
         else
             QCOMPARE(viewer.data(), first.data());
     }
-    QCOMPARE(form->findChildren<TForm4*>().size(), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{first.data()});
 }
 
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
@@ -81,8 +82,9 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         timerOn = Child<QTimer>(*form, "Timer1")->isActive();
-        // Past the first tick of the game that started with the window.
-        QTRY_VERIFY_WITH_TIMEOUT(form.Game().Seconds() >= 1, 3000);
+        // A tick posted as the timer posts its own, handled while the viewer is up.
+        QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+        QTRY_VERIFY(form.Game().Seconds() >= 1);
         viewer->close();
     });
     Child<QAction>(*form, "Halloffame1")->trigger();

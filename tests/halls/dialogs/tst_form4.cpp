@@ -3,6 +3,8 @@
 
 #include "ModalResult.h"
 
+#include "DrivenWait.h"
+#include "Form4TestDoor.h"
 #include "HallsFile.h"
 #include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
@@ -399,7 +401,7 @@ void TestForm4::showingReadsTheFile()
         const QList<QLabel*> labels = BoxLabels(*modal, 4);
         for (qsizetype i = 0; i < labels.size(); i += 2)
             shown << labels[i]->text();
-        modal->SoftButt1Click();
+        ClickButton(*modal, "SoftButt1");
     });
     QCOMPARE(viewer.ShowModal(), int(mrOk));
     QVERIFY(answerer.Done());
@@ -541,7 +543,7 @@ void TestForm4::failedClear()
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     const TModalAnswerer confirm = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    QVERIFY_THROWS_EXCEPTION(THallsError, viewer.SoftButt2Click());
+    QVERIFY_THROWS_EXCEPTION(THallsError, TForm4TestDoor::Clear(viewer));
     QVERIFY(confirm.Done());
 
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
@@ -554,7 +556,9 @@ void TestForm4::failedClear()
 
 void TestForm4::clearWhileAnotherProgramHoldsTheFile()
 {
-    FHalls.emplace(FFile, THallsPatience{std::chrono::milliseconds(100), std::chrono::milliseconds(300)});
+    // Clear waits its whole patience, on a clock of the test's own.
+    TDrivenWait wait;
+    FHalls.emplace(FFile, THallsPatience{}, wait);
     WriteMarkedTable();
     const QByteArray marked = HallsFile::ReadBytes(FFile);
     HallsFile::THeldLock lock(HallsFile::QtPath(FFile), HallsFile::THeldLock::lmShared);
@@ -567,12 +571,13 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
     QString error;
     try {
-        viewer.SoftButt2Click();
+        TForm4TestDoor::Clear(viewer);
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
     }
     QVERIFY2(error.contains(HallsFile::QtPath(FFile)) && error.contains("another program is using it"),
              qPrintable(error));
+    QVERIFY(wait.Waited() >= THallsPatience().Change);
     QVERIFY(viewer.isVisible());
     QCOMPARE(HallsFile::ReadBytes(FFile), marked);
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
@@ -581,7 +586,7 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
     lock.Release();
     const TModalAnswerer again = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    viewer.SoftButt2Click();
+    TForm4TestDoor::Clear(viewer);
     QCOMPARE(viewer.result(), int(mrOk));
     QCOMPARE(HallsFile::ReadBytes(FFile), HallsFile::FreshFile());
 }

@@ -26,8 +26,6 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view DefaultName = "Unknown";
 constexpr std::int32_t DefaultTime = 9999;
 constexpr std::string_view DamagedMessage = "Halls of fame file is corrupted. New file will be created right now!";
-constexpr std::string_view DamagedSuffix = ".damaged";
-constexpr int MaxDamagedCopies = 1000;
 
 THallTable DefaultTable()
 {
@@ -163,29 +161,6 @@ TFileTable ReadFile(const fs::path& file)
     return read;
 }
 
-// The damaged file goes aside under a name of its own, replacing an older
-// copy; where something that can't be replaced has that name (a folder), the
-// first free numbered name takes it. A link is renamed itself, so that what
-// it leads to is never overwritten. Where the folder forbids the rename, the
-// fresh file replaces the damaged one as it always did.
-void KeepDamaged(const fs::path& file)
-{
-    fs::path kept = file;
-    kept += DamagedSuffix;
-    if (::rename(file.c_str(), kept.c_str()) == 0 || (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST))
-        return;
-    for (int n = 1; n <= MaxDamagedCopies; ++n) {
-        fs::path numbered = kept;
-        numbered += "." + std::to_string(n);
-        struct stat taken = {};
-        if (::lstat(numbered.c_str(), &taken) == 0)
-            continue;
-        if (errno == ENOENT)
-            ::rename(file.c_str(), numbered.c_str());
-        return;
-    }
-}
-
 // How many entries of the level hold exactly this name and time.
 std::size_t CountEqual(const THallLevel& level, std::int32_t seconds, const std::string& name)
 {
@@ -284,15 +259,7 @@ THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>&
         return {TOutcome::Declined, found, false, table};
     MakeStorable(table);
     try {
-        if (!read.Whole) {
-            CheckReplaceable(FFile);
-            KeepDamaged(FFile);
-        }
-    } catch (const TSaveError& error) {
-        Fail("write", FFile, error.what());
-    }
-    try {
-        SaveWhole(FFile, FileText(table));
+        SaveWhole(FFile, FileText(table), read.Whole ? TKeep::Nothing : TKeep::DamagedCopy);
     } catch (const TSaveError& error) {
         if (unclear)
             unclear(table);

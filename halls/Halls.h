@@ -49,9 +49,10 @@ struct THallsPatience {
 // the table in memory instead, so that no entry the player has seen is lost.
 //
 // A file that did not read whole (a damaged header, or any place that did
-// not read) is kept as Halls.dat.damaged, or Halls.dat.damaged.N where that
-// name is taken by something that cannot be replaced, before a save changes
-// it. A file that read whole is never copied.
+// not read) is kept as Halls.dat.damaged, or under the first free name after
+// it (TDamagedCopy), before a save changes it; where no copy can be made, the
+// save is refused and the file left as it is. A file that read whole is never
+// copied.
 //
 // Every wait for a lock is bounded (THallsPatience) and passed by the
 // program's TLockWait. When the program is asked to end during a wait, the

@@ -101,13 +101,13 @@ TLockFile::TTry TLockFile::Try()
     if (!FOwn) {
         FOwn.emplace(FName);
         if (FOwn->Valid())
-            WriteLockText(FOwn->Fd());
+            WriteLockText(FOwn->File().Fd());
     }
     struct stat found = {};
     if (::lstat(FName.c_str(), &found) < 0 || !FOwn->Valid() || !Stale(found))
         return TTry::Again;
     struct stat own = {};
-    if (::fstat(FOwn->Fd(), &own) < 0 || !TakeOver(FName, found, *FOwn, 1))
+    if (::fstat(FOwn->File().Fd(), &own) < 0 || !TakeOver(FName, found, *FOwn, 1))
         return TTry::Again;
     FHeld = own;
     FOwn.reset();
@@ -137,7 +137,7 @@ bool TLockFile::Old(const struct stat& found)
     // Touching this copy's own file asks the file system (an NFS server) for
     // the time; the other host's clock and this one's play no part.
     struct stat now = {};
-    if (::futimens(FOwn->Fd(), nullptr) < 0 || ::fstat(FOwn->Fd(), &now) < 0)
+    if (::futimens(FOwn->File().Fd(), nullptr) < 0 || ::fstat(FOwn->File().Fd(), &now) < 0)
         return false;
     const std::chrono::nanoseconds age = Since(found.st_mtim, now.st_mtim);
     return age > StaleAge || age < -StaleAge;
@@ -155,7 +155,7 @@ bool TLockFile::TakeOver(const fs::path& name, const struct stat& stale, TTempor
         return false;
     const auto release = qScopeGuard([&] { ::unlink(claim.c_str()); });
     struct stat now = {};
-    return ::lstat(name.c_str(), &now) == 0 && SameVersion(now, stale) && replacement.RenameOverTarget();
+    return ::lstat(name.c_str(), &now) == 0 && SameVersion(now, stale) && replacement.RenameOver(name);
 }
 
 // A claim older than a lock file may be is one whose maker died making it.

@@ -229,7 +229,26 @@ struct TFileIdentity {
     }
 };
 
-enum TDamageSetup { dsOlderCopy, dsLink, dsFolderInTheWay, dsTwoFoldersInTheWay };
+// What the folder holds besides a damaged Halls.dat when it is first saved.
+enum TDamageSetup {
+    dsOlderCopy,
+    dsLink,
+    dsFolderInTheWay,
+    dsTwoFoldersInTheWay,
+    dsEveryNameTaken,
+    dsSecondName,
+    dsLeftLink
+};
+
+// Every name in the folder with the bytes it holds (none for a folder).
+QMap<QString, QByteArray> FolderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> bytes;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        bytes.insert(name, ReadBytes((folder + '/' + name).toStdString()));
+    return bytes;
+}
 
 QByteArray MendedFile()
 {
@@ -289,6 +308,8 @@ private slots:
 
     void damagedFileKept_data();
     void damagedFileKept();
+    void danglingLinkRefused_data();
+    void danglingLinkRefused();
     void repairAfterTheMessage_data();
     void repairAfterTheMessage();
     void update_data();
@@ -431,6 +452,15 @@ void TestHalls::cutName_data()
     QTest::newRow("many two-byte characters") << e.repeated(150) << e.repeated(127);
     QTest::newRow("stray continuation bytes") << QByteArray(300, '\x80') << QByteArray(255, '\x80');
     QTest::newRow("ASCII then stray continuation") << QByteArray(255, 'a') + "\x80\x80" << QByteArray(255, 'a');
+    QTest::newRow("three-byte character cut short by the read")
+        << QByteArray(254, 'a') + "\xE2\x82" << QByteArray(254, 'a');
+    // Not UTF-8, so one byte a character: what looks like a lead byte is a letter.
+    QTest::newRow("Windows-1252, a three-byte lead at byte 253") << "Ren\xE9" + QByteArray(249, 'a') + "\xE0\xA9\xAEx"
+                                                                 << "Ren\xE9" + QByteArray(249, 'a') + "\xE0\xA9";
+    QTest::newRow("Windows-1252, a four-byte lead at byte 252") << "\xE9" + QByteArray(251, 'a') + "\xF0\x9F\x98\x80"
+                                                                << "\xE9" + QByteArray(251, 'a') + "\xF0\x9F\x98";
+    QTest::newRow("Windows-1252, a two-byte lead at byte 254")
+        << QByteArray(254, '\xE9') + "\xC3\xA9" << QByteArray(254, '\xE9') + "\xC3";
 }
 
 void TestHalls::cutName()
@@ -1034,36 +1064,32 @@ void TestHalls::saveKeepsTheFile()
 void TestHalls::damagedFileKept_data()
 {
     QTest::addColumn<int>("setup");
-    QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
-    QTest::addColumn<bool>("keptIsLink");
-    QTest::addColumn<QByteArray>("notes");  // the file a link led to
-    QTest::addColumn<QString>("copy");      // the name it is kept as
-    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
-    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray() << "Halls.dat.damaged";
-    QTest::newRow("link renamed, not what it leads to")
-        << int(dsLink) << QByteArray("corrupted") << true << QByteArray("corrupted") << "Halls.dat.damaged";
-    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << QByteArray("damaged") << false << QByteArray()
-                                       << "Halls.dat.damaged.1";
-    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << QByteArray("damaged") << false << QByteArray()
-                                    << "Halls.dat.damaged.2";
+    QTest::addColumn<QString>("copy");  // the name the damaged bytes are kept under, as a pattern
+    QTest::newRow("an older copy stays, the new one numbered") << int(dsOlderCopy) << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("the player's link followed, the copy beside its target") << int(dsLink) << R"(notes\.txt\.damaged)";
+    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << R"(Halls\.dat\.damaged\.2)";
+    QTest::newRow("every numbered name taken") << int(dsEveryNameTaken) << R"(Halls\.dat\.damaged\.[A-Za-z0-9]{6})";
+    QTest::newRow("a second name: the bytes copied, the file written in place")
+        << int(dsSecondName) << R"(Halls\.dat\.damaged)";
+    QTest::newRow("the copy a killed save left") << int(dsLeftLink) << R"(Halls\.dat\.damaged)";
 }
 
 void TestHalls::damagedFileKept()
 {
+    // The damaged bytes keep a name of their own, a free one; nothing that
+    // the folder held before changes but the table.
     QFETCH(int, setup);
-    QFETCH(QByteArray, kept);
-    QFETCH(bool, keptIsLink);
-    QFETCH(QByteArray, notes);
     QFETCH(QString, copy);
-    const std::filesystem::path notesFile = FDir->filePath("notes.txt").toStdString();
-    const std::filesystem::path keptFile = FDir->filePath(copy).toStdString();
+    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
+    const std::filesystem::path table =
+        setup == dsLink ? std::filesystem::path(FDir->filePath("notes.txt").toStdString()) : File();
+    QVERIFY(WriteBytes(table, damaged));
     switch (TDamageSetup(setup)) {
     case dsOlderCopy:
-        QVERIFY(WriteBytes(keptFile, "an older damaged file"));
-        QVERIFY(WriteBytes(File(), "halls of fame\r\n" + Joined(SampleLines(), "\r\n")));
+        QVERIFY(WriteBytes(DamagedCopy(File()), "an older damaged file"));
         break;
     case dsLink:
-        QVERIFY(WriteBytes(notesFile, "corrupted"));
         QVERIFY(::symlink("notes.txt", File().c_str()) == 0);
         break;
     case dsTwoFoldersInTheWay:
@@ -1072,9 +1098,20 @@ void TestHalls::damagedFileKept()
     case dsFolderInTheWay:
         QVERIFY(std::filesystem::create_directory(DamagedCopy(File())));
         QVERIFY(WriteBytes(DamagedCopy(File()) / "inside", "x"));
-        QVERIFY(WriteBytes(File(), "damaged"));
+        break;
+    case dsEveryNameTaken:
+        QVERIFY(WriteBytes(DamagedCopy(File()), "taken"));
+        for (int n = 1; n <= 1000; ++n)
+            QVERIFY(WriteBytes(DamagedCopy(File()) += "." + std::to_string(n), "taken"));
+        break;
+    case dsSecondName:
+        QVERIFY(::link(File().c_str(), FDir->filePath("Second.dat").toLocal8Bit().constData()) == 0);
+        break;
+    case dsLeftLink:
+        QVERIFY(::link(File().c_str(), DamagedCopy(File()).c_str()) == 0);
         break;
     }
+    QMap<QString, QByteArray> before = FolderBytes(FDir->path());
 
     THalls halls(File());
     int messages = 0;
@@ -1082,10 +1119,57 @@ void TestHalls::damagedFileKept()
     QCOMPARE(messages, 1);
     QCOMPARE(TableText(halls), AllDefault());
     QCOMPARE(ReadBytes(File()), FreshFile());
-    QVERIFY(!QFileInfo(QtPath(File())).isSymLink());
-    QCOMPARE(ReadBytes(keptFile), kept);
-    QCOMPARE(QFileInfo(QtPath(keptFile)).isSymLink(), keptIsLink);
-    QCOMPARE(ReadBytes(notesFile), notes);
+    QCOMPARE(QFileInfo(QtPath(File())).isSymLink(), setup == dsLink);
+    QMap<QString, QByteArray> after = FolderBytes(FDir->path());
+    for (const QString written : {"Halls.dat", "notes.txt", "Second.dat"})
+        if (before.remove(written) > 0)
+            QCOMPARE(after.take(written), FreshFile());
+    const QRegularExpression copyName(QRegularExpression::anchoredPattern(copy));
+    const QStringList copies = QStringList(after.keys()).filter(copyName);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(after.take(copies.first()), damaged);
+    before.remove(copies.first());
+    QCOMPARE(after, before);
+}
+
+void TestHalls::danglingLinkRefused_data()
+{
+    QTest::addColumn<QString>("target");  // where the link leads, from the folder
+    QTest::addColumn<bool>("won");        // the file read at start, and is a link by the win
+    QTest::newRow("start, a missing file") << "Missing.dat" << false;
+    QTest::newRow("start, into a missing folder") << "missing/Halls.dat" << false;
+    QTest::newRow("win, a missing file") << "Missing.dat" << true;
+    QTest::newRow("win, a link to a dangling link") << "Chain.dat" << true;
+}
+
+void TestHalls::danglingLinkRefused()
+{
+    // A save through a link whose target is missing would make the file
+    // wherever the link's maker chose, with lines they may have chosen too.
+    QFETCH(QString, target);
+    QFETCH(bool, won);
+    THalls halls(File());
+    if (won) {
+        QVERIFY(WriteBytes(File(), SampleFile()));
+        halls.Load({});
+        QVERIFY(QFile::remove(QtPath(File())));
+    }
+    QVERIFY(::symlink(target.toLocal8Bit().constData(), File().c_str()) == 0);
+    if (target == "Chain.dat")
+        QVERIFY(::symlink("Missing.dat", FDir->filePath("Chain.dat").toLocal8Bit().constData()) == 0);
+    try {
+        if (won)
+            static_cast<void>(halls.Enter(1, 1, "Late"));
+        else
+            halls.Load({});
+        QFAIL("the save went through");
+    } catch (const THallsError& error) {
+        const QString failure = QString::fromUtf8(error.what());
+        QVERIFY2(failure.contains('"' + FDir->filePath("Halls.dat") + '"') && failure.contains("does not exist"),
+                 error.what());
+    }
+    QVERIFY(QFileInfo(QtPath(File())).isSymLink());
+    QCOMPARE(StrayFiles(FDir->path()), target == "Chain.dat" ? QStringList{"Chain.dat"} : QStringList());
 }
 
 void TestHalls::repairAfterTheMessage_data()

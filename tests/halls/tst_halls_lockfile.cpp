@@ -4,6 +4,7 @@
 #include "HallsFile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -22,6 +23,11 @@ namespace {
 // What a lock file left beside the file holds.
 enum TLeft { lfEmpty, lfLiveProcess, lfGoneProcess, lfOtherHost };
 
+// A copy that takes a stale lock file over first claims it, under a name made
+// of the lock file's inode and time: one left there, by a copy that died
+// taking over or that takes over right now.
+enum TClaim { clNone, clJustMade, clMinuteOld };
+
 // A process number that no process has: above the kernel's limit.
 constexpr int NoProcess = 4194304 + 1;
 
@@ -39,6 +45,16 @@ QByteArray LockText(TLeft left)
         return "1\nMarvolet\nanother-" + host + '\n';
     }
     return {};
+}
+
+QString ClaimPath(const QString& lock)
+{
+    struct stat info = {};
+    if (::stat(lock.toLocal8Bit().constData(), &info) < 0)
+        return {};
+    const QFileInfo file(lock);
+    return file.path() + "/." + file.fileName()
+           + QString(".%1-%2-%3.claim").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
 }
 
 // The file system's own clock: the time it gives a file made now.
@@ -113,23 +129,27 @@ void TestHallsLockFile::leftLockFile_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("age");  // seconds before the file system's clock
+    QTest::addColumn<int>("claim");
     QTest::addColumn<bool>("stale");
     // A save holds the lock for milliseconds: one older than half a minute
     // is stale whatever it says, and so is one of a process that is gone.
-    QTest::newRow("empty, a minute old") << int(lfEmpty) << 60 << true;
-    QTest::newRow("live process, a minute old") << int(lfLiveProcess) << 60 << true;
-    QTest::newRow("another host, a minute old") << int(lfOtherHost) << 60 << true;
-    QTest::newRow("another host, a day old") << int(lfOtherHost) << 86400 << true;
-    QTest::newRow("process gone, just made") << int(lfGoneProcess) << 0 << true;
-    QTest::newRow("empty, just made") << int(lfEmpty) << 0 << false;
-    QTest::newRow("live process, 20 s old") << int(lfLiveProcess) << 20 << false;
-    QTest::newRow("another host, just made") << int(lfOtherHost) << 0 << false;
+    QTest::newRow("empty, a minute old") << int(lfEmpty) << 60 << int(clNone) << true;
+    QTest::newRow("live process, a minute old") << int(lfLiveProcess) << 60 << int(clNone) << true;
+    QTest::newRow("another host, a minute old") << int(lfOtherHost) << 60 << int(clNone) << true;
+    QTest::newRow("another host, a day old") << int(lfOtherHost) << 86400 << int(clNone) << true;
+    QTest::newRow("process gone, just made") << int(lfGoneProcess) << 0 << int(clNone) << true;
+    QTest::newRow("empty, just made") << int(lfEmpty) << 0 << int(clNone) << false;
+    QTest::newRow("live process, 20 s old") << int(lfLiveProcess) << 20 << int(clNone) << false;
+    QTest::newRow("another host, just made") << int(lfOtherHost) << 0 << int(clNone) << false;
+    QTest::newRow("stale, another copy taking over") << int(lfOtherHost) << 60 << int(clJustMade) << false;
+    QTest::newRow("stale, the copy taking over died") << int(lfOtherHost) << 60 << int(clMinuteOld) << true;
 }
 
 void TestHallsLockFile::leftLockFile()
 {
     QFETCH(int, left);
     QFETCH(int, age);
+    QFETCH(int, claim);
     QFETCH(bool, stale);
     QVERIFY(WriteBytes(File(), SampleFile()));
     QVERIFY(WriteBytes(LockPath().toStdString(), LockText(TLeft(left))));
@@ -137,6 +157,12 @@ void TestHallsLockFile::leftLockFile()
     QVERIFY(FileSystemNow(FDir->path(), now));
     const timespec times[2] = {now, {now.tv_sec - age, now.tv_nsec}};
     QCOMPARE(::utimensat(AT_FDCWD, LockPath().toLocal8Bit().constData(), times, 0), 0);
+    const QString claimPath = ClaimPath(LockPath());
+    if (claim != clNone) {
+        QVERIFY(WriteBytes(claimPath.toStdString(), {}));
+        const timespec claimed[2] = {now, {now.tv_sec - (claim == clMinuteOld ? 60 : 0), now.tv_nsec}};
+        QCOMPARE(::utimensat(AT_FDCWD, claimPath.toLocal8Bit().constData(), claimed, 0), 0);
+    }
 
     TDrivenWait wait;
     THalls halls(File(), THallsPatience{}, wait);
@@ -160,7 +186,10 @@ void TestHallsLockFile::leftLockFile()
         QVERIFY(wait.Waited() >= THallsPatience().Change);
         QCOMPARE(ReadBytes(File()), SampleFile());
         QCOMPARE(ReadBytes(LockPath().toStdString()), LockText(TLeft(left)));
-        QCOMPARE(StrayFiles(FDir->path()), QStringList{"Halls.dat.lock"});
+        QStringList kept{"Halls.dat.lock"};
+        if (claim != clNone)
+            kept.prepend(QFileInfo(claimPath).fileName());
+        QCOMPARE(StrayFiles(FDir->path()), kept);
     }
 }
 

@@ -69,28 +69,26 @@ TFileLock::TTry TFileLock::TryFlock(const TDescriptor& fd) const
 
 bool TFileLock::WaitFor(TTry (TFileLock::*attempt)())
 {
-    FState = TState::Held;
-    if ((this->*attempt)() == TTry::Again) {
-        FWait.Begin();
-        const auto end = qScopeGuard([this] { FWait.End(); });
-        FState = TState::Busy;
-        while (FWait.Now() < FDeadline) {
-            if (!FWait.Pause(PollInterval)) {
-                FState = TState::Ended;
-                break;
-            }
-            if ((this->*attempt)() != TTry::Again) {
-                FState = TState::Held;
-                break;
-            }
-        }
-    }
+    FState = (this->*attempt)() == TTry::Again ? TriedAgain(attempt) : TState::Held;
     if (FState != TState::Held) {
         FFolder = TDescriptor();
         FFileLock = TDescriptor();
         FLockFile.reset();
     }
     return FState == TState::Held;
+}
+
+TFileLock::TState TFileLock::TriedAgain(TTry (TFileLock::*attempt)())
+{
+    FWait.Begin();
+    const auto end = qScopeGuard([this] { FWait.End(); });
+    while (FWait.Now() < FDeadline) {
+        if (!FWait.Pause(PollInterval))
+            return TState::Ended;
+        if ((this->*attempt)() != TTry::Again)
+            return TState::Held;
+    }
+    return TState::Busy;
 }
 
 TFileLock::TTry TFileLock::TryFolder()

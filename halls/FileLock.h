@@ -50,6 +50,8 @@ private:
     // Tries until the try is done or the patience is over; false, with
     // nothing held, unless every lock so far is held.
     bool WaitFor(TTry (TFileLock::*attempt)());
+    // The tries after a first one found the lock taken, between the wait's pauses.
+    [[nodiscard]] TState TriedAgain(TTry (TFileLock::*attempt)());
     [[nodiscard]] TTry TryFlock(const TDescriptor& fd) const;
     TTry TryFolder();
     TTry TryFile();

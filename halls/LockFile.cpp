@@ -60,6 +60,16 @@ fs::path ClaimName(const fs::path& name, const struct stat& stale)
     return claim;
 }
 
+// Line n, from 0, of a text of lines that each end in a newline; empty
+// where the text has no such line.
+std::string_view Line(std::string_view text, int n)
+{
+    for (; n > 0 && !text.empty(); --n)
+        text.remove_prefix(std::min(text.size(), text.find('\n') + 1));
+    const std::size_t end = text.find('\n');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end);
+}
+
 // A lock file that names this host and a process that no longer runs.
 bool OwnerGone(const fs::path& name)
 {
@@ -68,15 +78,9 @@ bool OwnerGone(const fs::path& name)
     const ssize_t got =
         file.Valid() ? RetryInterrupted([&] { return ::read(file.Fd(), text.data(), text.size()); }) : -1;
     text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    const std::size_t pidEnd = text.find('\n');
-    const std::size_t programEnd = text.find('\n', pidEnd == std::string::npos ? pidEnd : pidEnd + 1);
-    const std::size_t hostEnd = text.find('\n', programEnd == std::string::npos ? programEnd : programEnd + 1);
-    if (hostEnd == std::string::npos)
-        return false;
-    const std::string host = text.substr(programEnd + 1, hostEnd - programEnd - 1);
-    const long pid = std::atol(text.substr(0, pidEnd).c_str());
-    return pid > 0 && host == QSysInfo::machineHostName().toStdString() && ::kill(static_cast<pid_t>(pid), 0) < 0
-           && errno == ESRCH;
+    const long pid = std::atol(std::string(Line(text, 0)).c_str());
+    return pid > 0 && Line(text, 2) == QSysInfo::machineHostName().toStdString()
+           && ::kill(static_cast<pid_t>(pid), 0) < 0 && errno == ESRCH;
 }
 
 }  // namespace

@@ -323,6 +323,8 @@ private slots:
     void damagedHeaderAtSaveTime();
     void heldLock_data();
     void heldLock();
+    void operationInsideAWait_data();
+    void operationInsideAWait();
     void damagedFileHeldAtStart();
     void rankedAgainstTheFile_data();
     void rankedAgainstTheFile();
@@ -1476,6 +1478,60 @@ void TestHalls::heldLock()
             QCOMPARE(place, 1);
     }
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHalls::operationInsideAWait_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("load") << int(haLoad);
+    QTest::newRow("rank") << int(haRank);
+    QTest::newRow("enter") << int(haEnter);
+    QTest::newRow("clear") << int(haClear);
+}
+
+void TestHalls::operationInsideAWait()
+{
+    // The program's windows run while Ok waits for the lock, so a second
+    // operation can be asked for from inside the wait: it is not started,
+    // waits for nothing and changes nothing; the first then goes on once.
+    QFETCH(int, action);
+    QVERIFY(WriteBytes(File(), SampleFile()));
+    TDrivenWait wait;
+    THalls halls(File(), THallsPatience{}, wait);
+    halls.Load({});
+    THeldLock lock(FDir->path(), THeldLock::lmExclusive);
+    QVERIFY(lock.Held());
+    bool notStarted = false;
+    wait.OnPause = [&](int pause) {
+        if (pause > 1)
+            return true;
+        switch (THeldAction(action)) {
+        case haLoad:
+            // Started, it would wait: the count of waits tells.
+            halls.Load({});
+            notStarted = true;
+            break;
+        case haRank:
+            notStarted = halls.RankPlace(1, 1) == 0;
+            break;
+        case haEnter:
+            notStarted = halls.Enter(1, 1, "Inner").Outcome == THalls::TOutcome::Ended;
+            break;
+        case haClear:
+            notStarted = !halls.CreateFame();
+            break;
+        }
+        lock.Release();
+        return true;
+    };
+
+    const THalls::TEntry entry = halls.Enter(1, 5, "Outer");
+    QVERIFY(notStarted);
+    QCOMPARE(wait.Waits(), 1);
+    QCOMPARE(entry.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(entry.Place, 1);
+    QCOMPARE(EntriesInFile(File(), 1).join(' '), QString("Outer=5 N11=101 N12=102 N13=103 N14=104"));
+    QCOMPARE(EntriesInFile(File(), 9).join(' '), QString("N91=901 N92=902 N93=903 N94=904 N95=905"));
 }
 
 void TestHalls::damagedFileHeldAtStart()

@@ -7,10 +7,14 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace HallsFile;
 
@@ -80,6 +84,21 @@ QString Level(const std::filesystem::path& file, int level)
     return EntriesInFile(file, level).join(' ');
 }
 
+// Sets a file's modification time a minute before the file system's own
+// clock, which a file made beside it now tells.
+bool AgeByAMinute(const QString& path)
+{
+    const QByteArray probe = (path + ".probe").toLocal8Bit();
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat made = {};
+    const bool told = fd >= 0 && ::fstat(fd, &made) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(probe.constData());
+    const timespec times[2] = {made.st_mtim, {made.st_mtim.tv_sec - 60, made.st_mtim.tv_nsec}};
+    return told && ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0) == 0;
+}
+
 enum TTiming { tOneAfterTheOther, tAtOnce };
 
 // Which locks the file system offers.
@@ -99,6 +118,7 @@ private slots:
     void bothEntriesSurvive();
     void fileLockFollowsTheReplacedFile();
     void staleLockFileIsTakenOver();
+    void staleLockFileFoundByTenCopiesAtOnce();
     void clearIsNotUndone();
     void unreadableFileIsNeverOverwritten();
 
@@ -217,6 +237,44 @@ void TestHallsCopies::staleLockFileIsTakenOver()
     QCOMPARE(next.Ask("win 3 40 Bob"), QString("placed 1"));
     QCOMPARE(Level(File(), 3), QString("Bob=40 Unknown=9999 Unknown=9999 Unknown=9999 Unknown=9999"));
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
+}
+
+void TestHallsCopies::staleLockFileFoundByTenCopiesAtOnce()
+{
+    // Ten copies without flock find the same stale lock file at once: one of
+    // them takes it over, the others wait their turn, and every win is kept.
+    // Each round starts over with a fresh folder, the copies' starts done
+    // before the stale lock file is planted.
+    constexpr int Copies = 10, Rounds = 5;
+    for (int round = 1; round <= Rounds; ++round) {
+        init();
+        std::vector<std::unique_ptr<TCopy>> copies;
+        for (int i = 0; i < Copies; ++i) {
+            copies.push_back(std::make_unique<TCopy>(Path()));
+            QCOMPARE(copies.back()->Started, QString("loaded"));
+            QCOMPARE(copies.back()->Ask("no-locks"), QString("ok"));
+        }
+        QVERIFY(WriteBytes((Path() + ".lock").toStdString(), "1\nMarvolet\nanother-host\n"));
+        QVERIFY(AgeByAMinute(Path() + ".lock"));
+
+        // Two copies a level, on levels 1 to 5.
+        for (int i = 0; i < Copies; ++i)
+            copies[i]->Send(QString("win %1 %2 C%3").arg(i / 2 + 1).arg(10 + i).arg(i));
+        // Which of a level's two wins is saved first is the race's to say.
+        for (int i = 0; i < Copies; ++i) {
+            const QString answer = copies[i]->Answer();
+            QVERIFY2(answer == "placed 1" || answer == "placed 2", qPrintable(answer));
+        }
+        for (int level = 1; level <= Copies / 2; ++level)
+            QCOMPARE(Level(File(), level), QString("C%1=%2 C%3=%4 Unknown=9999 Unknown=9999 Unknown=9999")
+                                               .arg(2 * level - 2)
+                                               .arg(8 + 2 * level)
+                                               .arg(2 * level - 1)
+                                               .arg(9 + 2 * level));
+        copies.clear();
+        QVERIFY2(StrayFiles(FDir->path()).isEmpty(),
+                 qPrintable(QString("round %1: %2").arg(round).arg(StrayFiles(FDir->path()).join(' '))));
+    }
 }
 
 void TestHallsCopies::clearIsNotUndone()

@@ -124,10 +124,38 @@ void PaintIcon(QPainter& p, double side)
         }
 }
 
+// The same board at the sizes of menus and panels, below 32 pixels: the cells
+// on whole pixels, a pixel apart, and without their marks, which would be
+// smudges there; the colours alone show the move.
+void PaintSmallIcon(QPainter& p, int side)
+{
+    const QRectF board(0, 0, side, side);
+    QPainterPath frame;
+    frame.addRoundedRect(board, 2, 2);
+    QLinearGradient rim(board.topLeft(), board.bottomRight());
+    rim.setColorAt(0.0, QColor(70, 90, 130));
+    rim.setColorAt(1.0, QColor(20, 28, 52));
+    p.fillPath(frame, rim);
+    constexpr int gap = 1;
+    const int cell = (side - 4 * gap) / 3;
+    const int margin = (side - 3 * cell - 2 * gap) / 2;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const QRectF r(margin + x * (cell + gap), margin + y * (cell + gap), cell, cell);
+            const bool set = x == 1 || y == 1;
+            PaintGround(p, r, set ? SetGround : ClearGround, set ? SetGroundDark : ClearGroundDark);
+        }
+}
+
 TArtPicture Icon(const char* name)
 {
     const QSize size = CatalogueSize(name);
-    return {QString::fromLatin1(name), size, [side = size.width()](QPainter& p) { PaintIcon(p, side); }};
+    return {QString::fromLatin1(name), size, [side = size.width()](QPainter& p) {
+                if (side < 32)
+                    PaintSmallIcon(p, side);
+                else
+                    PaintIcon(p, side);
+            }};
 }
 
 // A small red heart on a transparent ground.
@@ -155,6 +183,8 @@ std::vector<TArtPicture> Pictures()
         Word("Play"),
         Word("Ok", 0),
         Word("Clear", 0),
+        Icon("Icon16"),
+        Icon("Icon22"),
         Icon("Icon"),
         Icon("Icon48"),
         Icon("Icon64"),

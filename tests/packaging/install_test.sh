@@ -37,11 +37,17 @@ expected=(
     usr/share/metainfo/$id.metainfo.xml
     usr/share/man/man6/marvolet.6
 )
-for size in 32 48 64 128 256; do
+icon_sizes=(16 22 32 48 64 128 256 512)
+for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/marvolet.png")
 done
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "$f is not installed"
+done
+# Each icon is a picture of the size its folder names, not another size scaled by the desktop.
+for size in "${icon_sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/marvolet.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon is $(file -b "$icon")"
 done
 [ -x "$root/usr/bin/marvolet" ] || fail "usr/bin/marvolet is not executable"
 dynamic=$(readelf -dW "$root/usr/bin/marvolet")

@@ -113,7 +113,7 @@ void TestArt::pictures_data()
     QTest::newRow("Ok") << "Ok" << QSize(26, 22) << true << QPoint(0, 0) << lightGrey;
     QTest::newRow("Clear") << "Clear" << QSize(55, 22) << true << QPoint(0, 0) << lightGrey;
     QTest::newRow("Maker") << "Maker" << QSize(8, 7) << false << QPoint(0, 0) << QColor();
-    for (const int side : {32, 48, 64, 128, 256}) {
+    for (const int side : {16, 22, 32, 48, 64, 128, 256}) {
         const QString name = side == 32 ? QStringLiteral("Icon") : QStringLiteral("Icon%1").arg(side);
         QTest::newRow(qPrintable(name)) << name << QSize(side, side) << false << QPoint(0, 0) << QColor();
     }

@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Game.h"
 #include "Halls.h"
+#include "WindowFocus.h"
 
 #include <filesystem>
 
@@ -25,5 +26,6 @@ public:
 private:
     THalls FHalls;
     TForm1 FForm1;
+    TWindowFocus FFocus{FForm1};
     TGame FGame;
 };

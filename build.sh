@@ -66,6 +66,7 @@ case "${1:-}" in
     check)
         # The unit tests run on the offscreen platform: no X server, compositor,
         # accessibility bus, packaging tools, benchmark library or second compiler.
+        # Those that need root to mount or to act as other users are left to test.
         packages=(
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev

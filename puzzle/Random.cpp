@@ -1,7 +1,5 @@
 #include "Random.h"
 
-#include <chrono>
-
 std::uint32_t TRandom::Random(std::uint32_t n)
 {
     FSeed = FSeed * 134775813u + 1u;
@@ -10,8 +8,12 @@ std::uint32_t TRandom::Random(std::uint32_t n)
 
 std::uint32_t TRandom::ClockSeed()
 {
+    return SeedAt(std::chrono::system_clock::now());
+}
+
+std::uint32_t TRandom::SeedAt(std::chrono::system_clock::time_point time)
+{
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto sinceMidnight = now - floor<days>(now);
+    const auto sinceMidnight = time - floor<days>(time);
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(sinceMidnight).count());
 }

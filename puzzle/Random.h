@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -17,6 +18,8 @@ public:
     // Milliseconds since midnight, UTC, of the current time: the seed the game
     // uses when it is not told one.
     [[nodiscard]] static std::uint32_t ClockSeed();
+    // The same of any time.
+    [[nodiscard]] static std::uint32_t SeedAt(std::chrono::system_clock::time_point time);
 
 private:
     std::uint32_t FSeed = 0;

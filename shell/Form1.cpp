@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 // The property of the timer that shows the board mode.
@@ -63,8 +66,7 @@ TForm1::TForm1(THalls& halls, QWidget* parent) : QMainWindow(parent), FHalls(hal
     CreateMenu();
     // Centred on the desktop once, with the size the first game gave it; from
     // the next new game on the board layout places the window.
-    PlaceOnFirstShow(*this,
-                     [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
+    PlaceOnFirstShow(*this, CentredOnDesktopOf(*this));
 }
 
 void TForm1::CreateComponents()
@@ -113,7 +115,7 @@ void TForm1::CreateComponents()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(std::chrono::seconds(1));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
 
@@ -204,9 +206,29 @@ void TForm1::FormCreate(TGame& game)
     FGame->StartUp();
 }
 
+TForm3& TForm1::FieldSizeDialog()
+{
+    return OwnedWindow(FFieldSizeDialog, *FGame);
+}
+
+TWinForm& TForm1::CongratulationsDialog()
+{
+    return OwnedWindow(FCongratulationsDialog, FHalls);
+}
+
+TForm4& TForm1::HallOfFameViewer()
+{
+    return OwnedWindow(FHallOfFameViewer, FHalls);
+}
+
+TAboutBox& TForm1::AboutBox()
+{
+    return OwnedWindow(FAboutBox);
+}
+
 THelpWindow& TForm1::HelpWindow()
 {
-    return OwnedWindow<THelpWindow>();
+    return OwnedWindow(FHelpWindow);
 }
 
 QAction* TForm1::LevelItem(int level) const
@@ -399,7 +421,7 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    OwnedWindow<TAboutBox>().exec();
+    AboutBox().exec();
 }
 
 void TForm1::GameRures1Click()
@@ -415,14 +437,14 @@ void TForm1::Index1Click()
 void TForm1::D10Click()
 {
     // The dialog has already stored an accepted size in the game.
-    if (OwnedWindow<TForm3>(*FGame).exec() != mrOk)
+    if (FieldSizeDialog().exec() != mrOk)
         return;
     FGame->ChooseLevel(CustomLevel);
 }
 
 void TForm1::Halloffame1Click()
 {
-    OwnedWindow<TForm4>(FHalls).exec();
+    HallOfFameViewer().ShowModal();
 }
 
 void TForm1::RankGame(int level, std::int32_t seconds)
@@ -432,5 +454,5 @@ void TForm1::RankGame(int level, std::int32_t seconds)
     const int place = FHalls.RankPlace(level, seconds);
     if (place == 0)
         return;
-    OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds, place);
+    CongratulationsDialog().ShowModalFor(level, seconds, place);
 }

@@ -1,8 +1,7 @@
 #include "Form3.h"
 
-#include "BoardLayout.h"
-#include "CellGrid.h"
 #include "Boxes.h"
+#include "CellGrid.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
@@ -73,14 +72,12 @@ TForm3::TForm3(TGame& game, QWidget* owner)
 
     SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),
                              QStringLiteral("OK"), QStringLiteral("Play on a board of this size"));
-    connect(SoftButt1, &TSoftButt::clicked, this, &TForm3::SoftButt1Click);
+    connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm3::SoftButt1Click));
 
     resize(ClientSize);
     SpinEdit1->setFocus();
     // Centred on the desktop once; later showings keep the place the user left it at.
-    PlaceOnFirstShow(*this, [](QSize outer) {
-        return FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), outer);
-    });
+    PlaceOnFirstShow(*this, CentredOnDesktopOf(*this));
 }
 
 void TForm3::resizeEvent(QResizeEvent* event)

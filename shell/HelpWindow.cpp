@@ -47,12 +47,12 @@ THelpWindow::THelpWindow(QWidget* parent)
     // Links are followed here so that a link to a missing page is told
     // instead of leaving an empty page behind.
     FBrowser->setOpenLinks(false);
-    connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
+    connect(FBrowser, &QTextBrowser::anchorClicked, this, ReportingSlot(this, &THelpWindow::OpenLink));
 
     FBackButton->setEnabled(false);
     connect(FBrowser, &QTextBrowser::backwardAvailable, FBackButton, &QPushButton::setEnabled);
     connect(FBackButton, &QPushButton::clicked, FBrowser, &QTextBrowser::backward);
-    connect(FContentsButton, &QPushButton::clicked, this, &THelpWindow::ShowContents);
+    connect(FContentsButton, &QPushButton::clicked, this, ReportingSlot(this, &THelpWindow::ShowContents));
     connect(FCloseButton, &QPushButton::clicked, this, &THelpWindow::close);
     for (QPushButton* button : {FContentsButton, FBackButton, FCloseButton})
         button->setAutoDefault(false);

@@ -3,7 +3,7 @@
 #include <utility>
 
 TProgram::TProgram(TSeedSource seeds, std::filesystem::path hallsFile)
-    : FHalls(std::move(hallsFile)),
+    : FHalls(std::move(hallsFile), {}, FWait),
       FForm1(FHalls),
       FGame(FForm1, std::move(seeds))
 {

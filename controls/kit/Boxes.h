@@ -41,9 +41,10 @@ void ReportErrors(THandler&& handler)
     }
 }
 
-// A slot for connect() that runs receiver's handler through ReportErrors.
-template <typename TReceiver>
-[[nodiscard]] auto ReportingSlot(TReceiver* receiver, void (TReceiver::*handler)())
+// A slot for connect() that runs receiver's handler through ReportErrors,
+// with the signal's arguments.
+template <typename TReceiver, typename... TArgs>
+[[nodiscard]] auto ReportingSlot(TReceiver* receiver, void (TReceiver::*handler)(TArgs...))
 {
-    return [receiver, handler] { ReportErrors([receiver, handler] { (receiver->*handler)(); }); };
+    return [receiver, handler](TArgs... args) { ReportErrors([&] { (receiver->*handler)(args...); }); };
 }

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QtTest>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -54,7 +55,8 @@ private slots:
     void scrambledBoards();
     void generatorSequence_data();
     void generatorSequence();
-    void clockSeedIsMillisecondsOfTheDay();
+    void seedIsMillisecondsOfTheDay_data();
+    void seedIsMillisecondsOfTheDay();
     void everyScrambleIsSolvable();
     void threeByThreeReachesThirtyTwoPatterns();
     void cellsOutsideTheFieldNeverCount();
@@ -221,15 +223,25 @@ void TestBoard::generatorSequence()
     QCOMPARE(random.Seed(), finalSeed);
 }
 
-void TestBoard::clockSeedIsMillisecondsOfTheDay()
+void TestBoard::seedIsMillisecondsOfTheDay_data()
 {
-    const QTime before = QDateTime::currentDateTimeUtc().time();
-    const std::uint32_t seed = TRandom::ClockSeed();
-    const QTime after = QDateTime::currentDateTimeUtc().time();
-    QVERIFY(seed < 86'400'000u);
-    const auto ms = [](QTime t) { return static_cast<std::uint32_t>(t.msecsSinceStartOfDay()); };
-    if (ms(before) <= ms(after))  // not across midnight
-        QVERIFY(seed >= ms(before) && seed <= ms(after));
+    QTest::addColumn<qint64>("sinceEpochNs");
+    QTest::addColumn<quint32>("seed");
+    const qint64 midnight = 1'798'675'200'000'000'000;  // 2026-12-31T00:00Z
+    QTest::newRow("the epoch") << qint64{0} << 0u;
+    QTest::newRow("midnight") << midnight << 0u;
+    QTest::newRow("a nanosecond short of a millisecond") << midnight + 45'296'789'999'999 << 45'296'789u;
+    QTest::newRow("the day's last nanosecond") << midnight + 86'399'999'999'999 << 86'399'999u;
+    QTest::newRow("the last millisecond before the epoch") << qint64{-1'000'000} << 86'399'999u;
+}
+
+void TestBoard::seedIsMillisecondsOfTheDay()
+{
+    QFETCH(qint64, sinceEpochNs);
+    QFETCH(quint32, seed);
+    const std::chrono::system_clock::time_point time(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(sinceEpochNs)));
+    QCOMPARE(TRandom::SeedAt(time), seed);
 }
 
 // For every size, the solver's presses are made on the board and must solve

@@ -8,11 +8,13 @@
 
 #include "Counter.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
@@ -343,7 +345,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     const QRect frame = form->frameGeometry();
     QVERIFY(frame.size() != form->size());
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(frame.topLeft(), FirstShowWindowPos(desktop, frame.size()));
+    QCOMPARE(frame.topLeft(), CentreFrameOnDesktop(desktop, frame.size()));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();
@@ -364,7 +366,7 @@ void TestForm1::screenSizeIsTheWindowsScreen()
 void TestForm1::buttonsKeptAndHidden()
 {
     TFormFixture form;
-    form->LevelItem(6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(VisibleCellButtons(*form), 64);
     std::set<QToolButton*> first;
     for (int x = 1; x <= 8; ++x)
@@ -372,7 +374,7 @@ void TestForm1::buttonsKeptAndHidden()
             first.insert(CellButton(*form, x, y));
     QCOMPARE(first.size(), size_t(64));
 
-    form->LevelItem(1)->trigger();
+    TForm1TestDoor::LevelItem(*form, 1)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
     QCOMPARE(VisibleCellButtons(*form), 9);
     int hidden = 0;
@@ -383,7 +385,7 @@ void TestForm1::buttonsKeptAndHidden()
         for (int y = 1; y <= 3; ++y)
             QVERIFY(!CellButton(*form, x, y)->isHidden());
 
-    form->LevelItem(6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
     QCOMPARE(VisibleCellButtons(*form), 64);
     for (int x = 1; x <= 8; ++x)
@@ -478,7 +480,7 @@ void TestForm1::levelItemsMoveTheCheckMark()
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
         TGameTestDoor::SetSeconds(form.Game(), 42);
-        form->LevelItem(level)->trigger();
+        TForm1TestDoor::LevelItem(*form, level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
         QCOMPARE(form.Game().Level(), level);
         QCOMPARE(form.Game().FieldWidth(), sizes[level - 1][0]);
@@ -493,10 +495,10 @@ void TestForm1::customItemLeavesTheCheckMark()
     // Choosing the custom item marks nothing by itself: only an accepted
     // size, through the game, moves the mark.
     TFormFixture form;
-    form->LevelItem(3)->trigger();
-    QSignalSpy toggled(form->LevelItem(10), &QAction::toggled);
+    TForm1TestDoor::LevelItem(*form, 3)->trigger();
+    QSignalSpy toggled(TForm1TestDoor::LevelItem(*form, 10), &QAction::toggled);
     const TModalAnswerer answerer = AnswerModal([](QWidget* modal) { modal->close(); });
-    form->LevelItem(10)->trigger();
+    TForm1TestDoor::LevelItem(*form, 10)->trigger();
     QVERIFY(answerer.Done());
     QCOMPARE(CheckedLevels(*form), std::vector<int>{3});
     // Qt's own flip of the item, then the handler's flip back.
@@ -582,7 +584,7 @@ void TestForm1::buttonPaintsItsPicture()
         for (int y = 1; y <= 4; ++y) {
             QToolButton* button = CellButton(*form, x, y);
             const QImage painted = button->grab().toImage().copy(2, 2, 30, 30).convertToFormat(QImage::Format_ARGB32);
-            const QPixmap& picture = form.Game().Cells().at(x, y) == 1 ? form->Image1 : form->Image2;
+            const QPixmap& picture = TForm1TestDoor::CellPicture(*form, form.Game().Cells().at(x, y) == 1);
             QCOMPARE(painted, picture.toImage().convertToFormat(QImage::Format_ARGB32));
         }
 }
@@ -631,7 +633,8 @@ void TestForm1::nestedNewGamesEndPlaying()
     TFormFixture form;
     for (int i = 0; i < 30; ++i)
         QMetaObject::invokeMethod(
-            form.Form(), [&form, i] { form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger(); }, Qt::QueuedConnection);
+            form.Form(), [&form, i] { TForm1TestDoor::LevelItem(*form, i % 2 == 0 ? 1 : 6)->trigger(); },
+            Qt::QueuedConnection);
     form.Game().NewGame1Click();
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
@@ -651,14 +654,14 @@ void TestForm1::enablingRunningTimerKeepsRhythm()
     form->SetTimerEnabled(true);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
     QCOMPARE(Child<QTimer>(*form, "Timer1")->interval(), 1000);
-    // Once a few milliseconds of the running second have passed, enabling the
-    // timer again must leave it as it was: a timer that started over would be
-    // back within a millisecond of its full second.
-    QTRY_VERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() < Child<QTimer>(*form, "Timer1")->interval() - 2);
-    const int before = Child<QTimer>(*form, "Timer1")->remainingTime();
+    // Enabling the running timer again must leave its second running: a
+    // timer that starts over stops first, and both steps are told.
+    int restarts = 0;
+    const QPropertyNotifier watch =
+        Child<QTimer>(*form, "Timer1")->bindableActive().addNotifier([&restarts] { ++restarts; });
     form->SetTimerEnabled(true);
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
-    QVERIFY(Child<QTimer>(*form, "Timer1")->remainingTime() <= before);
+    QCOMPARE(restarts, 0);
 }
 
 void TestForm1::timerTicksCountTheGame_data()
@@ -689,7 +692,7 @@ void TestForm1::countingGoesOnBehindWindows_data()
     QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowNotice("Counting goes on."); }) << true;
     QTest::newRow("help window") << TFormAction([](TForm1& form) {
         Child<QAction>(form, "GameRures1")->trigger();
-        QVERIFY(form.HelpWindow().isVisible());
+        QVERIFY(TForm1TestDoor::HelpWindow(form).isVisible());
     }) << false;
 }
 
@@ -728,13 +731,14 @@ void TestForm1::windowsMadeOnFirstUseGoWithTheProgram()
     {
         TFormFixture form;
         QVERIFY(ShowActive(*form));
-        windows = {&form->OwnedWindow<TForm3>(form.Game()), &form->OwnedWindow<TWinForm>(form.Halls()),
-                   &form->OwnedWindow<TForm4>(form.Halls()), &form->OwnedWindow<TAboutBox>(), &form->HelpWindow()};
+        windows = {&TForm1TestDoor::FieldSizeDialog(*form), &TForm1TestDoor::CongratulationsDialog(*form),
+                   &TForm1TestDoor::HallOfFameViewer(*form), &TForm1TestDoor::AboutBox(*form),
+                   &TForm1TestDoor::HelpWindow(*form)};
         for (const QPointer<QWidget>& window : windows)
             QCOMPARE(window->parentWidget(), form.Form());
         // A window still up when the program ends goes as well.
-        form->HelpWindow().ShowContents();
-        QVERIFY(form->HelpWindow().isVisible());
+        TForm1TestDoor::HelpWindow(*form).ShowContents();
+        QVERIFY(TForm1TestDoor::HelpWindow(*form).isVisible());
     }
     for (const QPointer<QWidget>& window : windows)
         QVERIFY(window.isNull());
@@ -746,7 +750,7 @@ void TestForm1::helpWindowKeptAndNotBlocking()
     QVERIFY(ShowActive(*form));
     PlayCustom(form, 4, 4);
     Child<QAction>(*form, "GameRures1")->trigger();
-    THelpWindow& help = form->HelpWindow();
+    THelpWindow& help = TForm1TestDoor::HelpWindow(*form);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
     QCOMPARE(help.parentWidget(), form.Form());
@@ -759,15 +763,15 @@ void TestForm1::helpWindowKeptAndNotBlocking()
     QVERIFY(form.Game().Cells().at(1, 1) != before.at(1, 1));
 
     Child<QAction>(*form, "Index1")->trigger();
-    QCOMPARE(&form->HelpWindow(), &help);
+    QCOMPARE(&TForm1TestDoor::HelpWindow(*form), &help);
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
-    QCOMPARE(int(form->findChildren<THelpWindow*>().size()), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{&help});
 }
 
 void TestForm1::aboutBoxKeptAndClosesWithOk()
 {
     TFormFixture form;
-    QVERIFY(!form->findChild<TAboutBox*>());
+    QVERIFY(TForm1TestDoor::MadeWindows(*form).empty());
     TAboutBox* seen[2] = {nullptr, nullptr};
     for (TAboutBox*& box : seen) {
         const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
@@ -783,6 +787,7 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
     }
     QCOMPARE(seen[0], seen[1]);
     QCOMPARE(seen[0]->parentWidget(), form.Form());
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{seen[0]});
 }
 
 void TestForm1::messageBoxCaptionedWithTitle()

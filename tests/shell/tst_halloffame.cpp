@@ -1,13 +1,17 @@
 #include "Form1.h"
 #include "Form4.h"
+#include "Halls.h"
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
+#include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -34,6 +38,7 @@ class TestHallOfFame : public QObject {
 private slots:
     void viewerIsModalAndKept();
     void secondsCountGoesOnBehindTheViewer();
+    void viewerShowsAnotherCopysEntry();
     void failedClearEndsInTheErrorBox();
 };
 
@@ -65,7 +70,7 @@ void TestHallOfFame::viewerIsModalAndKept()
         else
             QCOMPARE(viewer.data(), first.data());
     }
-    QCOMPARE(form->findChildren<TForm4*>().size(), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{first.data()});
 }
 
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
@@ -77,8 +82,9 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
         timerOn = Child<QTimer>(*form, "Timer1")->isActive();
-        // Past the first tick of the game that started with the window.
-        QTRY_VERIFY_WITH_TIMEOUT(form.Game().Seconds() >= 1, 3000);
+        // A tick posted as the timer posts its own, handled while the viewer is up.
+        QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+        QTRY_VERIFY(form.Game().Seconds() >= 1);
         viewer->close();
     });
     Child<QAction>(*form, "Halloffame1")->trigger();
@@ -87,12 +93,32 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
 }
 
+void TestHallOfFame::viewerShowsAnotherCopysEntry()
+{
+    TFormFixture form;
+    THalls other(form.HallsPath());
+    other.Load({});
+    QCOMPARE(other.Enter(3, 1, "Alpha").Outcome, THalls::TOutcome::Done);
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    QStringList shown;
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
+        for (const QLabel* label : Child<QGroupBox>(*viewer, "GroupBox3")->findChildren<QLabel*>())
+            shown << label->text();
+        QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+    });
+    Child<QAction>(*form, "Halloffame1")->trigger();
+    QVERIFY(answerer.Done());
+    QVERIFY2(shown.contains(QStringLiteral("1) Alpha")), qPrintable(shown.join(", ")));
+}
+
 void TestHallOfFame::failedClearEndsInTheErrorBox()
 {
     TFormFixture form;
-    form.Halls()[3].Names[0] = "Kept";
-    form.Halls()[3].Times[0] = 12;
-    form.Halls().WriteHall();
+    THallsTestDoor::Level(form.Halls(), 3).Names[0] = "Kept";
+    THallsTestDoor::Level(form.Halls(), 3).Times[0] = 12;
+    THallsTestDoor::WriteHall(form.Halls());
     // A folder where the file should be defeats every writer, root included.
     fs::remove(form.HallsPath());
     fs::create_directory(form.HallsPath());

@@ -8,6 +8,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -192,7 +193,7 @@ void TestKeyboard::ringShowsOnBothPictures()
         }
         // Inside the ring the picture shows as before.
         const bool set = form.Game().Cells().at(cell.x(), cell.y()) == 1;
-        const QImage picture = (set ? form->Image1 : form->Image2).toImage();
+        const QImage picture = TForm1TestDoor::CellPicture(*form, set).toImage();
         QCOMPARE(at(17, 17), QColor(picture.pixel(qRound(15 * r), qRound(15 * r))));
     }
 }
@@ -237,7 +238,7 @@ void TestKeyboard::moveKeysMakeTheMove()
     QVERIFY(OnlyCrossSet(form, 3, 2));
     // The pictures follow, as after a click.
     const auto shown = [&form](int x, int y) { return ShownPicture(*CellButton(*form, x, y)); };
-    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage set = TForm1TestDoor::CellPicture(*form, true).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown(3, 4), set);
     QCOMPARE(shown(5, 2), set);
     QVERIFY(shown(1, 1) != set);

@@ -2,6 +2,7 @@
 
 #include "BoardSolver.h"
 #include "FindChild.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "Levels.h"
 
@@ -70,7 +71,7 @@ std::vector<int> CheckedLevels(const TForm1& form)
 {
     std::vector<int> levels;
     for (int level = 1; level <= CustomLevel; ++level)
-        if (form.LevelItem(level)->isChecked())
+        if (TForm1TestDoor::LevelItem(form, level)->isChecked())
             levels.push_back(level);
     return levels;
 }
@@ -82,8 +83,8 @@ QImage ShownPicture(const QToolButton& button)
 
 bool PicturesMatchCells(TFormFixture& form)
 {
-    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage clear = form->Image2.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage set = TForm1TestDoor::CellPicture(*form, true).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage clear = TForm1TestDoor::CellPicture(*form, false).toImage().convertToFormat(QImage::Format_ARGB32);
     const TGame& game = form.Game();
     for (int x = 1; x <= game.FieldWidth(); ++x)
         for (int y = 1; y <= game.FieldHeight(); ++y)

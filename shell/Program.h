@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Game.h"
 #include "Halls.h"
+#include "WindowFocus.h"
 #include "WindowWait.h"
 
 #include <filesystem>
@@ -28,5 +29,6 @@ private:
     TWindowWait FWait;
     THalls FHalls;
     TForm1 FForm1;
+    TWindowFocus FFocus{FForm1};
     TGame FGame;
 };

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,7 +59,7 @@ QList<QPoint> Solution(const TBoardShot& board)
 
 // How the window under test is brought up: from the main window of a
 // freshly started game, or by a damaged Halls.dat before there is one.
-enum TOpening { oNothing, oNewGame, oAboutBox, oFieldSize, oConfirm, oCongratulations, oDamagedFile };
+enum TOpening { oNothing, oNewGame, oHardestLevel, oAboutBox, oFieldSize, oConfirm, oCongratulations, oDamagedFile };
 Q_DECLARE_METATYPE(TOpening)
 
 class TestWindowManager : public QObject {
@@ -67,6 +68,8 @@ class TestWindowManager : public QObject {
 private slots:
     void framesCentred_data();
     void framesCentred();
+    void mainWindowOffersNoResize_data();
+    void mainWindowOffersNoResize();
 
 private:
     static bool Prepare(TOpening opening, const QString& folder);
@@ -104,6 +107,8 @@ bool TestWindowManager::OpenFrom(TOpening opening, const QString& main)
         return true;
     case oNewGame:
         return Keys({QStringLiteral("F2")});
+    case oHardestLevel:
+        return Keys({QStringLiteral("alt+g"), QStringLiteral("d"), QStringLiteral("i")});
     case oAboutBox:
         return Keys({QStringLiteral("alt+question"), QStringLiteral("a")});
     case oFieldSize:
@@ -196,6 +201,63 @@ void TestWindowManager::framesCentred()
     QVERIFY2(outer->contains(*client), "the client lies outside its frame");
     QCOMPARE(*outer, frame);
     QCOMPARE(Watch->FramePlaces(window->toULong()), places);
+}
+
+void TestWindowManager::mainWindowOffersNoResize_data()
+{
+    // The client keeps the board's size: 34 pixels a cell and 5 more across,
+    // 42 more down for the menu and the top bar.
+    QTest::addColumn<TOpening>("opening");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("4x4 at the start") << oNothing << QSize(141, 183);
+    QTest::newRow("4x4 after a new game") << oNewGame << QSize(141, 183);
+    QTest::newRow("18x11, grown by a level") << oHardestLevel << QSize(617, 421);
+}
+
+// Every size the main window takes it asks for as its smallest and its
+// largest at once, so that the window manager offers neither a resize nor a
+// maximize, on its frame or anywhere else.
+void TestWindowManager::mainWindowOffersNoResize()
+{
+    QFETCH(TOpening, opening);
+    QFETCH(QSize, client);
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    if (WindowManagerState == TWindowManager::wmNotInstalled)
+        QSKIP("openbox is not installed (Debian package openbox)");
+    QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
+    QVERIFY2(Watch->Connected(), "the frame watch could not connect to the X server");
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    TGameProcess run(Binary, work.path(), OnXServer(Server->Display()));
+    QVERIFY(run.Started());
+    QVERIFY(Open(opening));
+    const std::optional<QString> window = WaitForWindow(QStringLiteral("^Marvolet$"), 10000);
+    QVERIFY(window);
+    const unsigned long id = window->toULong();
+
+    std::optional<QRect> area;
+    std::optional<TFrameWatch::TSizeLimits> limits;
+    QStringList actions;
+    WaitFor(
+        [&] {
+            area = Watch->ClientOf(id);
+            limits = Watch->SizeLimits(id);
+            actions = Watch->AllowedActions(id);
+            return area && area->size() == client && limits && limits->Smallest == client && limits->Largest == client
+                   && actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE"));
+        },
+        5000);
+    QVERIFY2(area && limits, "the window's geometry and size hints could not be read");
+    QCOMPARE(area->size(), client);
+    QCOMPARE(limits->Smallest, std::optional<QSize>(client));
+    QCOMPARE(limits->Largest, std::optional<QSize>(client));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions.join(u' ')));
+    for (const char* offered :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        QVERIFY2(!actions.contains(QString::fromLatin1(offered)), offered);
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,8 @@
 #include "FrameWatch.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -135,4 +137,42 @@ std::optional<QMargins> TFrameWatch::FrameAround(unsigned long client)
         return std::nullopt;
     return QMargins(within->left() - around->left(), within->top() - around->top(), around->right() - within->right(),
                     around->bottom() - within->bottom());
+}
+
+std::optional<TFrameWatch::TSizeLimits> TFrameWatch::SizeLimits(unsigned long client)
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!FDisplay || !XGetWMNormalHints(FDisplay, client, &hints, &supplied))
+        return std::nullopt;
+    TSizeLimits limits;
+    if (hints.flags & PMinSize)
+        limits.Smallest = QSize(hints.min_width, hints.min_height);
+    if (hints.flags & PMaxSize)
+        limits.Largest = QSize(hints.max_width, hints.max_height);
+    return limits;
+}
+
+QStringList TFrameWatch::AllowedActions(unsigned long client)
+{
+    QStringList names;
+    if (!FDisplay)
+        return names;
+    const Atom property = XInternAtom(FDisplay, "_NET_WM_ALLOWED_ACTIONS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(FDisplay, client, property, 0, 64, False, XA_ATOM, &type, &format, &count, &left, &data)
+            != Success
+        || !data)
+        return names;
+    if (format == 32)
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* name = XGetAtomName(FDisplay, reinterpret_cast<const Atom*>(data)[i])) {
+                names.append(QString::fromLatin1(name));
+                XFree(name);
+            }
+    XFree(data);
+    return names;
 }

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -41,6 +43,18 @@ public:
 
     // How far the edges of the frame around client lie from the client's now.
     [[nodiscard]] std::optional<QMargins> FrameAround(unsigned long client);
+
+    // The smallest and the largest size the client asks to be given (its
+    // WM_NORMAL_HINTS), each only when it asks for one.
+    struct TSizeLimits {
+        std::optional<QSize> Smallest;
+        std::optional<QSize> Largest;
+    };
+    [[nodiscard]] std::optional<TSizeLimits> SizeLimits(unsigned long client);
+
+    // What the window manager lets the user do with client, by the names of
+    // its _NET_WM_ALLOWED_ACTIONS ("_NET_WM_ACTION_CLOSE" …).
+    [[nodiscard]] QStringList AllowedActions(unsigned long client);
 
 private:
     void Collect();

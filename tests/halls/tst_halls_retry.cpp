@@ -155,11 +155,11 @@ void TestHallsRetry::dialogRetryCloses()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
         Arm(fLandedThenSyncFails, fixture);
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
         FDisk.DisarmAll();
         QVERIFY(shown->isVisible());
         afterFailure = fixture.TableInFile();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(boxes.Texts().size(), 1);

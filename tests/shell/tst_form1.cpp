@@ -11,6 +11,7 @@
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
@@ -211,42 +212,43 @@ void TestForm1::windowIsFixedWithCloseButtonOnly()
 
 void TestForm1::components_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    AddDesignColumns();
     QTest::addColumn<TFormAction>("check");  // what else the component must be
-    QTest::newRow("top bar") << QStringLiteral("SoftPann2") << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
-    QTest::newRow("counter") << QStringLiteral("Counter1") << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
-        QCOMPARE(Child<TCounter>(form, "Counter1")->CounterType(), ctLed);
-        QCOMPARE(Child<TCounter>(form, "Counter1")->NumDigits(), 4);
-        QCOMPARE(Child<TCounter>(form, "Counter1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
-    });
-    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25)
-                                 << TFormAction([](TForm1& form) {
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->parentWidget(),
-                                                 Child<TSoftPann>(form, "SoftPann2"));
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->iconSize(), QSize(32, 22));
-                                        QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
+    // The panels sit in the window's unnamed client area.
+    QTest::newRow("top bar") << "SoftPann2" << QString() << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
+    QTest::newRow("counter") << "Counter1"
+                             << "SoftPann2" << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
+                                    const TCounter* counter = Child<TCounter>(form, "Counter1");
+                                    if (!counter)
+                                        return;
+                                    QCOMPARE(counter->CounterType(), ctLed);
+                                    QCOMPARE(counter->NumDigits(), 4);
+                                });
+    QTest::newRow("Play button") << "SoftButt1"
+                                 << "SoftPann2" << QRect(72, 0, 35, 25) << TFormAction([](TForm1& form) {
+                                        const TSoftButt* play = Child<TSoftButt>(form, "SoftButt1");
+                                        if (!play)
+                                            return;
+                                        QCOMPARE(play->iconSize(), QSize(32, 22));
+                                        QVERIFY(!play->icon().isNull());
+                                        QCOMPARE(play->focusPolicy(), Qt::NoFocus);
                                     });
-    QTest::newRow("board panel")
-        << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
-               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window), QColor(0, 128, 192));
-               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window).rgb() & 0xffffff,
-                        0x0080c0u);
-               QVERIFY(Child<TSoftPann>(form, "SoftPann1")->autoFillBackground());
-           });
+    QTest::newRow("board panel") << "SoftPann1" << QString() << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
+        const TSoftPann* board = Child<TSoftPann>(form, "SoftPann1");
+        if (!board)
+            return;
+        QCOMPARE(board->palette().color(QPalette::Window), QColor(0, 128, 192));
+        QCOMPARE(board->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
+        QVERIFY(board->autoFillBackground());
+    });
 }
 
 void TestForm1::components()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(TFormAction, check);
     TFormFixture form;
-    auto* widget = form->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(!widget->isHidden());
+    if (!DesignedWidget(*form))
+        return;
     check(*form);
 }
 
@@ -509,8 +511,7 @@ void TestForm1::newGameStarters_data()
 {
     QTest::addColumn<TFormAction>("start");
     QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
-    QTest::newRow("Play button") << TFormAction(
-        [](TForm1& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); });
+    QTest::newRow("Play button") << TFormAction([](TForm1& form) { ClickChild(form, "SoftButt1"); });
     QTest::newRow("menu item") << TFormAction([](TForm1& form) { Child<QAction>(form, "NewGame1")->trigger(); });
 }
 
@@ -774,7 +775,7 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
         const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
             box = modal;
             QVERIFY(box->isModal());
-            QTest::mouseClick(Child<TSoftButt>(*box, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*box, "SoftButt1");
         });
         Child<QAction>(*form, "About1")->trigger();
         QVERIFY(answerer.Done());

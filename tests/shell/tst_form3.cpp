@@ -9,6 +9,7 @@
 #include "SoftPann.h"
 #include "SpinEdit.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "HallsFile.h"
@@ -127,10 +128,7 @@ void TestForm3::window()
 
 void TestForm3::components_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-
+    AddDesignColumns();
     QTest::newRow("GroupBox2") << "GroupBox2"
                                << "SoftPann1" << QRect(8, 8, 113, 121);
     QTest::newRow("SpinEdit1") << "SpinEdit1"
@@ -145,16 +143,11 @@ void TestForm3::components_data()
 
 void TestForm3::components()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-
     TDialogFixture f;
     QVERIFY(f.Show());
-    auto* widget = f.Form.findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), place);
+    const QWidget* widget = DesignedWidget(f.Form);
+    if (!widget)
+        return;
     QVERIFY(widget->isVisible());
 }
 

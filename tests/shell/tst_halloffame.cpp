@@ -19,15 +19,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-QToolButton* Button(QWidget* viewer, const char* name)
-{
-    return viewer->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-}  // namespace
-
 class TestHallOfFame : public QObject {
     Q_OBJECT
 
@@ -51,9 +42,12 @@ void TestHallOfFame::viewerIsModalAndKept()
             viewer = modal;
             modality = viewer->windowModality();
             labels = viewer->findChildren<QLabel*>().size();
-            QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*viewer, "SoftButt1");
         });
-        Child<QAction>(*form, "Halloffame1")->trigger();
+        QAction* item = Child<QAction>(*form, "Halloffame1");
+        if (!item)
+            return;
+        item->trigger();
         QVERIFY(answerer.Done());
         QVERIFY(viewer);
         QCOMPARE(viewer->parent(), form.Form());
@@ -71,21 +65,25 @@ void TestHallOfFame::viewerIsModalAndKept()
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
 {
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!timer || !item)
+        return;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     QCOMPARE(form.Game().Seconds(), 0);
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        timerOn = Child<QTimer>(*form, "Timer1")->isActive();
+        timerOn = timer->isActive();
         // A tick posted as the timer posts its own, handled while the viewer is up.
-        QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::QueuedConnection));
         QTRY_VERIFY(form.Game().Seconds() >= 1);
         viewer->close();
     });
-    Child<QAction>(*form, "Halloffame1")->trigger();
+    item->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(timerOn);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(timer->isActive());
 }
 
 void TestHallOfFame::failedClearEndsInTheErrorBox()
@@ -106,13 +104,19 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     bool downAfterError = true;
     qsizetype labelsAfterError = 0;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        QTest::mouseClick(Button(viewer, "SoftButt2"), Qt::LeftButton);
+        QToolButton* clear = Child<QToolButton>(*viewer, "SoftButt2");
+        if (!clear)
+            return;
+        QTest::mouseClick(clear, Qt::LeftButton);
         openAfterError = viewer->isVisible();
-        downAfterError = Button(viewer, "SoftButt2")->isDown();
+        downAfterError = clear->isDown();
         labelsAfterError = viewer->findChildren<QLabel*>().size();
-        QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*viewer, "SoftButt1");
     });
-    Child<QAction>(*form, "Halloffame1")->trigger();
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!item)
+        return;
+    item->trigger();
 
     QVERIFY(answerer.Done());
     QCOMPARE(boxes.Seen().size(), 2);

@@ -118,6 +118,8 @@ void TestHighDensity::ledDigitsAreTheirArt()
     // The third of the four cells shows the 7; the last one lies partly
     // under the Play button.
     const TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!counter)
+        return;
     const int w = counter->DigitsWidth() / 4, h = counter->height();
     const QImage strip = ArtFile(QStringLiteral("LED"));
     QCOMPARE(strip.width(), qRound(10 * w * r));
@@ -138,6 +140,8 @@ void TestHighDensity::playButtonIsItsArt()
     const int edge = qRound(2 * ExpectedDevicePixelRatio());
     const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
     const TSoftButt* play = Child<TSoftButt>(*form, "SoftButt1");
+    if (!play)
+        return;
     QVERIFY(Find(*window, DeviceRect(play, play->rect()), glyph));
 }
 

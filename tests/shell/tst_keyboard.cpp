@@ -374,7 +374,7 @@ void TestKeyboard::dialogKeepsItsKeys()
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
             QTest::keyClick(about, key);
         if (about->isVisible())
-            QTest::mouseClick(Child<TSoftButt>(*about, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*about, "SoftButt1");
     });
     Child<QAction>(*form, "About1")->trigger();
     QVERIFY(answerer.Done());

@@ -114,7 +114,7 @@ void TestRankWin::rankedWin()
         label = Child<QLabel>(*form, "Label2")->text();
         owner = form->parentWidget();
         QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Dee");
-        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*form, "SoftButt1");
     });
     QVERIFY(fixture.Win(level, seconds));
     QVERIFY(answerer.Done());
@@ -151,7 +151,7 @@ void TestRankWin::dialogIsMadeOnceAndKept()
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&, name](TWinForm* form) {
             shown.push_back(form);
             Child<QLineEdit>(*form, "Edit1")->setText(QString::fromLatin1(name));
-            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*form, "SoftButt1");
         });
         QVERIFY(fixture.Win(1, 15));
         QVERIFY(answerer.Done());
@@ -169,7 +169,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice_data()
     QTest::addColumn<TRetry>("retry");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("table");
-    const TRetry ok = [](TWinForm& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); };
+    const TRetry ok = [](TWinForm& form) { ClickChild(form, "SoftButt1"); };
     QTest::newRow("Ok again") << ok << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("Ok with the name changed") << TRetry([ok](TWinForm& form) {
         QTest::keyClicks(Child<QLineEdit>(form, "Edit1"), "ey");
@@ -204,7 +204,7 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
                 errorCaption = box->windowTitle();
                 box->accept();
             });
-            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*form, "SoftButt1");
         }
         openAfterFailure = form->isVisible();
         downAfterFailure = Child<TSoftButt>(*form, "SoftButt1")->isDown();
@@ -264,7 +264,7 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
         shownPlace = form->RankPlace();
         QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Ivy");
-        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*form, "SoftButt1");
     });
     QVERIFY(fixture.Win(4, meanwhile == mwCleared ? 60 : 20));
     QCOMPARE(answerer.Done(), place != 0);

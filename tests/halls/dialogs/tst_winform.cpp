@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
@@ -91,10 +92,7 @@ private slots:
 
 void TestWinForm::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("box");
-
+    AddDesignColumns();
     QTest::newRow("Label1") << "Label1"
                             << "WinForm" << QRect(51, 16, 164, 24);
     QTest::newRow("Label2") << "Label2"
@@ -111,15 +109,8 @@ void TestWinForm::layout_data()
 
 void TestWinForm::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, box);
-
     TFixture fixture;
-    auto* control = fixture.Form->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), box);
+    (void)DesignedWidget(*fixture.Form);
 }
 
 void TestWinForm::textsFitTheirBoxes()
@@ -274,9 +265,7 @@ void TestWinForm::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    const TDialogAction ok = [](TWinForm& shown) {
-        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
-    };
+    const TDialogAction ok = [](TWinForm& shown) { ClickChild(shown, "SoftButt1"); };
     const auto press = [](Qt::Key key) {
         return TDialogAction([key](TWinForm& shown) { QTest::keyClick(Child<QLineEdit>(shown, "Edit1"), key); });
     };
@@ -352,7 +341,7 @@ void TestWinForm::nameIsCutAtThirteenCharacters()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         TypeText(Child<QLineEdit>(*shown, "Edit1"), typed);
         heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
     QCOMPARE(heldWhileOpen, held);
@@ -367,13 +356,13 @@ void TestWinForm::nameIsKeptBetweenShowings()
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
             heldFirst = Child<QLineEdit>(*shown, "Edit1")->text();
             QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Cy");
-            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*shown, "SoftButt1");
         });
         QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     }
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         heldSecond = Child<QLineEdit>(*shown, "Edit1")->text();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
@@ -437,7 +426,7 @@ void TestWinForm::fileChangedMeanwhile()
             texts << message->text();
             message->accept();
         });
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
     QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
@@ -458,11 +447,11 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
     QStringList inFileAfterRefusal;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
         openAfterRefusal = shown->isVisible();
         inFileAfterRefusal = fixture.TableInFile();
         lock.Release();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QVERIFY(openAfterRefusal);
@@ -490,7 +479,7 @@ void TestWinForm::waitKeepsTheWindowsAlive()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         const TPaintCount paints(*Child<QLabel>(*shown, "Label2"));
         TDuringTheWait during([&] {
-            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*shown, "SoftButt1");
             paintsAsked = paints.Paints();
             Child<QLabel>(*shown, "Label2")->update();
             QTRY_VERIFY(paints.Paints() > paintsAsked);
@@ -498,7 +487,7 @@ void TestWinForm::waitKeepsTheWindowsAlive()
             lock.Release();
         });
         QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
         QVERIFY(during.Ran);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
@@ -519,7 +508,7 @@ void TestWinForm::sessionEndDuringTheWait()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         const TDuringTheWait during([] { QCoreApplication::exit(0); });
         QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QVERIFY(fixture.Form->ShowModalFor(Level, 30) != mrOk);
     // The test goes on: the application's own loop clears the end again.

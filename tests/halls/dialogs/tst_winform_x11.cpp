@@ -152,7 +152,7 @@ void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
         heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
         // The window may still be on its way to where its first showing puts
         // it, so Ok is clicked in the dialog rather than on the screen.
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     const int result = fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");

@@ -2,16 +2,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QWidget>
-#include <QtGlobal>
+
+#include <source_location>
 
 // The descendant of window with the given object name and type, any of that
 // type when name is empty. Descendants of the windows it owns (its dialogs,
 // not its menus) are theirs, not its own: both may have a "SoftButt1". A
-// missing one ends the test run with its name, since nothing can go on
-// without it.
+// missing one fails the test at the caller's line, naming what is missing,
+// and gives nullptr: the caller returns on it as after a failed QVERIFY, and
+// the test program goes on with the next test.
 template <typename T>
-[[nodiscard]] T* Child(const QObject& window, const QString& name = QString())
+[[nodiscard]] T* Child(const QObject& window, const QString& name = QString(),
+                       const std::source_location& caller = std::source_location::current())
 {
     const auto ownWindow = [&window](const QObject* object) {
         for (const QObject* up = object->parent(); up && up != &window; up = up->parent())
@@ -23,6 +27,20 @@ template <typename T>
     for (T* child : window.findChildren<T*>(name))
         if (ownWindow(child))
             return child;
-    qFatal("%s \"%s\" has no %s named \"%s\"", window.metaObject()->className(), qPrintable(window.objectName()),
-           T::staticMetaObject.className(), qPrintable(name));
+    const QString missing = QStringLiteral("%1 \"%2\" has no %3 named \"%4\"")
+                                .arg(QString::fromLatin1(window.metaObject()->className()), window.objectName(),
+                                     QString::fromLatin1(T::staticMetaObject.className()), name);
+    QTest::qFail(qPrintable(missing), caller.file_name(), static_cast<int>(caller.line()));
+    return nullptr;
+}
+
+// Clicks window's widget of that name with the left button, as a player does;
+// false, with the test failed as above, when Child finds none.
+inline bool ClickChild(const QObject& window, const QString& name,
+                       const std::source_location& caller = std::source_location::current())
+{
+    QWidget* widget = Child<QWidget>(window, name, caller);
+    if (widget)
+        QTest::mouseClick(widget, Qt::LeftButton);
+    return widget;
 }

@@ -376,7 +376,8 @@ void TestKeyboard::dialogKeepsItsKeys()
         if (about->isVisible())
             ClickChild(*about, "SoftButt1");
     });
-    Child<QAction>(*form, "About1")->trigger();
+    if (QAction* item = Child<QAction>(*form, "About1"))
+        item->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(RingOver(*form, 1, 1));
     QVERIFY(AllClear(form));

@@ -48,6 +48,8 @@ QString Description(bool set)
 // moment later; the move is made once that one click has arrived.
 bool Press(QToolButton* button, TPress how)
 {
+    if (!button)
+        return false;
     if (how == pMouse) {
         QTest::mouseClick(button, Qt::LeftButton);
         return true;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 class QToolButton;
@@ -50,8 +51,13 @@ void ClearBoard(TFormFixture& form, int columns, int rows);
 // finds no solution.
 [[nodiscard]] bool ClickSolution(TFormFixture& form);
 
-// The button of a cell, which must have been made; ends the run without it.
-[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y);
+// The button of a cell, as Child finds it: nullptr, with the test failed at
+// the caller's line, when it was never made.
+[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y,
+                                      const std::source_location& caller = std::source_location::current());
+
+// Clicks a cell's button as a player does; false, as CellButton fails, without it.
+bool ClickCell(const TForm1& form, int x, int y, const std::source_location& caller = std::source_location::current());
 
 // The cell buttons in play: made and not hidden.
 [[nodiscard]] int VisibleCellButtons(const TForm1& form);

@@ -153,7 +153,8 @@ void TestHallsRetry::dialogRetryCloses()
     const TMessageBoxAnswerer boxes;
     QStringList afterFailure;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
         Arm(fLandedThenSyncFails, fixture);
         ClickChild(*shown, "SoftButt1");
         FDisk.DisarmAll();

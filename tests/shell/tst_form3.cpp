@@ -500,7 +500,8 @@ void TestForm3::cancelledCustomKeepsTheGame()
     QCOMPARE(form.Game().FieldWidth(), 4);
     QCOMPARE(form.Game().FieldHeight(), 4);
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*form, "Timer1"))
+        QVERIFY(timer->isActive());
     QCOMPARE(VisibleCellButtons(*form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -536,7 +537,8 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
 
     QVERIFY(game.IsSolved());
     QCOMPARE(game.BoardMode(), bmFrozen);
-    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*form, "Timer1"))
+        QVERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -51,12 +51,12 @@ bool ClickSolution(TFormFixture& form)
     return true;
 }
 
-QToolButton* CellButton(const TForm1& form, int x, int y, const std::source_location& caller)
+QToolButton* CellButton(const TForm1& form, int x, int y, TCallSite caller)
 {
     return Child<QToolButton>(form, TForm1::CellButtonName(x, y), caller);
 }
 
-bool ClickCell(const TForm1& form, int x, int y, const std::source_location& caller)
+bool ClickCell(const TForm1& form, int x, int y, TCallSite caller)
 {
     return ClickChild(form, TForm1::CellButtonName(x, y), caller);
 }

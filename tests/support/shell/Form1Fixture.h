@@ -5,13 +5,14 @@
 #include "Halls.h"
 #include "Program.h"
 
+#include "CallSite.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 class QToolButton;
@@ -53,11 +54,10 @@ void ClearBoard(TFormFixture& form, int columns, int rows);
 
 // The button of a cell, as Child finds it: nullptr, with the test failed at
 // the caller's line, when it was never made.
-[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y,
-                                      const std::source_location& caller = std::source_location::current());
+[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y, TCallSite caller = {});
 
 // Clicks a cell's button as a player does; false, as CellButton fails, without it.
-bool ClickCell(const TForm1& form, int x, int y, const std::source_location& caller = std::source_location::current());
+bool ClickCell(const TForm1& form, int x, int y, TCallSite caller = {});
 
 // The cell buttons in play: made and not hidden.
 [[nodiscard]] int VisibleCellButtons(const TForm1& form);

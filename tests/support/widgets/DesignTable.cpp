@@ -14,7 +14,7 @@ void AddDesignColumns()
     QTest::addColumn<QRect>("geometry");
 }
 
-QWidget* DesignedWidget(const QWidget& window, const std::source_location& caller)
+QWidget* DesignedWidget(const QWidget& window, TCallSite caller)
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
@@ -22,8 +22,8 @@ QWidget* DesignedWidget(const QWidget& window, const std::source_location& calle
     QWidget* widget = Child<QWidget>(window, name, caller);
     if (!widget)
         return nullptr;
-    const char* file = caller.file_name();
-    const int line = static_cast<int>(caller.line());
+    const char* file = caller.File;
+    const int line = caller.Line;
     const QWidget* sitsIn = widget->parentWidget();
     if (!QTest::qCompare(sitsIn ? sitsIn->objectName() : QString(), parent, "parent", "design", file, line))
         return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "CallSite.h"
 
 class QWidget;
 
@@ -14,5 +14,4 @@ void AddDesignColumns();
 // it and not hidden; otherwise the test fails at the caller's line and this
 // gives nullptr, for the caller to return on. A geometry of no valid size
 // checks the place alone, for a widget its text sizes.
-[[nodiscard]] QWidget* DesignedWidget(const QWidget& window,
-                                      const std::source_location& caller = std::source_location::current());
+[[nodiscard]] QWidget* DesignedWidget(const QWidget& window, TCallSite caller = {});

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CallSite.h"
+
 #include <QObject>
 #include <QString>
 #include <QTest>
 #include <QWidget>
-
-#include <source_location>
 
 // The descendant of window with the given object name and type, any of that
 // type when name is empty. Descendants of the windows it owns (its dialogs,
@@ -14,8 +14,7 @@
 // and gives nullptr: the caller returns on it as after a failed QVERIFY, and
 // the test program goes on with the next test.
 template <typename T>
-[[nodiscard]] T* Child(const QObject& window, const QString& name = QString(),
-                       const std::source_location& caller = std::source_location::current())
+[[nodiscard]] T* Child(const QObject& window, const QString& name = QString(), TCallSite caller = {})
 {
     const auto ownWindow = [&window](const QObject* object) {
         for (const QObject* up = object->parent(); up && up != &window; up = up->parent())
@@ -30,14 +29,13 @@ template <typename T>
     const QString missing = QStringLiteral("%1 \"%2\" has no %3 named \"%4\"")
                                 .arg(QString::fromLatin1(window.metaObject()->className()), window.objectName(),
                                      QString::fromLatin1(T::staticMetaObject.className()), name);
-    QTest::qFail(qPrintable(missing), caller.file_name(), static_cast<int>(caller.line()));
+    QTest::qFail(qPrintable(missing), caller.File, caller.Line);
     return nullptr;
 }
 
 // Clicks window's widget of that name with the left button, as a player does;
 // false, with the test failed as above, when Child finds none.
-inline bool ClickChild(const QObject& window, const QString& name,
-                       const std::source_location& caller = std::source_location::current())
+inline bool ClickChild(const QObject& window, const QString& name, TCallSite caller = {})
 {
     QWidget* widget = Child<QWidget>(window, name, caller);
     if (widget)

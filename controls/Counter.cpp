@@ -15,6 +15,9 @@
 
 namespace {
 
+// A strip holds the digits 0 … 9 side by side in cells of one width.
+constexpr int DigitsInStrip = 10;
+
 QString StripName(TCounterType type)
 {
     switch (type) {
@@ -161,7 +164,7 @@ void TCounter::LoadDigits()
     FDigitBitmap = FCounterType == ctUserdefined ? FUserBitmap : QPixmap();
     const QSizeF strip =
         FCounterType == ctUserdefined ? FUserBitmap.deviceIndependentSize() : QSizeF(ArtSize(StripName(FCounterType)));
-    FDigitRect = QRect(0, 0, static_cast<int>(strip.width()) / 10, static_cast<int>(strip.height()));
+    FDigitRect = QRect(0, 0, static_cast<int>(strip.width()) / DigitsInStrip, static_cast<int>(strip.height()));
 }
 
 QSize TCounter::sizeHint() const

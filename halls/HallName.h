@@ -8,7 +8,8 @@
 // The longest name the table and the file keep, in bytes.
 inline constexpr std::size_t HallNameLimit = 255;
 
-// The name cut to HallNameLimit bytes, never inside a UTF-8 character.
+// The name cut to HallNameLimit bytes, never inside a UTF-8 character; a
+// name that is not UTF-8 (HallNameText) keeps all the bytes it may.
 [[nodiscard]] std::string CutName(std::string name);
 
 // A name as the player reads it. Names typed in the game are UTF-8; a name

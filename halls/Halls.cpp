@@ -7,6 +7,7 @@
 #include "TimeText.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include <cerrno>
 #include <string_view>
@@ -25,8 +26,6 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view DefaultName = "Unknown";
 constexpr std::int32_t DefaultTime = 9999;
 constexpr std::string_view DamagedMessage = "Halls of fame file is corrupted. New file will be created right now!";
-constexpr std::string_view DamagedSuffix = ".damaged";
-constexpr int MaxDamagedCopies = 1000;
 
 THallTable DefaultTable()
 {
@@ -138,17 +137,15 @@ TFileTable ReadFile(const fs::path& file)
         Fail("read", file, "it is a folder");
     if (!S_ISREG(info.st_mode))
         Fail("read", file, "it is not a regular file");
-    const int fd = OpenRegular(file, O_RDONLY);
-    if (fd < 0) {
+    const TDescriptor fd = OpenRegular(file, O_RDONLY);
+    if (!fd.Valid()) {
         if (errno == ENOENT)
             return {};
         Fail("read", file, errno == EINVAL ? "it is not a regular file" : Reason(errno));
     }
     QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!in.open(fd.Fd(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         Fail("read", file, in.errorString().toStdString());
-    }
 
     TLineReader reader(in);
     TFileTable read;
@@ -164,27 +161,13 @@ TFileTable ReadFile(const fs::path& file)
     return read;
 }
 
-// The damaged file goes aside under a name of its own, replacing an older
-// copy; where something that can't be replaced has that name (a folder), the
-// first free numbered name takes it. A link is renamed itself, so that what
-// it leads to is never overwritten. Where the folder forbids the rename, the
-// fresh file replaces the damaged one as it always did.
-void KeepDamaged(const fs::path& file)
+// How many entries of the level hold exactly this name and time.
+std::size_t CountEqual(const THallLevel& level, std::int32_t seconds, const std::string& name)
 {
-    fs::path kept = file;
-    kept += DamagedSuffix;
-    if (::rename(file.c_str(), kept.c_str()) == 0 || (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST))
-        return;
-    for (int n = 1; n <= MaxDamagedCopies; ++n) {
-        fs::path numbered = kept;
-        numbered += "." + std::to_string(n);
-        struct stat taken = {};
-        if (::lstat(numbered.c_str(), &taken) == 0)
-            continue;
-        if (errno == ENOENT)
-            ::rename(file.c_str(), numbered.c_str());
-        return;
-    }
+    std::size_t count = 0;
+    for (std::size_t p = 0; p < HallPlaceCount; ++p)
+        count += level.Times[p] == seconds && level.Names[p] == name;
+    return count;
 }
 
 std::size_t LevelIndex(int level)
@@ -196,16 +179,12 @@ std::size_t LevelIndex(int level)
 
 }  // namespace
 
-THalls::THalls(fs::path file, THallsPatience patience)
+THalls::THalls(fs::path file, THallsPatience patience, TLockWait& wait)
     : FFile(std::move(file)),
       FPatience(patience),
+      FWait(&wait),
       FLevels(DefaultTable())
 {
-}
-
-THallLevel& THalls::operator[](int level)
-{
-    return FLevels[LevelIndex(level)];
 }
 
 const THallLevel& THalls::operator[](int level) const
@@ -220,13 +199,16 @@ const fs::path& THalls::File() const
 
 void THalls::Load(const std::function<void(const std::string&)>& tellDamaged)
 {
+    if (FBusy)
+        return;
+    const QScopedValueRollback busy(FBusy, true);
     FTellDamaged = tellDamaged;
     TFileTable read;
     bool held = true;
     {
         // A read needs no lock to be safe: every change reads the file again
         // under the exclusive lock. So a held lock delays the start only so long.
-        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
+        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read, *FWait);
         if (lock.State() == TFileLock::TState::Ended)
             return;
         held = lock.State() == TFileLock::TState::Held;
@@ -263,7 +245,7 @@ THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>&
                                  std::chrono::milliseconds patience,
                                  const std::function<void(const THallTable&)>& unclear)
 {
-    const TFileLock lock(FFile, TFileLock::TMode::Exclusive, patience);
+    const TFileLock lock(FFile, TFileLock::TMode::Exclusive, patience, *FWait);
     if (lock.State() == TFileLock::TState::Ended)
         return {TOutcome::Ended, TFound::Missing, false, FLevels};
     if (lock.State() == TFileLock::TState::Busy)
@@ -277,15 +259,7 @@ THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>&
         return {TOutcome::Declined, found, false, table};
     MakeStorable(table);
     try {
-        if (!read.Whole) {
-            CheckReplaceable(FFile);
-            KeepDamaged(FFile);
-        }
-    } catch (const TSaveError& error) {
-        Fail("write", FFile, error.what());
-    }
-    try {
-        SaveWhole(FFile, FileText(table));
+        SaveWhole(FFile, FileText(table), read.Whole ? TKeep::Nothing : TKeep::DamagedCopy);
     } catch (const TSaveError& error) {
         if (unclear)
             unclear(table);
@@ -306,57 +280,100 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
     return done.Outcome;
 }
 
+bool THalls::Refresh()
+{
+    const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read, *FWait);
+    if (lock.State() == TFileLock::TState::Ended)
+        return false;
+    try {
+        const TFileTable read = ReadFile(FFile);
+        if (read.State == TFileState::Sound)
+            FLevels = read.Table;
+    } catch (const THallsError&) {
+        // What can't be read now is shown and ranked as it last read.
+    }
+    return true;
+}
+
 int THalls::RankPlace(int level, std::int32_t seconds)
 {
     const std::size_t index = LevelIndex(level);
+    if (FBusy)
+        return 0;
+    const QScopedValueRollback busy(FBusy, true);
     FUnclear.reset();
-    {
-        const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read);
-        if (lock.State() == TFileLock::TState::Ended)
-            return 0;
-        try {
-            const TFileTable read = ReadFile(FFile);
-            if (read.State == TFileState::Sound)
-                FLevels = read.Table;
-        } catch (const THallsError&) {
-            // What can't be read now is ranked as it last read.
-        }
-    }
+    if (!Refresh())
+        return 0;
     return FindRankPlace(FLevels[index], seconds);
+}
+
+// An entry is known by its level, its seconds and its name as stored. Equal
+// entries can't be told apart, so a try counted when the level holds at least
+// as many of them as that try meant it to; an equal entry another copy added
+// meanwhile is taken for it, so a win is never entered twice. Of equal
+// entries the first is the newest, since a new time goes ahead of equal
+// ones: that is the one a corrected name replaces. The last try is looked
+// for first: a corrected name that counted has replaced the one before it.
+std::optional<std::size_t> THalls::TUnclearEntry::FoundIn(const THallLevel& level) const
+{
+    for (auto meant = Names.rbegin(); meant != Names.rend(); ++meant) {
+        if (CountEqual(level, Seconds, meant->Name) < meant->Count)
+            continue;
+        for (std::size_t p = 0; p < HallPlaceCount; ++p)
+            if (level.Times[p] == Seconds && level.Names[p] == meant->Name)
+                return p;
+    }
+    return std::nullopt;
 }
 
 THalls::TEntry THalls::Enter(int level, std::int32_t seconds, const std::string& name)
 {
     const std::size_t index = LevelIndex(level);
-    if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds || FUnclear->Name != name))
+    if (FBusy)
+        return {TOutcome::Ended, 0};
+    const QScopedValueRollback busy(FBusy, true);
+    if (FUnclear && (FUnclear->Level != level || FUnclear->Seconds != seconds))
         FUnclear.reset();
-    const std::optional<TUnclearEntry> retry = FUnclear;
     int place = 0;
-    bool landed = false;
+    std::optional<THallTable> counted;
     const TOutcome outcome = Change(
-        [&](THallTable& table, TFound found) {
-            if (retry && found == TFound::Sound && table == retry->Meant) {
-                landed = true;
-                return false;
+        [&](THallTable& table, TFound) {
+            THallLevel& entries = table[index];
+            if (const std::optional<std::size_t> at = FUnclear ? FUnclear->FoundIn(entries) : std::nullopt) {
+                place = static_cast<int>(*at) + 1;
+                const std::string corrected = NameLine(CutName(name));
+                if (entries.Names[*at] == corrected) {
+                    counted = table;
+                    return false;
+                }
+                entries.Names[*at] = corrected;
+                return true;
             }
-            place = RankAndInsert(table[index], seconds, name);
+            place = RankAndInsert(entries, seconds, name);
             return place != 0;
         },
         [&](const THallTable& meant) {
-            FUnclear = TUnclearEntry{level, seconds, name, place, meant};
+            if (!FUnclear)
+                FUnclear = TUnclearEntry{level, seconds, {}};
+            const THallLevel& entries = meant[index];
+            const std::string& meantName = entries.Names[static_cast<std::size_t>(place - 1)];
+            FUnclear->Names.push_back({meantName, CountEqual(entries, seconds, meantName)});
         });
     if (outcome == TOutcome::Ended)
         return {outcome, 0};
     FUnclear.reset();
-    if (landed) {
-        FLevels = retry->Meant;
-        return {TOutcome::Done, retry->Place};
+    if (counted) {
+        FLevels = *counted;
+        return {TOutcome::Done, place};
     }
     return {outcome, outcome == TOutcome::Done ? place : 0};
 }
 
 bool THalls::Update(const std::function<bool(THallTable&)>& change)
 {
+    if (FBusy)
+        return false;
+    const QScopedValueRollback busy(FBusy, true);
     FUnclear.reset();
     return Change([&](THallTable& table, TFound) { return change(table); }) == TOutcome::Done;
 }

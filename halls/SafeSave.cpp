@@ -1,5 +1,6 @@
 #include "SafeSave.h"
 
+#include "DamagedCopy.h"
 #include "Descriptor.h"
 #include "SystemCall.h"
 #include "TemporaryFile.h"
@@ -111,50 +112,42 @@ TDescriptor OpenChecked(const fs::path& file, int access, const struct stat& che
     return fd;
 }
 
-// A short write hides its cause; writing the rest again brings it out.
-bool WriteAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = RetryInterrupted([&] { return ::write(fd, text.data(), text.size()); });
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool Sync(int fd)
-{
-    return RetryInterrupted([fd] { return ::fsync(fd); }) == 0;
-}
-
 // The new name is only durable once the folder is; a folder that can't be
 // opened or synced changes nothing about the save, which has been made.
 void SyncFolder(const fs::path& folder)
 {
     const TDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Valid())
-        Sync(fd.Fd());
+        static_cast<void>(fd.Sync());
+}
+
+// The file's list of extended attribute names, each ended by a NUL; empty
+// where the file system has none, nothing when it can't be read.
+std::optional<std::string> AttributeList(int fd)
+{
+    for (;;) {
+        ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::string()) : std::nullopt;
+        std::string names(static_cast<std::size_t>(size), '\0');
+        size = ::flistxattr(fd, names.data(), names.size());
+        if (size >= 0) {
+            names.resize(static_cast<std::size_t>(size));
+            return names;
+        }
+        // ERANGE: one was added between the calls.
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
 }
 
 // The names of the file's extended attributes; nothing when they can't be read.
 std::optional<std::vector<std::string>> AttributeNames(int fd)
 {
-    std::string names;
-    for (ssize_t size = 0;;) {
-        size = ::flistxattr(fd, nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP ? std::optional(std::vector<std::string>()) : std::nullopt;
-        names.assign(static_cast<std::size_t>(size), '\0');
-        size = ::flistxattr(fd, names.data(), names.size());
-        // ERANGE: one was added between the calls.
-        if (size >= 0) {
-            names.resize(static_cast<std::size_t>(size));
-            break;
-        }
-        if (errno != ERANGE)
-            return std::nullopt;
-    }
+    const std::optional<std::string> list = AttributeList(fd);
+    if (!list)
+        return std::nullopt;
+    const std::string& names = *list;
     std::vector<std::string> split;
     for (std::size_t at = 0, end; at < names.size(); at = end + 1) {
         end = std::min(names.find('\0', at), names.size());
@@ -236,36 +229,36 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+// Makes the temporary file the same file as the old one to everyone, or,
+// without one, a new file as the player's umask makes it; false, with errno
+// set, when it can't.
+bool TakeIdentityOf(const TTemporaryFile& temp, const fs::path& file, const struct stat* old)
+{
+    if (!old)
+        return ::fchmod(temp.File().Fd(), NewFileMode()) == 0;
+    // Opened for its attributes only.
+    const TDescriptor oldFile = OpenChecked(file, O_RDONLY, *old);
+    return oldFile.Valid() && TakeIdentity(temp.File().Fd(), oldFile.Fd(), *old);
+}
+
 // Saves through a temporary file renamed over the file. Without an old file
 // every failure throws; with one, InPlace, nothing changed, where rewriting it
 // in place may still succeed: the temporary file can't be made the same file
 // as the old one, the room runs out, or the rename is refused.
 TOutcome ReplaceAtomically(const fs::path& file, const struct stat* old, std::string_view text)
 {
-    TDescriptor oldFile;
-    if (old) {
-        // Opened for its attributes only.
-        oldFile = OpenChecked(file, O_RDONLY, *old);
-        if (!oldFile.Valid())
-            return TOutcome::InPlace;
-    }
     TTemporaryFile temp(file);
-    if (!temp.Valid()) {
+    if (!temp.Valid() || !TakeIdentityOf(temp, file, old)) {
         if (old)
             return TOutcome::InPlace;
         Throw(errno);
     }
-    if (old ? !TakeIdentity(temp.Fd(), oldFile.Fd(), *old) : ::fchmod(temp.Fd(), NewFileMode()) < 0) {
-        if (old)
-            return TOutcome::InPlace;
-        Throw(errno);
-    }
-    if (!WriteAll(temp.Fd(), text) || !Sync(temp.Fd()) || !temp.Close()) {
+    if (!temp.File().WriteAll(text) || !temp.File().Sync() || !temp.Close()) {
         if (old && IsRoomError(errno))
             return TOutcome::InPlace;
         Throw(errno);
     }
-    if (!temp.RenameOverTarget()) {
+    if (!temp.RenameOver(file)) {
         if (old && (IsRoomError(errno) || IsRenameRefused(errno)))
             return TOutcome::InPlace;
         Throw(errno);
@@ -275,20 +268,13 @@ TOutcome ReplaceAtomically(const fs::path& file, const struct stat* old, std::st
 }
 
 // The first size bytes of the file.
-std::string ReadKept(int fd, off_t size)
+std::string ReadKept(const TDescriptor& fd, off_t size)
 {
     std::string kept(static_cast<std::size_t>(size), '\0');
-    std::size_t got = 0;
-    while (got < kept.size()) {
-        const ssize_t read = RetryInterrupted(
-            [&] { return ::pread(fd, kept.data() + got, kept.size() - got, static_cast<off_t>(got)); });
-        if (read < 0)
-            Throw(errno);
-        if (read == 0)
-            break;
-        got += static_cast<std::size_t>(read);
-    }
-    kept.resize(got);
+    const ssize_t got = fd.ReadAt(kept.data(), kept.size(), 0);
+    if (got < 0)
+        Throw(errno);
+    kept.resize(static_cast<std::size_t>(got));
     return kept;
 }
 
@@ -296,13 +282,30 @@ std::string ReadKept(int fd, off_t size)
 // so that no reserved room is left as NUL bytes at its end. A tail past the
 // kept bytes that the failed rewrite had cut off is lost. Errors here change
 // nothing about the failure the caller reports.
-void PutBack(int fd, const std::string& kept, off_t oldSize, bool tailCut)
+void PutBack(const TDescriptor& fd, const std::string& kept, off_t oldSize, bool tailCut)
 {
     const auto keptSize = static_cast<off_t>(kept.size());
-    if (::lseek(fd, 0, SEEK_SET) == 0)
-        WriteAll(fd, kept);
-    if (::ftruncate(fd, tailCut && keptSize < oldSize ? keptSize : oldSize) == 0)
-        Sync(fd);
+    if (::lseek(fd.Fd(), 0, SEEK_SET) == 0)
+        static_cast<void>(fd.WriteAll(kept));
+    if (::ftruncate(fd.Fd(), tailCut && keptSize < oldSize ? keptSize : oldSize) == 0)
+        static_cast<void>(fd.Sync());
+}
+
+// The room for length bytes, so that a full disk fails before a byte changes;
+// a failed reservation may have made the file longer, which is put back.
+void Reserve(const TDescriptor& fd, off_t length, off_t oldSize)
+{
+    if (length == 0)
+        return;
+    const int failed = RetryInterrupted([&] {
+        errno = ::posix_fallocate(fd.Fd(), 0, length);
+        return errno == 0 ? 0 : -1;
+    });
+    if (failed == 0)
+        return;
+    const int error = errno;
+    PutBack(fd, {}, oldSize, false);
+    Throw(error);
 }
 
 void RewriteInPlace(const fs::path& file, std::string_view text, const struct stat& checked)
@@ -310,55 +313,78 @@ void RewriteInPlace(const fs::path& file, std::string_view text, const struct st
     // Read-write: glibc's posix_fallocate falls back to reading and writing a
     // byte per block where the file system has no fallocate (ext3).
     TDescriptor fd = OpenChecked(file, O_RDWR, checked);
-    if (!fd.Valid())
-        Throw(errno);
     struct stat info = {};
-    if (::fstat(fd.Fd(), &info) < 0)
+    if (!fd.Valid() || ::fstat(fd.Fd(), &info) < 0)
         Throw(errno);
     const off_t oldSize = info.st_size;
     const auto length = static_cast<off_t>(text.size());
-    const std::string kept = ReadKept(fd.Fd(), std::min(oldSize, length + KeptTail));
-    if (length > 0) {
-        int error;
-        do
-            error = ::posix_fallocate(fd.Fd(), 0, length);
-        while (error == EINTR);
-        if (error != 0) {
-            PutBack(fd.Fd(), {}, oldSize, false);
-            Throw(error);
-        }
-    }
+    const std::string kept = ReadKept(fd, std::min(oldSize, length + KeptTail));
+    Reserve(fd, length, oldSize);
     bool tailCut = false;
-    if (::lseek(fd.Fd(), 0, SEEK_SET) < 0 || !WriteAll(fd.Fd(), text) || !(tailCut = ::ftruncate(fd.Fd(), length) == 0)
-        || !Sync(fd.Fd())) {
+    if (::lseek(fd.Fd(), 0, SEEK_SET) < 0 || !fd.WriteAll(text) || !(tailCut = ::ftruncate(fd.Fd(), length) == 0)
+        || !fd.Sync()) {
         const int error = errno;
-        PutBack(fd.Fd(), kept, oldSize, tailCut && length < oldSize);
+        PutBack(fd, kept, oldSize, tailCut && length < oldSize);
         Throw(error);
     }
     if (!fd.Close())
         Throw(errno);
 }
 
-}  // namespace
-
-void CheckReplaceable(const fs::path& file)
+// Writes over the file, whole where it has no other name.
+void SaveOver(const fs::path& file, const struct stat& info, std::string_view text)
 {
-    struct stat info = {};
-    if (::lstat(FollowLinks(file).c_str(), &info) == 0)
-        CheckKind(info);
+    if (info.st_nlink == 1 && ReplaceAtomically(file, &info, text) == TOutcome::Saved)
+        return;
+    RewriteInPlace(file, text, info);
 }
 
-void SaveWhole(const fs::path& named, std::string_view text)
+// The damaged bytes take a name of their own first, so that the file keeps
+// its name and its bytes until the new ones take it.
+void SaveKeepingCopy(const fs::path& file, const struct stat& info, std::string_view text)
+{
+    const TDescriptor damaged = OpenChecked(file, O_RDONLY, info);
+    if (!damaged.Valid())
+        Throw(errno);
+    TDamagedCopy copy(file, damaged, info);
+    SyncFolder(FolderOf(file));
+    try {
+        if (!copy.FileShared() && ReplaceAtomically(file, &info, text) == TOutcome::Saved)
+            return;
+    } catch (const TSaveError&) {
+        copy.Withdraw();
+        throw;
+    }
+    copy.Separate();
+    SyncFolder(FolderOf(file));
+    RewriteInPlace(file, text, info);
+}
+
+// The error for a link whose target is missing: the save would create it,
+// wherever the link's maker chose.
+[[noreturn]] void RefuseDangling(const fs::path& target)
+{
+    throw TSaveError("it is a link to \"" + target.string() + "\", which does not exist, so it is not followed");
+}
+
+}  // namespace
+
+void SaveWhole(const fs::path& named, std::string_view text, TKeep keep)
 {
     const fs::path file = FollowLinks(named);
     TTemporaryFile::RemoveStale(file);
     struct stat info = {};
-    const bool exists = ::lstat(file.c_str(), &info) == 0;
-    if (!exists && errno != ENOENT)
-        Throw(errno);
-    if (exists)
-        CheckKind(info);
-    if ((!exists || info.st_nlink == 1) && ReplaceAtomically(file, exists ? &info : nullptr, text) == TOutcome::Saved)
+    if (::lstat(file.c_str(), &info) < 0) {
+        if (errno != ENOENT)
+            Throw(errno);
+        if (file != named)
+            RefuseDangling(file);
+        ReplaceAtomically(file, nullptr, text);
         return;
-    RewriteInPlace(file, text, info);
+    }
+    CheckKind(info);
+    if (keep == TKeep::DamagedCopy)
+        SaveKeepingCopy(file, info, text);
+    else
+        SaveOver(file, info, text);
 }

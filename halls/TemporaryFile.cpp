@@ -41,7 +41,7 @@ bool IsLeftoverName(std::string_view name, std::string_view prefix)
 
 }  // namespace
 
-TTemporaryFile::TTemporaryFile(const fs::path& target) : FTarget(target)
+TTemporaryFile::TTemporaryFile(const fs::path& target)
 {
     std::string name = (FolderOf(target) / (Prefix(target) + std::string(RandomLength, 'X'))).string();
     name += Suffix;
@@ -65,9 +65,9 @@ bool TTemporaryFile::Valid() const
     return FFile.Valid();
 }
 
-int TTemporaryFile::Fd() const
+const TDescriptor& TTemporaryFile::File() const
 {
-    return FFile.Fd();
+    return FFile;
 }
 
 const fs::path& TTemporaryFile::Path() const
@@ -80,9 +80,9 @@ bool TTemporaryFile::Close()
     return FFile.Close();
 }
 
-bool TTemporaryFile::RenameOverTarget()
+bool TTemporaryFile::RenameOver(const fs::path& name)
 {
-    if (::rename(FPath.c_str(), FTarget.c_str()) < 0)
+    if (::rename(FPath.c_str(), name.c_str()) < 0)
         return false;
     FPath.clear();
     return true;
@@ -100,6 +100,7 @@ void TTemporaryFile::RemoveStale(const fs::path& target)
         if (!IsLeftoverName(entry->d_name, prefix))
             continue;
         struct stat info = {};
+        // Another user's leftover stays: not the player's to remove (see the header).
         if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
             && info.st_uid == me)
             ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);

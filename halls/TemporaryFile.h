@@ -6,7 +6,7 @@
 
 // A new file beside a target, named ".NAME.XXXXXX.tmp" so that it can't pass
 // for a player's file, readable and writable by its owner alone. Removed when
-// the object goes, unless it was renamed over the target.
+// the object goes, unless it was renamed.
 class TTemporaryFile {
 public:
     // Check Valid(); errno tells why it could not be made.
@@ -16,22 +16,23 @@ public:
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
     [[nodiscard]] bool Valid() const;
-    [[nodiscard]] int Fd() const;
+    [[nodiscard]] const TDescriptor& File() const;
     [[nodiscard]] const std::filesystem::path& Path() const;
 
     // Closes the descriptor; false, with errno set, for a late write error.
     [[nodiscard]] bool Close();
-    // The file takes the target's name; false, with errno set, when the rename
-    // failed and the file is still to be removed.
-    [[nodiscard]] bool RenameOverTarget();
+    // The file takes the name, in its folder, replacing what had it; false,
+    // with errno set, when the rename failed and the file is still to be removed.
+    [[nodiscard]] bool RenameOver(const std::filesystem::path& name);
 
     // Removes the leftovers of earlier saves of target that a kill stopped
     // before their rename: the files of that pattern that belong to the
     // effective user. Only safe while no save of target by that user runs.
+    // Another user's are left for good: in a shared folder they are not the
+    // player's to remove, and one may be a save of that user's still running.
     static void RemoveStale(const std::filesystem::path& target);
 
 private:
-    std::filesystem::path FTarget;
     std::filesystem::path FPath;
     TDescriptor FFile;
 };

@@ -100,10 +100,3 @@ std::optional<std::int32_t> TTimeParser::Result() const
         return std::nullopt;
     return static_cast<std::int32_t>(FMagnitude);
 }
-
-std::optional<std::int32_t> TimeFromText(std::string_view text)
-{
-    TTimeParser parser;
-    parser.Feed(text);
-    return parser.Result();
-}

@@ -24,5 +24,3 @@ private:
     bool FTooLarge = false;
     std::uint64_t FMagnitude = 0;
 };
-
-[[nodiscard]] std::optional<std::int32_t> TimeFromText(std::string_view text);

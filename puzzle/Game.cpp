@@ -4,9 +4,12 @@
 #include "Levels.h"
 #include "ScreenRefusal.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,8 +28,10 @@ private:
 
 }  // namespace
 
-TGame::TGame(IGameWindow& window) : FWindow(window)
+TGame::TGame(IGameWindow& window, TSeedSource seeds) : FWindow(window), FSeedSource(std::move(seeds))
 {
+    if (!FSeedSource)
+        throw std::invalid_argument("a game needs a source of seeds for its scrambles");
 }
 
 void TGame::SetFieldSize(int width, int height)
@@ -56,9 +61,14 @@ void TGame::SetSeconds(std::int32_t seconds)
     FWindow.ShowSeconds(seconds);
 }
 
+bool TGame::InPlay(TCellPos cell) const
+{
+    return cell.x >= 1 && cell.x <= FFieldWidth && cell.y >= 1 && cell.y <= FFieldHeight;
+}
+
 void TGame::RequireInPlay(int x, int y) const
 {
-    if (x < 1 || x > FFieldWidth || y < 1 || y > FFieldHeight)
+    if (!InPlay({x, y}))
         throw std::out_of_range("cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the board");
 }
 
@@ -163,6 +173,10 @@ void TGame::NewGame1Click()
         SetBoardMode(bmScrambling);
         FWindow.SetTimerEnabled(false);
         FWindow.LayoutBoard(FFieldWidth, FFieldHeight);
+        FBoardWidth = FFieldWidth;
+        FBoardHeight = FFieldHeight;
+        FCursorCell = {std::min(FCursorCell.x, FBoardWidth), std::min(FCursorCell.y, FBoardHeight)};
+        FWindow.ShowCellCursor(FCursorShown ? std::optional(FCursorCell) : std::nullopt);
         ResetBoard();
         Scramble();
     }
@@ -178,6 +192,37 @@ void TGame::Timer1Timer()
 {
     // 68 years of play would overflow the count: it stops at the largest value.
     SetSeconds(FSeconds < std::numeric_limits<std::int32_t>::max() ? FSeconds + 1 : FSeconds);
+}
+
+void TGame::ShowCellCursor()
+{
+    FCursorShown = true;
+    FWindow.ShowCellCursor(FCursorCell);
+}
+
+void TGame::MoveCellCursor(int dx, int dy)
+{
+    if (FBoardWidth < 1 || FBoardHeight < 1)
+        return;
+    if (FCursorShown)
+        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth), std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
+    ShowCellCursor();
+}
+
+void TGame::MoveAtCellCursor()
+{
+    if (!FCursorShown)
+        ShowCellCursor();
+    else if (InPlay(FCursorCell))
+        MoveAt(FCursorCell.x, FCursorCell.y);
+}
+
+void TGame::HideCellCursor()
+{
+    if (!FCursorShown)
+        return;
+    FCursorShown = false;
+    FWindow.ShowCellCursor(std::nullopt);
 }
 
 void TGame::CheckWin()

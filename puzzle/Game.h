@@ -5,7 +5,6 @@
 #include "Random.h"
 
 #include <cstdint>
-#include <functional>
 
 class IGameWindow;
 class TGameTestDoor;
@@ -17,7 +16,9 @@ class TGameTestDoor;
 // position up through TGameTestDoor.
 class TGame {
 public:
-    explicit TGame(IGameWindow& window);
+    // Every scramble seeds the generator afresh from seeds; an empty source
+    // throws std::invalid_argument.
+    TGame(IGameWindow& window, TSeedSource seeds);
 
     // Level 2 and its first game, as the program starts.
     void StartUp();
@@ -33,6 +34,14 @@ public:
     void MoveAt(int x, int y);
     void Timer1Timer();
 
+    // The keyboard's cell cursor. While it is hidden the first cursor command
+    // only shows it, where it was; once shown, it moves within the board last
+    // laid out, and the move at it is the move at its cell when that cell is
+    // in play. A mouse click on the board hides it. It starts hidden on (1, 1).
+    void MoveCellCursor(int dx, int dy);
+    void MoveAtCellCursor();
+    void HideCellCursor();
+
     [[nodiscard]] int FieldWidth() const { return FFieldWidth; }
     [[nodiscard]] int FieldHeight() const { return FFieldHeight; }
     // 0 until the first level is chosen.
@@ -45,6 +54,9 @@ public:
     // at the largest signed 32-bit value.
     [[nodiscard]] std::int32_t Seconds() const { return FSeconds; }
     [[nodiscard]] bool IsSolved() const;
+    // Where the cell cursor is, shown or hidden.
+    [[nodiscard]] TCellPos CellCursor() const { return FCursorCell; }
+    [[nodiscard]] bool CellCursorShown() const { return FCursorShown; }
 
 private:
     friend class TGameTestDoor;
@@ -59,6 +71,8 @@ private:
     void CheckWin();
     void Flip(int x, int y);
     void RequireInPlay(int x, int y) const;
+    [[nodiscard]] bool InPlay(TCellPos cell) const;
+    void ShowCellCursor();
 
     IGameWindow& FWindow;
     int FFieldWidth = 0;
@@ -68,7 +82,12 @@ private:
     std::int32_t FSeconds = 0;
     TCellGrid<std::uint8_t> FCells;
     TRandom FRandom;
-    // Where Scramble takes its seed: the clock, unless a test fixes one.
-    std::function<std::uint32_t()> FSeedSource = &TRandom::ClockSeed;
+    TSeedSource FSeedSource;
     bool FScrambling = false;
+    // The board the window shows: a refused new game lays none out, so it
+    // can be smaller or larger than the field.
+    int FBoardWidth = 0;
+    int FBoardHeight = 0;
+    TCellPos FCursorCell{1, 1};
+    bool FCursorShown = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "BoardMode.h"
+#include "CellGrid.h"
 #include "ScreenRefusal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // What the game tells the window that shows it, and the one thing it asks of
@@ -38,6 +40,11 @@ public:
 
     // Shows the set (green X) or clear (red O) picture on cell (x, y).
     virtual void SetCellPicture(int x, int y, bool set) = 0;
+
+    // Puts the keyboard's cell cursor over the cell, above its button, or
+    // hides it when there is none. Told again for every key that places it,
+    // even where it was, so that a screen reader can tell the cell again.
+    virtual void ShowCellCursor(std::optional<TCellPos> cell) = 0;
 
     // Puts the check mark on the item of level 1 … 10 and takes it off the others.
     virtual void MarkLevel(int level) = 0;

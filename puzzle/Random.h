@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 // The game's 32-bit linear congruential generator. Its sequence is part of
 // the game: the same seed always scrambles the same board.
@@ -23,3 +24,7 @@ public:
 private:
     std::uint32_t FSeed = 0;
 };
+
+// Where each game's scramble takes its seed: the clock for the player
+// (TRandom::ClockSeed), a fixed sequence for a run that must be replayed.
+using TSeedSource = std::function<std::uint32_t()>;

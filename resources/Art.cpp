@@ -1,7 +1,5 @@
 #include "Art.h"
 
-#include "ArtIconEngine.h"
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -61,12 +59,4 @@ QPixmap ArtPixmap(const QString& name)
             return picture;
     }
     return ArtFile(name, false);
-}
-
-QIcon ArtIcon(const QString& name)
-{
-    const QSize size = ArtSize(name);
-    if (!size.isValid())
-        return {};
-    return QIcon(new TArtIconEngine(name, size));
 }

@@ -2,7 +2,6 @@
 
 #include "ArtSizes.h"
 
-#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -14,11 +13,9 @@
 // is decoded once and shared while it stays in the pixmap cache.
 [[nodiscard]] QPixmap ArtFile(const QString& name, bool doubleSize);
 
-// The picture called name; on a screen with a device pixel ratio above 1 the
-// double-size picture, marked with ratio 2, so that its device-independent
-// size is the same either way. A null pixmap when there is no such picture.
+// The picture called name, the one way every control gets its art: with a
+// device pixel ratio above 1, even 1.25, the double-size picture, marked with
+// ratio 2 so that its device-independent size is the same either way; scaled
+// down it stays sharp, where the single one blown up would smear its outlines.
+// A null pixmap when there is no such picture.
 [[nodiscard]] QPixmap ArtPixmap(const QString& name);
-
-// An icon holding both sizes of the picture called name, which reads neither
-// until it is first painted; a null icon when ArtSizes does not list the name.
-[[nodiscard]] QIcon ArtIcon(const QString& name);

@@ -14,6 +14,7 @@ class TAboutBox : public TDialogBase {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
+private slots:
     void SoftButt1Click();
 
 private:

@@ -1,8 +1,5 @@
 #include "BoardLayout.h"
 
-#include "Placement.h"
-
-#include <algorithm>
 #include <cmath>
 
 QSize BoardPanelSize(int fieldWidth, int fieldHeight)
@@ -26,10 +23,4 @@ int HalfToEven(int value)
 QPoint NewGameWindowPos(QSize screen, QSize window)
 {
     return {HalfToEven(screen.width() - window.width()), HalfToEven(screen.height() - window.height()) - NewGameLift};
-}
-
-QPoint FirstShowWindowPos(const QRect& desktop, QSize window)
-{
-    const QPoint centred = CentreFrameOn(desktop, window);
-    return {std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top())};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 
 // The main window's board and where the window goes. The places are those of
@@ -40,10 +39,6 @@ inline constexpr QSize DesignClientSize{290, 121};
 // rounded to the even neighbour, lifted by NewGameLift, and not kept on the
 // screen, so the top may be negative.
 [[nodiscard]] QPoint NewGameWindowPos(QSize screen, QSize window);
-
-// Place of the window the first time it is shown: centred on the desktop,
-// halves dropped, never left of or above the desktop's corner.
-[[nodiscard]] QPoint FirstShowWindowPos(const QRect& desktop, QSize window);
 
 // round(value / 2) with halves going to the even neighbour, for any sign.
 [[nodiscard]] int HalfToEven(int value);

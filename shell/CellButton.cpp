@@ -1,5 +1,8 @@
 #include "CellButton.h"
 
+#include "ArtSizes.h"
+#include "BoardLayout.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QImage>
@@ -66,8 +69,9 @@ QHash<TLook, QPixmapCache::Key>& LookKeys()
 TCellButton::TCellButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(34, 34);
-    setIconSize(QSize(30, 30));
+    setFixedSize(CellButtonSide, CellButtonSide);
+    // Both cell pictures are of one size, and fill the button but for its bevel.
+    setIconSize(ArtSize(u"CellSet"));
     // The button paints its ground too, so the board panel beneath is not
     // repainted whenever a cell changes.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,8 +7,8 @@
 class QEvent;
 class QPaintEvent;
 
-// The toolkit's plain picture button for one cell: no focus, 34 × 34, its
-// 30 × 30 picture filling it but for the bevel. A board shows up to 400 of
+// The toolkit's plain picture button for one cell: no focus, CellButtonSide
+// square, its picture filling it but for the bevel. A board shows up to 400 of
 // them and a new game repaints them all, so each look (picture and state) is
 // drawn by the style once, on the ground of the button's parent, and then
 // copied.

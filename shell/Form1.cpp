@@ -13,8 +13,8 @@
 #include "WinForm.h"
 
 #include "Art.h"
-#include "Counter.h"
 #include "Boxes.h"
+#include "Counter.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -65,8 +66,7 @@ TForm1::TForm1(THalls& halls, QWidget* parent) : QMainWindow(parent), FHalls(hal
     CreateMenu();
     // Centred on the desktop once, with the size the first game gave it; from
     // the next new game on the board layout places the window.
-    PlaceOnFirstShow(*this,
-                     [this](QSize outer) { return FirstShowWindowPos(ScreenOf(*this)->virtualGeometry(), outer); });
+    PlaceOnFirstShow(*this, CentredOnDesktopOf(*this));
 }
 
 void TForm1::CreateComponents()
@@ -115,7 +115,7 @@ void TForm1::CreateComponents()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(std::chrono::seconds(1));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setProperty(TagProperty, int(bmPlaying));
 
@@ -206,9 +206,29 @@ void TForm1::FormCreate(TGame& game)
     FGame->StartUp();
 }
 
+TForm3& TForm1::FieldSizeDialog()
+{
+    return OwnedWindow(FFieldSizeDialog, *FGame);
+}
+
+TWinForm& TForm1::CongratulationsDialog()
+{
+    return OwnedWindow(FCongratulationsDialog, FHalls);
+}
+
+TForm4& TForm1::HallOfFameViewer()
+{
+    return OwnedWindow(FHallOfFameViewer, FHalls);
+}
+
+TAboutBox& TForm1::AboutBox()
+{
+    return OwnedWindow(FAboutBox);
+}
+
 THelpWindow& TForm1::HelpWindow()
 {
-    return OwnedWindow<THelpWindow>();
+    return OwnedWindow(FHelpWindow);
 }
 
 QAction* TForm1::LevelItem(int level) const
@@ -240,8 +260,10 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
     button->setAccessibleName(QStringLiteral("Cell %1, %2").arg(x).arg(y));
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
     connect(button, &QToolButton::clicked, this, [this, button] {
-        ShowCellCursor(false);
-        ReportErrors([this, button] { AClick(button); });
+        ReportErrors([this, button] {
+            FGame->HideCellCursor();
+            AClick(button);
+        });
     });
     return button;
 }
@@ -265,11 +287,6 @@ void TForm1::LayoutBoard(int width, int height)
             if (button)
                 button->setVisible(needed);
         }
-
-    FBoardWidth = width;
-    FBoardHeight = height;
-    FCursorCell = {std::min(FCursorCell.x, width), std::min(FCursorCell.y, height)};
-    PlaceCellCursor();
 }
 
 void TForm1::ProcessMessages()
@@ -357,61 +374,40 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepe
         return false;
     switch (key) {
     case Qt::Key_Left:
-        MoveCellCursor(-1, 0);
+        FGame->MoveCellCursor(-1, 0);
         return true;
     case Qt::Key_Right:
-        MoveCellCursor(1, 0);
+        FGame->MoveCellCursor(1, 0);
         return true;
     case Qt::Key_Up:
-        MoveCellCursor(0, -1);
+        FGame->MoveCellCursor(0, -1);
         return true;
     case Qt::Key_Down:
-        MoveCellCursor(0, 1);
+        FGame->MoveCellCursor(0, 1);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // One move for each press, as with the mouse: a held key does not repeat it.
-        if (autoRepeat)
-            return true;
-        if (!FCursorShown)
-            ShowCellCursor(true);
-        else if (QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y))
-            AClick(button);
+        if (!autoRepeat)
+            FGame->MoveAtCellCursor();
         return true;
     default:
         return false;
     }
 }
 
-void TForm1::MoveCellCursor(int dx, int dy)
+void TForm1::ShowCellCursor(std::optional<TCellPos> cell)
 {
-    if (FBoardWidth < 1 || FBoardHeight < 1)
-        return;
-    if (FCursorShown)
-        FCursorCell = {std::clamp(FCursorCell.x + dx, 1, FBoardWidth), std::clamp(FCursorCell.y + dy, 1, FBoardHeight)};
-    ShowCellCursor(true);
-}
-
-void TForm1::ShowCellCursor(bool shown)
-{
-    if (!shown && !FCursorShown)
-        return;
-    FCursorShown = shown;
-    PlaceCellCursor();
-}
-
-void TForm1::PlaceCellCursor()
-{
-    if (!FCursorShown) {
+    if (!cell) {
         CellCursor->hide();
         return;
     }
-    CellCursor->move(CellButtonPos(FCursorCell.x, FCursorCell.y));
+    CellCursor->move(CellButtonPos(cell->x, cell->y));
     // Buttons made for a larger board would otherwise lie above the ring.
     CellCursor->raise();
     CellCursor->show();
-    QToolButton* button = CellButtons.at(FCursorCell.x, FCursorCell.y);
+    QToolButton* button = CellButtons.at(cell->x, cell->y);
     if (button && QAccessible::isActive()) {
         QAccessibleEvent event(button, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -425,7 +421,7 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    OwnedWindow<TAboutBox>().exec();
+    AboutBox().exec();
 }
 
 void TForm1::GameRures1Click()
@@ -441,14 +437,14 @@ void TForm1::Index1Click()
 void TForm1::D10Click()
 {
     // The dialog has already stored an accepted size in the game.
-    if (OwnedWindow<TForm3>(*FGame).exec() != mrOk)
+    if (FieldSizeDialog().exec() != mrOk)
         return;
     FGame->ChooseLevel(CustomLevel);
 }
 
 void TForm1::Halloffame1Click()
 {
-    OwnedWindow<TForm4>(FHalls).exec();
+    HallOfFameViewer().ShowModal();
 }
 
 void TForm1::RankGame(int level, std::int32_t seconds)
@@ -458,5 +454,5 @@ void TForm1::RankGame(int level, std::int32_t seconds)
     const int place = FHalls.RankPlace(level, seconds);
     if (place == 0)
         return;
-    OwnedWindow<TWinForm>(FHalls).ShowModalFor(level, seconds, place);
+    CongratulationsDialog().ShowModalFor(level, seconds, place);
 }

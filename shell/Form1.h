@@ -2,6 +2,7 @@
 
 #include "CellGrid.h"
 #include "GameWindow.h"
+#include "Levels.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -17,13 +19,18 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolButton;
+class TAboutBox;
 class TCellCursor;
 class TCounter;
+class TForm1TestDoor;
+class TForm3;
+class TForm4;
 class TGame;
 class THalls;
 class THelpWindow;
 class TSoftButt;
 class TSoftPann;
+class TWinForm;
 
 // The main window: the menu, the top bar with the seconds counter and the Play
 // button, and the board of cell buttons. It turns clicks into calls on the game
@@ -40,22 +47,6 @@ public:
     // of fame, then chooses level 2 and starts the first game.
     void FormCreate(TGame& game);
 
-    // Every other window is made the first time it is needed, with the main
-    // window as its parent, and kept until the program ends. It is built from
-    // args followed by the main window.
-    template <typename TWindow, typename... TArgs>
-    TWindow& OwnedWindow(TArgs&&... args)
-    {
-        if (auto* window = findChild<TWindow*>(QString(), Qt::FindDirectChildrenOnly))
-            return *window;
-        return *new TWindow(std::forward<TArgs>(args)..., this);
-    }
-
-    [[nodiscard]] THelpWindow& HelpWindow();
-
-    // The menu item of a level 1 … 10.
-    [[nodiscard]] QAction* LevelItem(int level) const;
-
     // The window's side of the game: it shows what the game tells it. The
     // seconds go to Counter1's Value and the board mode to Timer1's Tag.
     [[nodiscard]] TScreenSize ScreenSize() const override;
@@ -67,9 +58,17 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void ShowBoardMode(TBoardMode mode) override;
     void SetCellPicture(int x, int y, bool set) override;
+    void ShowCellCursor(std::optional<TCellPos> cell) override;
     void MarkLevel(int level) override;
     void RankGame(int level, std::int32_t seconds) override;
 
+    // The object name of the button of a cell, made when a board first needs it.
+    [[nodiscard]] static QString CellButtonName(int x, int y);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
     // The handlers of the menu that are the window's own; New Game, the
     // Play button, the preset levels and the timer go straight to the game.
     // Their connections report any error in the general error box.
@@ -86,24 +85,32 @@ public:
     // False for every other key.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
-    // The object name of the button of a cell, made when a board first needs it.
-    [[nodiscard]] static QString CellButtonName(int x, int y);
-
-    // The hidden cell pictures: Image1 for a set cell, Image2 for a clear one.
-    QPixmap Image1;
-    QPixmap Image2;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    friend class TForm1TestDoor;
+
+    // The menu item of a level 1 … 10.
+    [[nodiscard]] QAction* LevelItem(int level) const;
+
+    // Every other window is made the first time it is needed, as a child of
+    // the main window, which owns it until the program ends. It is built from
+    // args followed by the main window.
+    template <typename TWindow, typename... TArgs>
+    TWindow& OwnedWindow(TWindow*& window, TArgs&... args)
+    {
+        if (!window)
+            window = new TWindow(args..., this);
+        return *window;
+    }
+    [[nodiscard]] TForm3& FieldSizeDialog();
+    [[nodiscard]] TWinForm& CongratulationsDialog();
+    [[nodiscard]] TForm4& HallOfFameViewer();
+    [[nodiscard]] TAboutBox& AboutBox();
+    [[nodiscard]] THelpWindow& HelpWindow();
+
     void CreateComponents();
     void CreateMenu();
     void ConnectGame();
     [[nodiscard]] QToolButton* MakeCellButton(int x, int y);
-    void MoveCellCursor(int dx, int dy);
-    void ShowCellCursor(bool shown);
-    void PlaceCellCursor();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Game1 = nullptr;
@@ -128,18 +135,24 @@ private:
     // The buttons of the cells, made when a board first needs them.
     TCellGrid<QToolButton*> CellButtons;
 
+    // The windows made on first use, null until then.
+    TForm3* FFieldSizeDialog = nullptr;
+    TWinForm* FCongratulationsDialog = nullptr;
+    TForm4* FHallOfFameViewer = nullptr;
+    TAboutBox* FAboutBox = nullptr;
+    THelpWindow* FHelpWindow = nullptr;
+
     THalls& FHalls;
     // Set by the creation handler; nothing reaches the game before it.
     TGame* FGame = nullptr;
-    std::array<QAction*, 10> FLevelItems{};
+    std::array<QAction*, LevelTable.size()> FLevelItems{};
     QWidget* FClientArea = nullptr;
+    // The hidden cell pictures: Image1 for a set cell, Image2 for a clear one.
+    QPixmap Image1;
+    QPixmap Image2;
     QIcon FSetIcon;
     QIcon FClearIcon;
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
     bool FProcessingMessages = false;
-    int FBoardWidth = 0;
-    int FBoardHeight = 0;
-    TCellPos FCursorCell{1, 1};
-    bool FCursorShown = false;
 };

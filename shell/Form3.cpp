@@ -1,6 +1,5 @@
 #include "Form3.h"
 
-#include "BoardLayout.h"
 #include "Boxes.h"
 #include "CellGrid.h"
 #include "FormKit.h"
@@ -78,9 +77,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     resize(ClientSize);
     SpinEdit1->setFocus();
     // Centred on the desktop once; later showings keep the place the user left it at.
-    PlaceOnFirstShow(*this, [](QSize outer) {
-        return FirstShowWindowPos(QGuiApplication::primaryScreen()->virtualGeometry(), outer);
-    });
+    PlaceOnFirstShow(*this, CentredOnDesktopOf(*this));
 }
 
 void TForm3::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 
+#include <QMargins>
 #include <QSize>
 
 class QFrame;
@@ -23,11 +24,16 @@ class TForm3 : public TDialogBase {
 
 public:
     // The window's size, frame and caption included, on the desktop the
-    // layout was made for: a 4-pixel sizeable border and a 19-pixel caption.
-    // The client gets the size that frame leaves, and every desktop draws its
-    // own frame around it; the first placement centres that real frame.
+    // layout was made for. The client gets the size that desktop's frame
+    // leaves, and every desktop draws its own frame around it; the first
+    // placement centres that real frame.
     static constexpr QSize OuterSize{137, 203};
-    static constexpr QSize ClientSize{OuterSize.width() - 2 * 4, OuterSize.height() - 2 * 4 - 19};
+    // The frame of that desktop: a sizeable border all round, the caption
+    // above the client.
+    static constexpr int DesignBorder = 4;
+    static constexpr int DesignCaption = 19;
+    static constexpr QMargins DesignFrame{DesignBorder, DesignBorder + DesignCaption, DesignBorder, DesignBorder};
+    static constexpr QSize ClientSize = OuterSize.shrunkBy(DesignFrame);
 
     explicit TForm3(TGame& game, QWidget* owner = nullptr);
 
@@ -38,9 +44,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void SoftButt1Click();
+
 private:
     void FormShow() override;
-    void SoftButt1Click();
 
     TGame& FGame;
     int FTag = 0;

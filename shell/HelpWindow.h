@@ -36,8 +36,10 @@ public:
     // The page on display, as its file name; empty before the first one.
     [[nodiscard]] QString CurrentPage() const;
 
-private:
+private slots:
     void OpenLink(const QUrl& link);
+
+private:
     bool ShowUrl(const QUrl& url);
 
     QTextBrowser* FBrowser;

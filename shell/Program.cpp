@@ -2,7 +2,10 @@
 
 #include <utility>
 
-TProgram::TProgram(std::filesystem::path hallsFile) : FHalls(std::move(hallsFile)), FForm1(FHalls), FGame(FForm1)
+TProgram::TProgram(TSeedSource seeds, std::filesystem::path hallsFile)
+    : FHalls(std::move(hallsFile), {}, FWait),
+      FForm1(FHalls),
+      FGame(FForm1, std::move(seeds))
 {
     FForm1.FormCreate(FGame);
 }

@@ -22,9 +22,10 @@ public:
     // runs would be lost, so the program start looks here first.
     [[nodiscard]] bool Asked() const { return FAsked; }
 
-private:
+private slots:
     void Receive();
 
+private:
     QSocketNotifier* FNotifier = nullptr;
     bool FAsked = false;
 };

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QString>
 
@@ -26,7 +27,7 @@ std::optional<int> DigitsValue(const QString& text)
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
+TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent), FBeep(&QApplication::beep)
 {
 }
 
@@ -61,8 +62,7 @@ int TSpinEdit::valueFromText(const QString& text) const
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (Beep)
-            Beep();
+        FBeep();
         event->accept();
         return;
     }

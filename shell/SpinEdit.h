@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QApplication>
 #include <QSpinBox>
 
 #include <functional>
 
 class QKeyEvent;
 class QString;
+class TSpinEditTestDoor;
 
 // A numeric edit with up and down arrows that, like a plain edit, lets any
 // run of digits be typed: the range is applied when the edit loses the focus
@@ -23,12 +23,15 @@ public:
     // as the largest int, so that it still counts as too large.
     [[nodiscard]] int TypedValue() const;
 
-    // How Enter makes itself heard.
-    std::function<void()> Beep = &QApplication::beep;
-
 protected:
     [[nodiscard]] QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     [[nodiscard]] int valueFromText(const QString& text) const override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TSpinEditTestDoor;
+
+    // How Enter makes itself heard: the system's beep, unless a test listens.
+    std::function<void()> FBeep;
 };

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Program.h"
+#include "Random.h"
 #include "SessionEnd.h"
 
 #include "Art.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     const TSessionEnd sessionEnd;
-    TProgram program;
+    TProgram program(&TRandom::ClockSeed);
     if (sessionEnd.Asked())
         return 0;
     program.Form1().show();

@@ -1,4 +1,5 @@
 #include "Halls.h"
+#include "HallsTestDoor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,8 @@ void FillTable(THalls& halls, std::size_t nameLength)
 {
     for (int level = 1; level <= HallLevelCount; ++level)
         for (int place = 0; place < HallPlaceCount; ++place) {
-            halls[level].Names[place] = std::string(nameLength, static_cast<char>('a' + place));
-            halls[level].Times[place] = 100 * level + place;
+            THallsTestDoor::Level(halls, level).Names[place] = std::string(nameLength, static_cast<char>('a' + place));
+            THallsTestDoor::Level(halls, level).Times[place] = 100 * level + place;
         }
 }
 
@@ -28,7 +29,7 @@ void LoadBench(benchmark::State& state, std::size_t nameLength)
     QTemporaryDir dir;
     THalls halls(HallsFile(dir));
     FillTable(halls, std::min(nameLength, HallNameLimit));
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     if (nameLength > HallNameLimit) {
         std::ofstream out(HallsFile(dir), std::ios::binary);
         out << "Halls of fame\r\n";
@@ -68,7 +69,7 @@ void BM_WriteHall(benchmark::State& state)
     THalls halls(HallsFile(dir));
     FillTable(halls, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
-        halls.WriteHall();
+        THallsTestDoor::WriteHall(halls);
 }
 BENCHMARK(BM_WriteHall)->Arg(7)->Arg(255)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 // A window that does nothing, so that only the game's own work is measured.
@@ -19,6 +21,7 @@ public:
     void SetTimerEnabled(bool) override {}
     void ShowBoardMode(TBoardMode) override {}
     void SetCellPicture(int, int, bool set) override { benchmark::DoNotOptimize(set); }
+    void ShowCellCursor(std::optional<TCellPos>) override {}
     void MarkLevel(int) override {}
     void RankGame(int, std::int32_t) override {}
 };
@@ -26,7 +29,7 @@ public:
 void BM_MoveAt20x20(benchmark::State& state)
 {
     TNullWindow window;  // playing: each move is followed by the win check
-    TGame game(window);
+    TGame game(window, [] { return 4711u; });
     game.ChooseCustomSize(20, 20);
     SetUpBoard(game);
     int i = 0;
@@ -47,8 +50,8 @@ BENCHMARK(BM_MoveAt20x20);
 void BM_Scramble20x20(benchmark::State& state)
 {
     TNullWindow window;
-    TGame game(window);
-    TGameTestDoor::FixSeed(game, 4711u);
+    // Every run scrambles the same board, so each measures the same work.
+    TGame game(window, [] { return 4711u; });
     game.ChooseCustomSize(20, 20);
     for (auto _ : state)
         game.NewGame1Click();

@@ -9,10 +9,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// Every game scrambles the same board, so that each run measures the same work.
+std::uint32_t FixedSeed()
+{
+    return 4711u;
+}
 
 // Each figure runs up to the next painted frame: the posted update requests
 // are handled, which paints the changed buttons into the window's backing store.
@@ -23,7 +30,7 @@ void PaintPending()
 
 std::unique_ptr<TProgram> ShownForm(const QTemporaryDir& folder)
 {
-    auto form = std::make_unique<TProgram>(folder.filePath("Halls.dat").toStdString());
+    auto form = std::make_unique<TProgram>(FixedSeed, folder.filePath("Halls.dat").toStdString());
     form->Form1().show();
     (void)QTest::qWaitForWindowExposed(&form->Form1());
     PaintPending();

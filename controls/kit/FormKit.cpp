@@ -3,7 +3,6 @@
 #include "Art.h"
 #include "SoftButt.h"
 
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
@@ -42,10 +41,7 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
     auto* button = new TSoftButt(parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    // The icon holds both sizes of the picture and paints the one that suits
-    // the screen the button is on at that moment; neither is read before then.
-    button->setIcon(ArtIcon(picture));
-    button->setIconSize(ArtSize(picture));
+    button->SetGlyph(ArtPixmap(picture));
     button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
     button->setAccessibleDescription(accessibleDescription);

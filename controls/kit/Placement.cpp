@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -164,6 +165,12 @@ QPoint CentreFrameOn(const QRect& area, QSize frame)
     return {area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2};
 }
 
+QPoint CentreFrameOnDesktop(const QRect& desktop, QSize frame)
+{
+    const QPoint centred = CentreFrameOn(desktop, frame);
+    return {std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top())};
+}
+
 QMargins WindowFrame(const QWidget& window)
 {
     const QWindow* handle = window.window()->windowHandle();
@@ -185,6 +192,11 @@ void MoveFrameTo(QWidget& window, QPoint corner)
 TPlacementRule CentredOnScreenOf(const QWidget& window)
 {
     return [&window](QSize outer) { return CentreFrameOn(ScreenOf(window)->geometry(), outer); };
+}
+
+TPlacementRule CentredOnDesktopOf(const QWidget& window)
+{
+    return [&window](QSize outer) { return CentreFrameOnDesktop(ScreenOf(window)->virtualGeometry(), outer); };
 }
 
 void PlaceOnFirstShow(QWidget& window, TPlacementRule rule, QSize outerSize)

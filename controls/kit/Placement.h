@@ -21,6 +21,11 @@ class QWidget;
 // The corner that centres a frame of the given size on area, halves dropped.
 [[nodiscard]] QPoint CentreFrameOn(const QRect& area, QSize frame);
 
+// The same on a desktop, all its screens together, but never left of or
+// above the desktop's corner, so that a frame too large for it keeps its
+// caption and its left edge in reach.
+[[nodiscard]] QPoint CentreFrameOnDesktop(const QRect& desktop, QSize frame);
+
 // The frame around the window as the platform reports it now.
 [[nodiscard]] QMargins WindowFrame(const QWidget& window);
 
@@ -36,6 +41,10 @@ using TPlacementRule = std::function<QPoint(QSize outer)>;
 // The rule that centres a frame on the screen window is on, halves dropped;
 // it refers to window, which must outlive it.
 [[nodiscard]] TPlacementRule CentredOnScreenOf(const QWidget& window);
+
+// The rule of CentreFrameOnDesktop on the desktop of the screen window is on;
+// it refers to window, which must outlive it.
+[[nodiscard]] TPlacementRule CentredOnDesktopOf(const QWidget& window);
 
 // Places window by rule when it is first shown, and again during that first
 // showing once the window manager has added its frame, unless the window has

@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -76,6 +75,14 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
+int TForm4::ShowModal()
+{
+    // Read before the window shows, so that its first paint is the file's table.
+    if (!FHalls.Refresh())
+        return mrCancel;
+    return exec();
+}
+
 void TForm4::SoftButt1Click()
 {
     done(mrOk);
@@ -83,9 +90,6 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
-    if (FClearing)
-        return;
-    const QScopedValueRollback clearing(FClearing, true);
     if (!Confirm(this, QStringLiteral("Do you really want to clear Hall of fame?")))
         return;
     if (FHalls.CreateFame())

@@ -10,19 +10,30 @@ class QFrame;
 class QGroupBox;
 class QHideEvent;
 class QLabel;
+class TForm4TestDoor;
 class THalls;
 class TSoftButt;
 
 // The hall of fame viewer: all nine tables at once, and the way to clear them.
 // The labels of the entries exist only while the viewer is up, so every
-// showing reads the table afresh. The close box and Escape end a showing
-// with mrCancel.
+// showing shows the table in memory afresh. The close box and Escape end a
+// showing with mrCancel.
 class TForm4 : public TDialogBase {
     Q_OBJECT
 
 public:
     explicit TForm4(THalls& halls, QWidget* owner = nullptr);
 
+    // Reads the file, which other copies of the game may have changed since,
+    // then shows the viewer modally and returns the modal result; where the
+    // file can't be read it shows the table in memory. mrCancel, unshown,
+    // when the program was asked to end during the read.
+    int ShowModal();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
     // Ok: closes with mrOk.
     void SoftButt1Click();
     // Clear: asks, then resets the whole hall of fame and closes with mrOk.
@@ -30,17 +41,13 @@ public:
     // THallsError and leaves the viewer open.
     void SoftButt2Click();
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
+    friend class TForm4TestDoor;
+
     void FormShow() override;
     void ReleaseLabels();
 
     THalls& FHalls;
-    // Clear may wait for another program's lock with the message loop
-    // running; a second Clear meanwhile must not start inside it.
-    bool FClearing = false;
     QFrame* Panel1;
     std::array<QGroupBox*, HallLevelCount> FGroupBoxes{};
     TSoftButt* SoftButt1;

@@ -1,7 +1,7 @@
 #include "WinForm.h"
 
-#include "CodePointLimit.h"
 #include "Boxes.h"
+#include "CodePointLimit.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
@@ -12,11 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QScopedValueRollback>
 
 namespace {
 
 constexpr int NameLength = 13;
+// The heading's font size, in pixels as designed rather than points, to fit its label.
+constexpr int HeadingPixelSize = 19;
 const char* const Caption = "Congratulations!!!";
 const char* const RankText = "You has been ranked as Number ";
 const char* const NoLongerRankedText = "Your time is no longer among the five best.";
@@ -41,7 +42,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     resize(OuterWidth, OuterHeight);
 
     QFont big = font();
-    big.setPixelSize(19);
+    big.setPixelSize(HeadingPixelSize);
     big.setBold(true);
     Label1->setFont(big);
     // On the button face a label would paint in the button's text colour;
@@ -95,9 +96,8 @@ void TWinForm::FormShow()
 
 void TWinForm::SoftButt1Click()
 {
-    if (Edit1->text().isEmpty() || FEntering)
+    if (Edit1->text().isEmpty())
         return;
-    const QScopedValueRollback entering(FEntering, true);
     // Another copy of the game may have changed the table since this one was
     // shown: the entry goes where the rank rule puts it in the file as it is.
     const THalls::TEntry entry = FHalls.Enter(FLevel, FSeconds, Edit1->text().toStdString());
@@ -106,7 +106,7 @@ void TWinForm::SoftButt1Click()
         FRankPlace = entry.Place;
         done(mrOk);
         return;
-    case THalls::TOutcome::Ended:
+    case THalls::TOutcome::Ended:  // the program ends, or a first Ok is still under way
         return;
     case THalls::TOutcome::Declined:
         break;

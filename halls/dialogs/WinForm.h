@@ -39,9 +39,11 @@ public:
     // Only the tests read it; the player reads it in the label.
     [[nodiscard]] int RankPlace() const { return FRankPlace; }
 
+private slots:
+    void SoftButt1Click();
+
 private:
     void FormShow() override;
-    void SoftButt1Click();
 
     QLabel* const Label1;
     QLabel* const Label2;
@@ -51,9 +53,6 @@ private:
     TSoftButt* const SoftButt1;
 
     THalls& FHalls;
-    // An Ok that waits for another program's lock runs the message loop; a
-    // second Ok then must not enter the result again inside the first.
-    bool FEntering = false;
     int FLevel = 0;
     std::int32_t FSeconds = 0;
     // The place lives with the dialog because only its showing reads it: the

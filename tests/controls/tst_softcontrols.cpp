@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -211,7 +212,7 @@ void Press(QToolButton& b)
 
 QImage RenderButton(QToolButton& button, const TButtonAction& prepare, bool held)
 {
-    button.setIcon(ArtIcon("Play"));
+    button.setIcon(QIcon(ArtPixmap("Play")));
     button.setIconSize({32, 22});
     button.resize(W, H);
     prepare(button);
@@ -453,8 +454,7 @@ void TestSoftControls::ringFollowsPointerAcrossModalWindow()
 
     const auto make = [] {
         auto button = std::make_unique<TSoftButt>();
-        button->setIcon(ArtIcon("Play"));
-        button->setIconSize({32, 22});
+        button->SetGlyph(ArtPixmap("Play"));
         button->resize(W, H);
         return button;
     };

@@ -21,15 +21,21 @@
 //     follows the failure (putting old bytes back) can be seen to work.
 //   - Attribute removal refused: fremovexattr() fails with EPERM, as for an
 //     attribute the user may not remove.
-//   - Swap before open: the next open() of one file first renames another
-//     file over it, as someone who swaps the name between a check and an
-//     open would.
-//   - Trace: fsync, ftruncate, posix_fallocate, rename and the first of a run
-//     of writes, one line each, with paths relative to the folder ("." for it),
-//     and the count of bytes read.
+//   - Swap before open: the next open() (or its fortified __open_2) of one
+//     file first renames another file over it, as someone who swaps the name
+//     between a check and an open would.
+//   - Trace: fsync, ftruncate, posix_fallocate, rename, link and the first of
+//     a run of writes, one line each, with paths relative to the folder ("."
+//     for it), and the count of bytes read.
+//   - Steps: each call of those above, and each open, close, read, pread,
+//     link, unlink, mkostemp, fchmod, fchown and flock, on a file in the folder
+//     or the folder itself, is a step, counted from 1 when armed. One chosen
+//     step kills the process before it runs, as a SIGKILL or a power cut at
+//     that point would; or one fails with a chosen errno and does nothing.
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +66,7 @@ struct TArmedFolder {
     }
 };
 
-TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWriteFolder;
+TArmedFolder FullFolder, ReadErrorFolder, TraceFolder, SyncFailFolder, ShortWriteFolder, StepFolder;
 long Budget = -1;
 bool RefuseFolderLocks = false;
 bool RefuseFileLocks = false;
@@ -75,6 +81,8 @@ std::string SwapTarget, SwapReplacement;
 // The room each file of the full folder took from the budget, by inode: a
 // file that goes gives it back.
 std::map<ino_t, long> Charged;
+long Steps = 0, KillStep = 0, FailStep = 0;
+int FailError = 0;
 
 std::string PathOf(int fd)
 {
@@ -106,6 +114,31 @@ void TraceFd(const char* call, int fd)
     const std::string relative = TraceFolder.Relative(PathOf(fd));
     if (!relative.empty())
         Record(std::string(call) + ' ' + relative);
+}
+
+// Counts a step on the path when it lies in the folder; true, with errno
+// set, when this is the step that fails. The step that kills never returns.
+bool StepFails(const std::string& path)
+{
+    if (StepFolder.Relative(path).empty())
+        return false;
+    ++Steps;
+    if (Steps == KillStep)
+        ::kill(::getpid(), SIGKILL);
+    if (Steps != FailStep)
+        return false;
+    errno = FailError;
+    return true;
+}
+
+bool StepFails(int fd)
+{
+    return !StepFolder.Path.empty() && StepFails(PathOf(fd));
+}
+
+bool StepFails(const char* path)
+{
+    return !StepFolder.Path.empty() && StepFails(Absolute(path));
 }
 
 // The new room a write or a reservation at [offset, offset + size) needs.
@@ -145,6 +178,8 @@ int Reserve(const char* name, int fd, off_t offset, off_t length)
 {
     using TReserve = int (*)(int, off_t, off_t);
     TraceFd("posix_fallocate", fd);
+    if (StepFails(fd))
+        return errno;
     if (Budget >= 0 && !FullFolder.Relative(PathOf(fd)).empty()) {
         const long needed = Growth(fd, offset, static_cast<std::size_t>(length));
         if (needed > Budget) {
@@ -165,15 +200,32 @@ bool NeedsMode(int flags)
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
-int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+void SwapBeforeOpen(const char* path)
 {
-    using TOpen = int (*)(const char*, int, ...);
     using TRename = int (*)(const char*, const char*);
     if (!SwapTarget.empty() && Absolute(path) == SwapTarget) {
         Real<TRename>("rename")(SwapReplacement.c_str(), SwapTarget.c_str());
         SwapTarget.clear();
     }
+}
+
+int OpenSwapped(const char* name, const char* path, int flags, mode_t mode)
+{
+    using TOpen = int (*)(const char*, int, ...);
+    SwapBeforeOpen(path);
+    if (StepFails(path))
+        return -1;
     return Real<TOpen>(name)(path, flags, mode);
+}
+
+// The real ones stay in the call, so that their check (no O_CREAT without a mode) still aborts.
+int FortifiedOpenSwapped(const char* name, const char* path, int flags)
+{
+    using TFortifiedOpen = int (*)(const char*, int);
+    SwapBeforeOpen(path);
+    if (StepFails(path))
+        return -1;
+    return Real<TFortifiedOpen>(name)(path, flags);
 }
 
 bool InFolder(const TArmedFolder& folder, int fd)
@@ -253,6 +305,22 @@ __attribute__((visibility("default"))) void HallsTestTraceIn(const char* folder)
     BytesRead = 0;
 }
 
+// Step killAt kills the process, step failAt fails with error; 0 for neither.
+// An empty folder or null disarms it.
+__attribute__((visibility("default"))) void HallsTestStepsIn(const char* folder, long killAt, long failAt, int error)
+{
+    StepFolder.Arm(folder);
+    Steps = 0;
+    KillStep = killAt;
+    FailStep = failAt;
+    FailError = error;
+}
+
+__attribute__((visibility("default"))) long HallsTestStepCount()
+{
+    return Steps;
+}
+
 __attribute__((visibility("default"))) long HallsTestTraceBytesRead()
 {
     return BytesRead;
@@ -268,6 +336,8 @@ __attribute__((visibility("default"))) ssize_t write(int fd, const void* data, s
     using TWrite = ssize_t (*)(int, const void*, size_t);
     static const auto real = Real<TWrite>("write");
     TraceFd("write", fd);
+    if (StepFails(fd))
+        return -1;
     if ((ShortWriteLeft >= 0 || EioNext) && InFolder(ShortWriteFolder, fd)) {
         // With nothing left to let through, the short write would be empty:
         // the crossing write is the one that fails.
@@ -306,6 +376,8 @@ __attribute__((visibility("default"))) ssize_t read(int fd, void* data, size_t s
     using TRead = ssize_t (*)(int, void*, size_t);
     static const auto real = Real<TRead>("read");
     const std::string path = PathOf(fd);
+    if (StepFails(fd))
+        return -1;
     if (!ReadErrorFolder.Relative(path).empty()) {
         errno = EIO;
         return -1;
@@ -334,6 +406,18 @@ __attribute__((visibility("default"))) int open64(const char* path, int flags, .
     return OpenSwapped("open64", path, flags, mode);
 }
 
+// _FORTIFY_SOURCE turns an open() without a mode and with flags that are not a
+// constant into these, as in Debian's package build.
+__attribute__((visibility("default"))) int __open_2(const char* path, int flags)
+{
+    return FortifiedOpenSwapped("__open_2", path, flags);
+}
+
+__attribute__((visibility("default"))) int __open64_2(const char* path, int flags)
+{
+    return FortifiedOpenSwapped("__open64_2", path, flags);
+}
+
 __attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset, off_t length)
 {
     return Reserve("posix_fallocate", fd, offset, length);
@@ -348,6 +432,8 @@ __attribute__((visibility("default"))) int flock(int fd, int operation)
 {
     using TFlock = int (*)(int, int);
     static const auto real = Real<TFlock>("flock");
+    if (StepFails(fd))
+        return -1;
     struct stat info = {};
     if ((RefuseFolderLocks || RefuseFileLocks) && ::fstat(fd, &info) == 0
         && ((RefuseFolderLocks && S_ISDIR(info.st_mode)) || (RefuseFileLocks && S_ISREG(info.st_mode)))) {
@@ -362,7 +448,7 @@ __attribute__((visibility("default"))) int fsync(int fd)
     using TSync = int (*)(int);
     static const auto real = Real<TSync>("fsync");
     TraceFd("fsync", fd);
-    if (SyncFailed(fd))
+    if (StepFails(fd) || SyncFailed(fd))
         return -1;
     return real(fd);
 }
@@ -372,7 +458,7 @@ __attribute__((visibility("default"))) int fdatasync(int fd)
     using TSync = int (*)(int);
     static const auto real = Real<TSync>("fdatasync");
     TraceFd("fdatasync", fd);
-    if (SyncFailed(fd))
+    if (StepFails(fd) || SyncFailed(fd))
         return -1;
     return real(fd);
 }
@@ -382,6 +468,8 @@ __attribute__((visibility("default"))) int ftruncate(int fd, off_t length)
     using TTruncate = int (*)(int, off_t);
     static const auto real = Real<TTruncate>("ftruncate");
     TraceFd("ftruncate", fd);
+    if (StepFails(fd))
+        return -1;
     return real(fd, length);
 }
 
@@ -389,6 +477,8 @@ __attribute__((visibility("default"))) int fremovexattr(int fd, const char* name
 {
     using TRemove = int (*)(int, const char*);
     static const auto real = Real<TRemove>("fremovexattr");
+    if (StepFails(fd))
+        return -1;
     if (RefuseAttributeRemoval) {
         errno = EPERM;
         return -1;
@@ -400,6 +490,8 @@ __attribute__((visibility("default"))) int unlink(const char* path)
 {
     using TUnlink = int (*)(const char*);
     static const auto real = Real<TUnlink>("unlink");
+    if (StepFails(path))
+        return -1;
     struct stat info = {};
     const bool last = ::lstat(path, &info) == 0 && info.st_nlink == 1;
     const int result = real(path);
@@ -414,6 +506,8 @@ __attribute__((visibility("default"))) int rename(const char* from, const char* 
     static const auto real = Real<TRename>("rename");
     const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
     const std::string relativeTo = TraceFolder.Relative(Absolute(to));
+    if (StepFails(from) || StepFails(to))
+        return -1;
     struct stat replaced = {};
     const bool last = ::lstat(to, &replaced) == 0 && replaced.st_nlink == 1;
     const int result = real(from, to);
@@ -422,5 +516,86 @@ __attribute__((visibility("default"))) int rename(const char* from, const char* 
     if (result == 0 && !relativeFrom.empty())
         Record("rename " + relativeFrom + ' ' + relativeTo);
     return result;
+}
+
+__attribute__((visibility("default"))) int link(const char* from, const char* to)
+{
+    using TLink = int (*)(const char*, const char*);
+    static const auto real = Real<TLink>("link");
+    if (StepFails(from) || StepFails(to))
+        return -1;
+    const int result = real(from, to);
+    const std::string relativeFrom = TraceFolder.Relative(Absolute(from));
+    if (result == 0 && !relativeFrom.empty())
+        Record("link " + relativeFrom + ' ' + TraceFolder.Relative(Absolute(to)));
+    return result;
+}
+
+__attribute__((visibility("default"))) ssize_t pread(int fd, void* data, size_t size, off_t offset)
+{
+    using TRead = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = Real<TRead>("pread");
+    if (StepFails(fd))
+        return -1;
+    return real(fd, data, size, offset);
+}
+
+__attribute__((visibility("default"))) ssize_t pread64(int fd, void* data, size_t size, off_t offset)
+{
+    using TRead = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = Real<TRead>("pread64");
+    if (StepFails(fd))
+        return -1;
+    return real(fd, data, size, offset);
+}
+
+__attribute__((visibility("default"))) int close(int fd)
+{
+    using TClose = int (*)(int);
+    static const auto real = Real<TClose>("close");
+    if (!StepFolder.Path.empty() && StepFails(fd)) {
+        // As on NFS: the descriptor goes, and the late error is told.
+        const int error = errno;
+        real(fd);
+        errno = error;
+        return -1;
+    }
+    return real(fd);
+}
+
+__attribute__((visibility("default"))) int fchmod(int fd, mode_t mode)
+{
+    using TChmod = int (*)(int, mode_t);
+    static const auto real = Real<TChmod>("fchmod");
+    if (StepFails(fd))
+        return -1;
+    return real(fd, mode);
+}
+
+__attribute__((visibility("default"))) int fchown(int fd, uid_t owner, gid_t group)
+{
+    using TChown = int (*)(int, uid_t, gid_t);
+    static const auto real = Real<TChown>("fchown");
+    if (StepFails(fd))
+        return -1;
+    return real(fd, owner, group);
+}
+
+__attribute__((visibility("default"))) int mkostemp(char* pattern, int flags)
+{
+    using TMake = int (*)(char*, int);
+    static const auto real = Real<TMake>("mkostemp");
+    if (StepFails(pattern))
+        return -1;
+    return real(pattern, flags);
+}
+
+__attribute__((visibility("default"))) int mkostemps(char* pattern, int suffixLength, int flags)
+{
+    using TMake = int (*)(char*, int, int);
+    static const auto real = Real<TMake>("mkostemps");
+    if (StepFails(pattern))
+        return -1;
+    return real(pattern, suffixLength, flags);
 }
 }

@@ -11,6 +11,7 @@ struct TFaultyDisk {
     using TArmSwap = void (*)(const char* file, const char* replacement);
     using TTraceText = const char* (*)();
     using TTraceCount = long (*)();
+    using TArmSteps = void (*)(const char* folder, long killAt, long failAt, int error);
 
     TArmBudget FullDiskAfter = Find<TArmBudget>("HallsTestFullDiskAfter");
     TArmFolder ReadErrorsIn = Find<TArmFolder>("HallsTestReadErrorsIn");
@@ -23,11 +24,14 @@ struct TFaultyDisk {
     TArmFolder TraceIn = Find<TArmFolder>("HallsTestTraceIn");
     TTraceText TraceText = Find<TTraceText>("HallsTestTraceText");
     TTraceCount TraceBytesRead = Find<TTraceCount>("HallsTestTraceBytesRead");
+    TArmSteps StepsIn = Find<TArmSteps>("HallsTestStepsIn");
+    TTraceCount StepCount = Find<TTraceCount>("HallsTestStepCount");
 
     [[nodiscard]] bool Loaded() const
     {
         return FullDiskAfter && ReadErrorsIn && RefuseFolderLocks && RefuseFileLocks && RefuseAttributeRemoval
-               && FailSyncIn && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead;
+               && FailSyncIn && ShortWriteThenEioIn && SwapBeforeOpen && TraceIn && TraceText && TraceBytesRead
+               && StepsIn && StepCount;
     }
 
     void DisarmAll() const
@@ -41,6 +45,7 @@ struct TFaultyDisk {
         ShortWriteThenEioIn("", -1);
         SwapBeforeOpen("", "");
         TraceIn("");
+        StepsIn("", 0, 0, 0);
     }
 
 private:

@@ -18,6 +18,7 @@
 
 #include "FaultyDisk.h"
 #include "Halls.h"
+#include "HallsTestDoor.h"
 #include "Ranking.h"
 
 #include <iostream>
@@ -51,7 +52,7 @@ void Win(THalls& halls, std::istringstream& arguments, bool hold)
         return;
     }
     int placed = 0;
-    const bool entered = halls.Update([&](THallTable& table) {
+    const bool entered = THallsTestDoor::Update(halls, [&](THallTable& table) {
         Say("holding");
         std::string go;
         std::getline(std::cin, go);

@@ -1,5 +1,7 @@
+#include "DrivenWait.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 #include "LineReader.h"
 #include "Ranking.h"
 #include "TimeText.h"
@@ -36,8 +38,8 @@ public:
     TExpected() { FillSample(FHalls); }
     TExpected& Set(int level, int place, const std::string& name, std::int32_t time)
     {
-        FHalls[level].Names[place - 1] = name;
-        FHalls[level].Times[place - 1] = time;
+        THallsTestDoor::Level(FHalls, level).Names[place - 1] = name;
+        THallsTestDoor::Level(FHalls, level).Times[place - 1] = time;
         return *this;
     }
     TExpected& Default(int level, int place) { return Set(level, place, "Unknown", 9999); }
@@ -61,7 +63,7 @@ public:
                 kept.Times[to - 1] = FHalls[level].Times[from - 1];
                 ++to;
             }
-        FHalls[level] = kept;
+        THallsTestDoor::Level(FHalls, level) = kept;
         for (; to <= HallPlaceCount; ++to)
             Default(level, to);
         return *this;
@@ -227,7 +229,26 @@ struct TFileIdentity {
     }
 };
 
-enum TDamageSetup { dsOlderCopy, dsLink, dsFolderInTheWay, dsTwoFoldersInTheWay };
+// What the folder holds besides a damaged Halls.dat when it is first saved.
+enum TDamageSetup {
+    dsOlderCopy,
+    dsLink,
+    dsFolderInTheWay,
+    dsTwoFoldersInTheWay,
+    dsEveryNameTaken,
+    dsSecondName,
+    dsLeftLink
+};
+
+// Every name in the folder with the bytes it holds (none for a folder).
+QMap<QString, QByteArray> FolderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> bytes;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        bytes.insert(name, ReadBytes((folder + '/' + name).toStdString()));
+    return bytes;
+}
 
 QByteArray MendedFile()
 {
@@ -287,6 +308,8 @@ private slots:
 
     void damagedFileKept_data();
     void damagedFileKept();
+    void danglingLinkRefused_data();
+    void danglingLinkRefused();
     void repairAfterTheMessage_data();
     void repairAfterTheMessage();
     void update_data();
@@ -396,7 +419,9 @@ void TestHalls::timeText()
 {
     QFETCH(QByteArray, text);
     QFETCH(std::optional<std::int32_t>, time);
-    QCOMPARE(TimeFromText(text.toStdString()), time);
+    TTimeParser whole;
+    whole.Feed(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QCOMPARE(whole.Result(), time);
 
     // A line read in pieces must convert as the whole of it does.
     TTimeParser parser;
@@ -427,6 +452,15 @@ void TestHalls::cutName_data()
     QTest::newRow("many two-byte characters") << e.repeated(150) << e.repeated(127);
     QTest::newRow("stray continuation bytes") << QByteArray(300, '\x80') << QByteArray(255, '\x80');
     QTest::newRow("ASCII then stray continuation") << QByteArray(255, 'a') + "\x80\x80" << QByteArray(255, 'a');
+    QTest::newRow("three-byte character cut short by the read")
+        << QByteArray(254, 'a') + "\xE2\x82" << QByteArray(254, 'a');
+    // Not UTF-8, so one byte a character: what looks like a lead byte is a letter.
+    QTest::newRow("Windows-1252, a three-byte lead at byte 253") << "Ren\xE9" + QByteArray(249, 'a') + "\xE0\xA9\xAEx"
+                                                                 << "Ren\xE9" + QByteArray(249, 'a') + "\xE0\xA9";
+    QTest::newRow("Windows-1252, a four-byte lead at byte 252") << "\xE9" + QByteArray(251, 'a') + "\xF0\x9F\x98\x80"
+                                                                << "\xE9" + QByteArray(251, 'a') + "\xF0\x9F\x98";
+    QTest::newRow("Windows-1252, a two-byte lead at byte 254")
+        << QByteArray(254, '\xE9') + "\xC3\xA9" << QByteArray(254, '\xE9') + "\xC3";
 }
 
 void TestHalls::cutName()
@@ -572,17 +606,18 @@ void TestHalls::roundTrip()
 {
     THalls halls(File());
     FillSample(halls);
-    halls[1].Names = {"", " leading blank", "trailing blank ", "Zoë Ångström", "名前"};
-    halls[1].Times = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, std::numeric_limits<std::int32_t>::max()};
-    halls[2].Names[0] = "line\nfeed";
-    halls[2].Names[1] = std::string(1, '\n') + "first";
-    halls[2].Names[2] = std::string("nul\0inside", 10);
-    halls[3].Names[4] = std::string(255, 'z');
-    halls[4].Names[0] = "Halls of fame";
-    halls[5].Names[2] = "9999";
-    halls[6].Names[3] = "Ren\xE9"
-                        "e \x80\xFF";  // an older file's 8-bit name
-    halls.WriteHall();
+    THallsTestDoor::Level(halls, 1).Names = {"", " leading blank", "trailing blank ", "Zoë Ångström", "名前"};
+    THallsTestDoor::Level(halls, 1).Times = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1,
+                                             std::numeric_limits<std::int32_t>::max()};
+    THallsTestDoor::Level(halls, 2).Names[0] = "line\nfeed";
+    THallsTestDoor::Level(halls, 2).Names[1] = std::string(1, '\n') + "first";
+    THallsTestDoor::Level(halls, 2).Names[2] = std::string("nul\0inside", 10);
+    THallsTestDoor::Level(halls, 3).Names[4] = std::string(255, 'z');
+    THallsTestDoor::Level(halls, 4).Names[0] = "Halls of fame";
+    THallsTestDoor::Level(halls, 5).Names[2] = "9999";
+    THallsTestDoor::Level(halls, 6).Names[3] = "Ren\xE9"
+                                               "e \x80\xFF";  // an older file's 8-bit name
+    THallsTestDoor::WriteHall(halls);
 
     const QByteArray bytes = ReadBytes(File());
     QVERIFY(bytes.startsWith("Halls of fame\r\n"));
@@ -594,7 +629,7 @@ void TestHalls::roundTrip()
     for (int level = 1; level <= HallLevelCount; ++level)
         QVERIFY(loaded[level].Names == halls[level].Names);
 
-    loaded.WriteHall();
+    THallsTestDoor::WriteHall(loaded);
     QCOMPARE(ReadBytes(File()), bytes);
 }
 
@@ -717,7 +752,7 @@ void TestHalls::load()
 
     THalls halls(File());
     FillSample(halls);
-    halls[9].Names[4] = "stale";
+    THallsTestDoor::Level(halls, 9).Names[4] = "stale";
     QStringList messages;
     halls.Load([&](const std::string& message) { messages << QString::fromStdString(message); });
 
@@ -754,7 +789,7 @@ void TestHalls::longName()
     QCOMPARE(QByteArray::fromStdString(halls[3].Names[1]), name);
     QCOMPARE(halls[3].Times[1], 302);
 
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     QCOMPARE(ReadBytes(File()), SampleWith(3, 2, false, name));
 }
 
@@ -764,7 +799,7 @@ void TestHalls::extraLinesGoneAfterWrite()
     THalls halls(File());
     halls.Load({});
     QCOMPARE(ReadBytes(File()).size(), SampleFile().size() + 15);
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     QCOMPARE(ReadBytes(File()), SampleFile());
 }
 
@@ -774,18 +809,18 @@ void TestHalls::namesThatWouldBreakTheFile()
     // every later entry; the file drops them, the rest of the table is safe.
     THalls halls(File());
     FillSample(halls);
-    halls[1].Names[0] = "Carriage\rReturn";
-    halls[1].Names[1] = "Ctrl\x1aZ";
-    halls[1].Names[2] = std::string(300, 'w');
-    halls.WriteHall();
+    THallsTestDoor::Level(halls, 1).Names[0] = "Carriage\rReturn";
+    THallsTestDoor::Level(halls, 1).Names[1] = "Ctrl\x1aZ";
+    THallsTestDoor::Level(halls, 1).Names[2] = std::string(300, 'w');
+    THallsTestDoor::WriteHall(halls);
 
     THalls loaded(File());
     loaded.Load({});
     THalls expected("");
     FillSample(expected);
-    expected[1].Names[0] = "CarriageReturn";
-    expected[1].Names[1] = "CtrlZ";
-    expected[1].Names[2] = std::string(255, 'w');
+    THallsTestDoor::Level(expected, 1).Names[0] = "CarriageReturn";
+    THallsTestDoor::Level(expected, 1).Names[1] = "CtrlZ";
+    THallsTestDoor::Level(expected, 1).Names[2] = std::string(255, 'w');
     QCOMPARE(TableText(loaded), TableText(expected));
     QCOMPARE(TableText(halls), TableText(expected));
 }
@@ -898,14 +933,14 @@ void TestHalls::writeFailure()
 
     THalls halls(FDir->filePath(target).toStdString());
     FillSample(halls);
-    halls[4].Names[2] = "New entry";
+    THallsTestDoor::Level(halls, 4).Names[2] = "New entry";
     const QString table = TableText(halls);
     for (const bool reset : {false, true}) {
         try {
             if (reset)
                 halls.CreateFame();
             else
-                halls.WriteHall();
+                THallsTestDoor::WriteHall(halls);
             QFAIL("the save did not fail");
         } catch (const THallsError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -974,7 +1009,7 @@ void TestHalls::fileModeKept()
     QVERIFY(::chmod(File().c_str(), 0640) == 0);
     THalls halls(File());
     FillSample(halls);
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     struct stat info = {};
     QVERIFY(::stat(File().c_str(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t{0640});
@@ -1005,7 +1040,7 @@ void TestHalls::saveKeepsTheFile()
 
     THalls halls(file);
     halls.Load({});
-    QVERIFY(halls.Update([](THallTable& table) {
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) {
         table[0].Names[0] = "Kept";
         return true;
     }));
@@ -1029,36 +1064,32 @@ void TestHalls::saveKeepsTheFile()
 void TestHalls::damagedFileKept_data()
 {
     QTest::addColumn<int>("setup");
-    QTest::addColumn<QByteArray>("kept");  // what Halls.dat.damaged reads as
-    QTest::addColumn<bool>("keptIsLink");
-    QTest::addColumn<QByteArray>("notes");  // the file a link led to
-    QTest::addColumn<QString>("copy");      // the name it is kept as
-    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
-    QTest::newRow("older copy replaced") << int(dsOlderCopy) << damaged << false << QByteArray() << "Halls.dat.damaged";
-    QTest::newRow("link renamed, not what it leads to")
-        << int(dsLink) << QByteArray("corrupted") << true << QByteArray("corrupted") << "Halls.dat.damaged";
-    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << QByteArray("damaged") << false << QByteArray()
-                                       << "Halls.dat.damaged.1";
-    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << QByteArray("damaged") << false << QByteArray()
-                                    << "Halls.dat.damaged.2";
+    QTest::addColumn<QString>("copy");  // the name the damaged bytes are kept under, as a pattern
+    QTest::newRow("an older copy stays, the new one numbered") << int(dsOlderCopy) << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("the player's link followed, the copy beside its target") << int(dsLink) << R"(notes\.txt\.damaged)";
+    QTest::newRow("folder in the way") << int(dsFolderInTheWay) << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("two in the way") << int(dsTwoFoldersInTheWay) << R"(Halls\.dat\.damaged\.2)";
+    QTest::newRow("every numbered name taken") << int(dsEveryNameTaken) << R"(Halls\.dat\.damaged\.[A-Za-z0-9]{6})";
+    QTest::newRow("a second name: the bytes copied, the file written in place")
+        << int(dsSecondName) << R"(Halls\.dat\.damaged)";
+    QTest::newRow("the copy a killed save left") << int(dsLeftLink) << R"(Halls\.dat\.damaged)";
 }
 
 void TestHalls::damagedFileKept()
 {
+    // The damaged bytes keep a name of their own, a free one; nothing that
+    // the folder held before changes but the table.
     QFETCH(int, setup);
-    QFETCH(QByteArray, kept);
-    QFETCH(bool, keptIsLink);
-    QFETCH(QByteArray, notes);
     QFETCH(QString, copy);
-    const std::filesystem::path notesFile = FDir->filePath("notes.txt").toStdString();
-    const std::filesystem::path keptFile = FDir->filePath(copy).toStdString();
+    const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
+    const std::filesystem::path table =
+        setup == dsLink ? std::filesystem::path(FDir->filePath("notes.txt").toStdString()) : File();
+    QVERIFY(WriteBytes(table, damaged));
     switch (TDamageSetup(setup)) {
     case dsOlderCopy:
-        QVERIFY(WriteBytes(keptFile, "an older damaged file"));
-        QVERIFY(WriteBytes(File(), "halls of fame\r\n" + Joined(SampleLines(), "\r\n")));
+        QVERIFY(WriteBytes(DamagedCopy(File()), "an older damaged file"));
         break;
     case dsLink:
-        QVERIFY(WriteBytes(notesFile, "corrupted"));
         QVERIFY(::symlink("notes.txt", File().c_str()) == 0);
         break;
     case dsTwoFoldersInTheWay:
@@ -1067,9 +1098,20 @@ void TestHalls::damagedFileKept()
     case dsFolderInTheWay:
         QVERIFY(std::filesystem::create_directory(DamagedCopy(File())));
         QVERIFY(WriteBytes(DamagedCopy(File()) / "inside", "x"));
-        QVERIFY(WriteBytes(File(), "damaged"));
+        break;
+    case dsEveryNameTaken:
+        QVERIFY(WriteBytes(DamagedCopy(File()), "taken"));
+        for (int n = 1; n <= 1000; ++n)
+            QVERIFY(WriteBytes(DamagedCopy(File()) += "." + std::to_string(n), "taken"));
+        break;
+    case dsSecondName:
+        QVERIFY(::link(File().c_str(), FDir->filePath("Second.dat").toLocal8Bit().constData()) == 0);
+        break;
+    case dsLeftLink:
+        QVERIFY(::link(File().c_str(), DamagedCopy(File()).c_str()) == 0);
         break;
     }
+    QMap<QString, QByteArray> before = FolderBytes(FDir->path());
 
     THalls halls(File());
     int messages = 0;
@@ -1077,10 +1119,57 @@ void TestHalls::damagedFileKept()
     QCOMPARE(messages, 1);
     QCOMPARE(TableText(halls), AllDefault());
     QCOMPARE(ReadBytes(File()), FreshFile());
-    QVERIFY(!QFileInfo(QtPath(File())).isSymLink());
-    QCOMPARE(ReadBytes(keptFile), kept);
-    QCOMPARE(QFileInfo(QtPath(keptFile)).isSymLink(), keptIsLink);
-    QCOMPARE(ReadBytes(notesFile), notes);
+    QCOMPARE(QFileInfo(QtPath(File())).isSymLink(), setup == dsLink);
+    QMap<QString, QByteArray> after = FolderBytes(FDir->path());
+    for (const QString written : {"Halls.dat", "notes.txt", "Second.dat"})
+        if (before.remove(written) > 0)
+            QCOMPARE(after.take(written), FreshFile());
+    const QRegularExpression copyName(QRegularExpression::anchoredPattern(copy));
+    const QStringList copies = QStringList(after.keys()).filter(copyName);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(after.take(copies.first()), damaged);
+    before.remove(copies.first());
+    QCOMPARE(after, before);
+}
+
+void TestHalls::danglingLinkRefused_data()
+{
+    QTest::addColumn<QString>("target");  // where the link leads, from the folder
+    QTest::addColumn<bool>("won");        // the file read at start, and is a link by the win
+    QTest::newRow("start, a missing file") << "Missing.dat" << false;
+    QTest::newRow("start, into a missing folder") << "missing/Halls.dat" << false;
+    QTest::newRow("win, a missing file") << "Missing.dat" << true;
+    QTest::newRow("win, a link to a dangling link") << "Chain.dat" << true;
+}
+
+void TestHalls::danglingLinkRefused()
+{
+    // A save through a link whose target is missing would make the file
+    // wherever the link's maker chose, with lines they may have chosen too.
+    QFETCH(QString, target);
+    QFETCH(bool, won);
+    THalls halls(File());
+    if (won) {
+        QVERIFY(WriteBytes(File(), SampleFile()));
+        halls.Load({});
+        QVERIFY(QFile::remove(QtPath(File())));
+    }
+    QVERIFY(::symlink(target.toLocal8Bit().constData(), File().c_str()) == 0);
+    if (target == "Chain.dat")
+        QVERIFY(::symlink("Missing.dat", FDir->filePath("Chain.dat").toLocal8Bit().constData()) == 0);
+    try {
+        if (won)
+            static_cast<void>(halls.Enter(1, 1, "Late"));
+        else
+            halls.Load({});
+        QFAIL("the save went through");
+    } catch (const THallsError& error) {
+        const QString failure = QString::fromUtf8(error.what());
+        QVERIFY2(failure.contains('"' + FDir->filePath("Halls.dat") + '"') && failure.contains("does not exist"),
+                 error.what());
+    }
+    QVERIFY(QFileInfo(QtPath(File())).isSymLink());
+    QCOMPARE(StrayFiles(FDir->path()), target == "Chain.dat" ? QStringList{"Chain.dat"} : QStringList());
 }
 
 void TestHalls::repairAfterTheMessage_data()
@@ -1128,7 +1217,7 @@ void TestHalls::update_data()
     changedStale.replace("Halls of fame\r\nUnknown\r\n9999\r\n", "Halls of fame\r\nChanged\r\n1\r\n");
     changedStale.replace(changedStale.lastIndexOf("Unknown"), 7, "Stale");
     THalls staleTable("");
-    staleTable[9].Names[4] = "Stale";
+    THallsTestDoor::Level(staleTable, 9).Names[4] = "Stale";
     const QString stale = TableText(staleTable);
     const QByteArray changedSample = SampleEdited({{1, 1, false, "Changed"}, {1, 1, true, "1"}});
     const QByteArray damaged = "halls of fame\r\n" + Joined(SampleLines(), "\r\n");
@@ -1155,11 +1244,11 @@ void TestHalls::update()
 
     // The table in memory is stale: the change must see the file's.
     THalls halls(File());
-    halls[9].Names[4] = "Stale";
+    THallsTestDoor::Level(halls, 9).Names[4] = "Stale";
     const QString stale = TableText(halls);
     QString seen;
     int calls = 0;
-    const bool result = halls.Update([&](THallTable& table) {
+    const bool result = THallsTestDoor::Update(halls, [&](THallTable& table) {
         ++calls;
         seen = TableText(table);
         table[0].Names[0] = "Changed\r";
@@ -1183,10 +1272,10 @@ void TestHalls::updateThatThrows()
     QVERIFY(WriteBytes(File(), damaged));
     THalls halls(File());
     FillSample(halls);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, halls.Update([](THallTable& table) {
-        InsertEntry(table[0], 6, 1, "Nobody");
-        return true;
-    }));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, THallsTestDoor::Update(halls, [](THallTable& table) {
+                                 InsertEntry(table[0], 6, 1, "Nobody");
+                                 return true;
+                             }));
     QCOMPARE(ReadBytes(File()), damaged);
     QCOMPARE(TableText(halls), TExpected().Text());
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
@@ -1260,7 +1349,7 @@ void TestHalls::damagedPlacesKeptAtFirstSave()
     QCOMPARE(ReadBytes(File()), content);
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
 
-    QVERIFY(halls.Update([](THallTable& table) {
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) {
         table[8].Names[4] = "Late";
         return true;
     }));
@@ -1331,16 +1420,20 @@ void TestHalls::heldLock()
 {
     // Another program holds a lock on the file or its folder for as long as
     // it likes. A read goes on without the lock once its patience is over;
-    // a change gives up with an error that says why, and writes nothing.
+    // a change gives up with an error that says why, and writes nothing. The
+    // waits pass on the test's clock.
     QFETCH(int, action);
     QFETCH(int, mode);
     QFETCH(bool, folder);
     QFETCH(bool, refused);
     const QByteArray cleared = SampleWith(1, 1, true, "9999");
     QVERIFY(WriteBytes(File(), SampleFile()));
-    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    TDrivenWait wait;
+    const THallsPatience patience;
+    THalls halls(File(), patience, wait);
     if (action != haLoad)
         halls.Load({});
+    QCOMPARE(wait.Waits(), 0);
     QVERIFY(WriteBytes(File(), cleared));
     const THeldLock lock(folder ? FDir->path() : QtPath(File()), THeldLock::TMode(mode));
     QVERIFY(lock.Held());
@@ -1365,6 +1458,13 @@ void TestHalls::heldLock()
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
     }
+    // A read shares a shared lock at once.
+    const std::chrono::milliseconds waited = refused                          ? patience.Change
+                                             : mode == THeldLock::lmExclusive ? patience.Read
+                                                                              : std::chrono::milliseconds(0);
+    QVERIFY2(wait.Waited() >= waited && wait.Waited() < waited + std::chrono::milliseconds(100),
+             qPrintable(QString::number(wait.Waited().count())));
+    QVERIFY(!wait.Waiting());
     if (refused) {
         QVERIFY2(error.contains(QtPath(File())) && error.contains("another program is using it"), qPrintable(error));
         QCOMPARE(ReadBytes(File()), cleared);
@@ -1384,7 +1484,8 @@ void TestHalls::damagedFileHeldAtStart()
     // left as it is, and the first change keeps it aside and mends it.
     const QByteArray damaged = "Hall of fame\r\n";
     QVERIFY(WriteBytes(File(), damaged));
-    THalls halls(File(), THallsPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(300)});
+    TDrivenWait wait;
+    THalls halls(File(), THallsPatience{}, wait);
     THeldLock lock(FDir->path(), THeldLock::lmExclusive);
     QVERIFY(lock.Held());
     int messages = 0;

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -231,8 +232,8 @@ void TestHallsCopies::clearIsNotUndone()
     QCOMPARE(winning.Ask("win 1 150 Cy"), QString("placed 1"));
 
     THalls expected("");
-    expected[1].Names[0] = "Cy";
-    expected[1].Times[0] = 150;
+    THallsTestDoor::Level(expected, 1).Names[0] = "Cy";
+    THallsTestDoor::Level(expected, 1).Times[0] = 150;
     THalls loaded(File());
     loaded.Load({});
     QCOMPARE(TableText(loaded), TableText(expected));

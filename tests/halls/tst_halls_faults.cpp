@@ -1,6 +1,7 @@
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 #include "LineReader.h"
 #include "MountPoint.h"
 #include "Ranking.h"
@@ -12,9 +13,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -45,6 +49,51 @@ enum TUnclearFault { ufSync, ufShortWrite };
 // What takes the file's name between the check and the open.
 enum TSwap { swFile, swPipe, swLink };
 
+// What a game starts from when its saves are stopped at every step: a sound
+// table, or one that did not read whole, in the ways that change how the
+// first save after that load goes.
+enum TStepStart { ssSound, ssDamagedHeader, ssDamagedPlace, ssSecondName, ssOwnLink, ssOlderCopy };
+
+const QByteArray OlderCopy = "an older damaged copy";
+
+// The sample with level 1's second time garbled: one place does not read.
+QByteArray DamagedPlaceFile()
+{
+    QList<QByteArray> lines = SampleLines();
+    lines[3] = "2O2";
+    return "Halls of fame\r\n" + Joined(lines, "\r\n");
+}
+
+QByteArray StartBytes(TStepStart start)
+{
+    switch (start) {
+    case ssSound:
+        return SampleFile();
+    case ssDamagedHeader:
+        return "Hall of fame\r\n" + Joined(SampleLines(), "\r\n");
+    default:
+        return DamagedPlaceFile();
+    }
+}
+
+// Each start with the name of its rows.
+constexpr std::array<std::pair<TStepStart, const char*>, 6> StepStarts{{
+    {ssSound, "sound file"},
+    {ssDamagedHeader, "damaged header, mended at load"},
+    {ssDamagedPlace, "damaged place, first win"},
+    {ssSecondName, "damaged place, a second name: in place"},
+    {ssOwnLink, "damaged place, through the player's link"},
+    {ssOlderCopy, "damaged place, an older copy in the way"},
+}};
+
+// A start and the first win, as the game plays them.
+void PlayFirstWin(const std::filesystem::path& file)
+{
+    THalls halls(file);
+    halls.Load({});
+    static_cast<void>(halls.Enter(1, 1, "Step"));
+}
+
 ino_t InodeOf(const std::filesystem::path& file)
 {
     struct stat info = {};
@@ -69,6 +118,10 @@ QString NotDurable(const QStringList& trace)
                 folderUnsynced = false;
             else
                 unsynced.remove(words.at(1));
+        } else if (call == "link") {
+            if (unsynced.contains(words.at(1)))
+                return words.at(1) + " took a second name " + words.at(2) + " before its content was synced";
+            folderUnsynced = true;
         } else if (call == "rename") {
             if (unsynced.remove(words.at(1)))
                 return words.at(1) + " took the name " + words.at(2) + " before its content was synced";
@@ -110,6 +163,10 @@ private slots:
     void durableSave_data();
     void durableSave();
     void sparseFileReadsLittle();
+    void killAtEveryStep_data();
+    void killAtEveryStep();
+    void failAtEveryStep_data();
+    void failAtEveryStep();
 
 private:
     [[nodiscard]] std::filesystem::path File() const;
@@ -119,6 +176,16 @@ private:
     void ArrangeFile(const QByteArray& content, TSavePath path) const;
     // The folder's files but Halls.dat and its second name.
     [[nodiscard]] QStringList Strays() const;
+    // A fresh folder with the start in it.
+    void ArrangeStart(TStepStart start);
+    // The file that holds the table: Halls.dat, or what the player's link leads to.
+    [[nodiscard]] std::filesystem::path TableFile(TStepStart start) const;
+    // The table a clean run of PlayFirstWin leaves.
+    [[nodiscard]] QByteArray WonFile(TStepStart start);
+    // What is wrong with the folder once the saves from start stopped at some
+    // step, where the file may hold only the start, the defaults a mending
+    // load writes, or the won table; empty when nothing is.
+    [[nodiscard]] QString Broken(TStepStart start, const QByteArray& won) const;
 
     TFaultyDisk FDisk;
     std::unique_ptr<QTemporaryDir> FDir;
@@ -224,7 +291,7 @@ void TestHallsFaults::save()
     THalls halls(file);
     halls.Load({});
     FillSample(halls);
-    halls[2].Names[0] = "Evelyn";
+    THallsTestDoor::Level(halls, 2).Names[0] = "Evelyn";
     const QString table = TableText(halls);
 
     FDisk.FullDiskAfter(Folder().constData(), budget);
@@ -284,7 +351,7 @@ void TestHallsFaults::unclearFailure()
     THalls halls(File());
     halls.Load({});
     FillSample(halls);
-    halls[3].Names[4] = "Unsure";
+    THallsTestDoor::Level(halls, 3).Names[4] = "Unsure";
 
     if (fault == ufSync)
         FDisk.FailSyncIn(Folder().constData());
@@ -389,7 +456,7 @@ void TestHallsFaults::readError()
     QFETCH(int, action);
     QVERIFY(WriteBytes(File(), SampleFile()));
     THalls halls(File());
-    halls[5].Names[0] = "In memory";
+    THallsTestDoor::Level(halls, 5).Names[0] = "In memory";
     const QString table = TableText(halls);
     int changes = 0;
     FDisk.ReadErrorsIn(Folder().constData());
@@ -418,7 +485,7 @@ void TestHallsFaults::readErrorAtStartKeepsTheFile()
     FDisk.ReadErrorsIn("");
     QCOMPARE(TableText(halls), TableText(THalls("")));
 
-    QVERIFY(halls.Update([](THallTable& table) { return RankAndInsert(table[0], 102, "Late") != 0; }));
+    QVERIFY(THallsTestDoor::Update(halls, [](THallTable& table) { return RankAndInsert(table[0], 102, "Late") != 0; }));
     QList<QByteArray> lines = SampleLines();
     lines.insert(2, "102");
     lines.insert(2, "Late");
@@ -480,6 +547,148 @@ void TestHallsFaults::sparseFileReadsLittle()
     QVERIFY2(FDisk.TraceBytesRead() <= qint64(TLineReader::DefaultBudget) + 1,
              qPrintable(QString::number(FDisk.TraceBytesRead())));
     QCOMPARE(TableText(halls), TableText(THalls("")));
+}
+
+void TestHallsFaults::ArrangeStart(TStepStart start)
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    QVERIFY(WriteBytes(TableFile(start), StartBytes(start)));
+    if (start == ssSecondName)
+        QVERIFY(::link(File().c_str(), SecondName().c_str()) == 0);
+    if (start == ssOwnLink)
+        QVERIFY(::symlink("Real.dat", File().c_str()) == 0);
+    if (start == ssOlderCopy)
+        QVERIFY(WriteBytes(DamagedCopy(File()), OlderCopy));
+}
+
+std::filesystem::path TestHallsFaults::TableFile(TStepStart start) const
+{
+    return start == ssOwnLink ? std::filesystem::path(FDir->filePath("Real.dat").toStdString()) : File();
+}
+
+QByteArray TestHallsFaults::WonFile(TStepStart start)
+{
+    ArrangeStart(start);
+    PlayFirstWin(File());
+    return ReadBytes(TableFile(start));
+}
+
+QString TestHallsFaults::Broken(TStepStart start, const QByteArray& won) const
+{
+    const std::filesystem::path table = TableFile(start);
+    const QByteArray old = StartBytes(start);
+    const QByteArray now = ReadBytes(table);
+    // A rewrite in place reserves its room first, and cuts the old tail last.
+    const bool unchanged = now.startsWith(old) && now.count('\0') == now.size() - old.size();
+    if (!unchanged && !now.startsWith(won) && !now.startsWith(FreshFile()))
+        return "the file holds neither the old table nor a new one: " + QString::fromLatin1(now.left(60));
+    if (start == ssOwnLink && !QFileInfo(QtPath(File())).isSymLink())
+        return "the player's link is gone";
+    if (start == ssSecondName && ReadBytes(SecondName()) != now)
+        return "the file's second name shows another table";
+    const QString copies = QString::fromStdString(table.filename().string()) + ".damaged*";
+    bool kept = false;
+    for (const QString& name : QDir(FDir->path()).entryList({copies}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        const QByteArray copy = ReadBytes(FDir->filePath(name).toStdString());
+        if (start == ssOlderCopy && name == "Halls.dat.damaged") {
+            if (copy != OlderCopy)
+                return "the older copy was changed";
+            continue;
+        }
+        if (copy != old)
+            return name + " holds something else than the damaged file";
+        kept = true;
+    }
+    if (start == ssSound && kept)
+        return "a sound file was copied";
+    if (!unchanged && start != ssSound && !kept)
+        return "the damaged file was written over, and no copy of it is kept";
+    return {};
+}
+
+void TestHallsFaults::killAtEveryStep_data()
+{
+    QTest::addColumn<int>("start");
+    for (const auto& [start, name] : StepStarts)
+        QTest::newRow(name) << int(start);
+}
+
+void TestHallsFaults::killAtEveryStep()
+{
+    // The game killed before any one system call of its start and first win,
+    // in a process of its own, must leave the old table or a new one, and the
+    // damaged bytes, once written over, kept beside them.
+    QFETCH(int, start);
+    const TStepStart from = TStepStart(start);
+    const QByteArray won = WonFile(from);
+    for (long step = 1;; ++step) {
+        QVERIFY2(step < 5000, "the saves never ended");
+        ArrangeStart(from);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            FDisk.StepsIn(Folder().constData(), step, 0, 0);
+            try {
+                PlayFirstWin(File());
+            } catch (const std::exception&) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        QVERIFY2(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL),
+                 qPrintable(QString("the game ended otherwise at step %1: status %2").arg(step).arg(status)));
+        const QString broken = Broken(from, won);
+        QVERIFY2(broken.isEmpty(), qPrintable(QString("killed before step %1: %2").arg(step).arg(broken)));
+        if (finished) {
+            QCOMPARE(ReadBytes(TableFile(from)), won);
+            break;
+        }
+    }
+}
+
+void TestHallsFaults::failAtEveryStep_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("error");
+    for (const auto& [error, errorName] : {std::pair{EIO, "EIO"}, std::pair{ENOSPC, "ENOSPC"}})
+        for (const auto& [start, name] : StepStarts)
+            QTest::newRow(qPrintable(QString("%1, %2").arg(name, errorName))) << int(start) << error;
+}
+
+void TestHallsFaults::failAtEveryStep()
+{
+    // Any one system call of the start and the first win failing must leave
+    // the old table or a new one, the damaged bytes kept once written over,
+    // and an error that names the file.
+    QFETCH(int, start);
+    QFETCH(int, error);
+    const TStepStart from = TStepStart(start);
+    const QByteArray won = WonFile(from);
+    for (long step = 1;; ++step) {
+        QVERIFY2(step < 5000, "the saves never ended");
+        ArrangeStart(from);
+        FDisk.StepsIn(Folder().constData(), 0, step, error);
+        QString failure;
+        try {
+            PlayFirstWin(File());
+        } catch (const THallsError& thrown) {
+            failure = QString::fromUtf8(thrown.what());
+        }
+        const long steps = FDisk.StepCount();
+        FDisk.StepsIn("", 0, 0, 0);
+        const QString broken = Broken(from, won);
+        QVERIFY2(broken.isEmpty(), qPrintable(QString("step %1 failed: %2").arg(step).arg(broken)));
+        QVERIFY2(failure.isEmpty() || failure.contains(FDir->filePath("Halls.dat")), qPrintable(failure));
+        if (steps < step) {
+            QCOMPARE(failure, QString());
+            QCOMPARE(ReadBytes(TableFile(from)), won);
+            break;
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHallsFaults)

@@ -1,5 +1,6 @@
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 #include "MountPoint.h"
 
 #include <QTemporaryDir>
@@ -147,7 +148,7 @@ void TestHallsFilesystems::save()
     const std::string newName = name.toStdString();
     QString got;
     try {
-        halls.Update([&](THallTable& table) {
+        THallsTestDoor::Update(halls, [&](THallTable& table) {
             for (THallLevel& level : table)
                 level.Names.fill(newName);
             return true;

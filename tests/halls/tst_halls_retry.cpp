@@ -48,7 +48,11 @@ private slots:
     void cleanup();
     void retryEntersOnce_data();
     void retryEntersOnce();
-    void anotherEntryIsNoRetry();
+    void retryFindsItsEntry_data();
+    void retryFindsItsEntry();
+    void correctedNameFailsToo_data();
+    void correctedNameFailsToo();
+    void dialogRetryCloses_data();
     void dialogRetryCloses();
 
 private:
@@ -125,28 +129,124 @@ void TestHallsRetry::retryEntersOnce()
     QCOMPARE(fixture.Table(), Entered);
 }
 
-void TestHallsRetry::anotherEntryIsNoRetry()
+void TestHallsRetry::retryFindsItsEntry_data()
 {
-    // Only the same result again is a retry: a different one that finds the
-    // failed save landed is entered beside it.
+    // Another copy saves between the failed Ok and its retry, and the player
+    // may correct the name meanwhile. Whether or not the failed save landed,
+    // the win is in the file once, under the name of the last Ok.
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("otherLevel");
+    QTest::addColumn<int>("otherSeconds");
+    QTest::addColumn<QString>("otherName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("entered");
+
+    const QStringList faster{"L3P1=10", "Dave=15", "L3P2=20", "Ann=30", "L3P3=30"};
+    const QStringList fasterCorrected{"L3P1=10", "Dave=15", "L3P2=20", "Anne=30", "L3P3=30"};
+    const QStringList correctedEntered{"L3P1=10", "L3P2=20", "Anne=30", "L3P3=30", "L3P4=40"};
+    for (const int fault : {int(fLandedThenSyncFails), int(fSyncFails)}) {
+        const char* landing = fault == fLandedThenSyncFails ? "landed" : "did not land";
+        QTest::addRow("%s, another level saved", landing) << fault << 5 << 5 << "Dave"
+                                                          << "Ann" << 3 << Entered;
+        QTest::addRow("%s, another level saved, corrected", landing) << fault << 5 << 5 << "Dave"
+                                                                     << "Anne" << 3 << correctedEntered;
+        QTest::addRow("%s, a faster time saved", landing) << fault << Level << 15 << "Dave"
+                                                          << "Ann" << 4 << faster;
+        QTest::addRow("%s, a faster time saved, corrected", landing) << fault << Level << 15 << "Dave"
+                                                                     << "Anne" << 4 << fasterCorrected;
+    }
+    // An equal time goes ahead of the entries it equals, so the table shows
+    // which of the two saves was first.
+    QTest::newRow("landed, the same time saved")
+        << int(fLandedThenSyncFails) << Level << 30 << "Bob"
+        << "Ann" << 4 << QStringList{"L3P1=10", "L3P2=20", "Bob=30", "Ann=30", "L3P3=30"};
+    QTest::newRow("landed, the same time saved, corrected")
+        << int(fLandedThenSyncFails) << Level << 30 << "Bob"
+        << "Anne" << 4 << QStringList{"L3P1=10", "L3P2=20", "Bob=30", "Anne=30", "L3P3=30"};
+    QTest::newRow("did not land, the same time saved")
+        << int(fSyncFails) << Level << 30 << "Bob"
+        << "Ann" << 3 << QStringList{"L3P1=10", "L3P2=20", "Ann=30", "Bob=30", "L3P3=30"};
+}
+
+void TestHallsRetry::retryFindsItsEntry()
+{
+    QFETCH(int, fault);
+    QFETCH(int, otherLevel);
+    QFETCH(int, otherSeconds);
+    QFETCH(QString, otherName);
+    QFETCH(QString, name);
+    QFETCH(int, place);
+    QFETCH(QStringList, entered);
+    TFixture fixture;
+    QVERIFY(Prepare(fixture, spInPlace));
+    fixture.Halls.Load({});
+    Arm(TFault(fault), fixture);
+    QVERIFY_THROWS_EXCEPTION(THallsError, (void)fixture.Halls.Enter(Level, 30, "Ann"));
+    FDisk.DisarmAll();
+    QCOMPARE(fixture.TableInFile(), fault == fLandedThenSyncFails ? Entered : SampleTable());
+
+    THalls other(fixture.Halls.File());
+    other.Load({});
+    QCOMPARE(other.Enter(otherLevel, otherSeconds, otherName.toStdString()).Outcome, THalls::TOutcome::Done);
+
+    const THalls::TEntry retry = fixture.Halls.Enter(Level, 30, name.toStdString());
+    QCOMPARE(retry.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(retry.Place, place);
+    QCOMPARE(fixture.TableInFile(), entered);
+    QCOMPARE(fixture.Table(), entered);
+    QCOMPARE(EntriesInFile(fixture.Halls.File(), otherLevel).count(otherName + '=' + QString::number(otherSeconds)),
+             qsizetype(1));
+}
+
+void TestHallsRetry::correctedNameFailsToo_data()
+{
+    // The first Ok's save landed; the second, with a corrected name, failed
+    // and left the file as it was. Each try is looked for.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entered");
+    QTest::newRow("the corrected name again")
+        << "Anne" << QStringList{"L3P1=10", "L3P2=20", "Anne=30", "L3P3=30", "L3P4=40"};
+    QTest::newRow("back to the first name") << "Ann" << Entered;
+}
+
+void TestHallsRetry::correctedNameFailsToo()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, entered);
     TFixture fixture;
     QVERIFY(Prepare(fixture, spInPlace));
     fixture.Halls.Load({});
     Arm(fLandedThenSyncFails, fixture);
     QVERIFY_THROWS_EXCEPTION(THallsError, (void)fixture.Halls.Enter(Level, 30, "Ann"));
     FDisk.DisarmAll();
+    Arm(fSyncFails, fixture);
+    QVERIFY_THROWS_EXCEPTION(THallsError, (void)fixture.Halls.Enter(Level, 30, "Anne"));
+    FDisk.DisarmAll();
     QCOMPARE(fixture.TableInFile(), Entered);
 
-    const THalls::TEntry other = fixture.Halls.Enter(Level, 30, "Bob");
-    QCOMPARE(other.Outcome, THalls::TOutcome::Done);
-    QCOMPARE(other.Place, 3);
-    QCOMPARE(fixture.TableInFile(), (QStringList{"L3P1=10", "L3P2=20", "Bob=30", "Ann=30", "L3P3=30"}));
+    const THalls::TEntry retry = fixture.Halls.Enter(Level, 30, name.toStdString());
+    QCOMPARE(retry.Outcome, THalls::TOutcome::Done);
+    QCOMPARE(retry.Place, 3);
+    QCOMPARE(fixture.TableInFile(), entered);
+    QCOMPARE(fixture.Table(), entered);
+}
+
+void TestHallsRetry::dialogRetryCloses_data()
+{
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QStringList>("entered");
+    QTest::newRow("same name") << "" << Entered;
+    QTest::newRow("corrected name") << "e" << QStringList{"L3P1=10", "L3P2=20", "Anne=30", "L3P3=30", "L3P4=40"};
 }
 
 void TestHallsRetry::dialogRetryCloses()
 {
-    // The failed Ok shows the error and leaves the dialog open; the next Ok
-    // finds the table in the file and closes with modal result 1.
+    // The failed Ok shows the error and leaves the dialog open; the next Ok,
+    // after the player may have corrected the name, finds the entry in the
+    // file and closes with modal result 1.
+    QFETCH(QString, correction);
+    QFETCH(QStringList, entered);
     TFixture fixture;
     QVERIFY(Prepare(fixture, spInPlace));
     fixture.Halls.Load({});
@@ -160,13 +260,15 @@ void TestHallsRetry::dialogRetryCloses()
         FDisk.DisarmAll();
         QVERIFY(shown->isVisible());
         afterFailure = fixture.TableInFile();
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, correction);
         ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(boxes.Texts().size(), 1);
     QCOMPARE(afterFailure, Entered);
-    QCOMPARE(fixture.TableInFile(), Entered);
-    QCOMPARE(fixture.Table(), Entered);
+    QCOMPARE(fixture.TableInFile(), entered);
+    QCOMPARE(fixture.Table(), entered);
 }
 
 MARVOLET_TEST_MAIN(TestHallsRetry, taToolkit)

@@ -86,6 +86,8 @@ private slots:
     void cleanup();
     void plantedLink_data();
     void plantedLink();
+    void plantedCopy_data();
+    void plantedCopy();
     void staleTemporaryFiles_data();
     void staleTemporaryFiles();
     void defaultAcl_data();
@@ -201,6 +203,99 @@ void TestHallsShared::plantedLink()
     QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"Halls.dat"});
     QCOMPARE(StrayFiles(FDir->path()), (QStringList{"Private.dat", "shared"}));
+}
+
+void TestHallsShared::plantedCopy_data()
+{
+    QTest::addColumn<bool>("asNobody");   // the player: root, or nobody in a process of its own
+    QTest::addColumn<int>("kind");        // what another user planted as Halls.dat.damaged
+    QTest::addColumn<bool>("everyName");  // and as every numbered name after it
+    QTest::addColumn<QString>("copy");    // where the damaged bytes go, as a pattern
+    QTest::newRow("a planted file") << false << int(kFile) << false << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("a planted link to the player's file") << false << int(kLink) << false << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("as nobody, a planted file") << true << int(kFile) << false << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("as nobody, a planted link to the player's file")
+        << true << int(kLink) << false << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("as nobody, a planted folder") << true << int(kFolder) << false << R"(Halls\.dat\.damaged\.1)";
+    QTest::newRow("as nobody, every name planted")
+        << true << int(kFile) << true << R"(Halls\.dat\.damaged\.[A-Za-z0-9]{6})";
+}
+
+void TestHallsShared::plantedCopy()
+{
+    // Another user's file under the damaged copy's name must neither stop the
+    // copy nor change: the copy takes a free name, the player's own.
+    QFETCH(bool, asNobody);
+    QFETCH(int, kind);
+    QFETCH(bool, everyName);
+    QFETCH(QString, copy);
+    if (::geteuid() != 0)
+        QSKIP("making another user's file needs root");
+    const uid_t nobody = UserId("nobody");
+    const uid_t daemon = UserId("daemon");
+    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
+        QSKIP("the users nobody and daemon are needed");
+    if (asNobody && !NobodyRunsThePlayer())
+        QSKIP("the user nobody cannot run the player from this folder");
+    const uid_t player = asNobody ? nobody : 0;
+    const uid_t other = asNobody ? daemon : nobody;
+
+    QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0755) == 0);
+    const QString shared = FDir->filePath("shared");
+    const QString file = shared + "/Halls.dat";
+    const QString privateFile = FDir->filePath("Private.dat");
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(shared.toLocal8Bit().constData(), 01777) == 0);
+    const QByteArray damaged = "Hall of fame\r\n" + Joined(SampleLines(), "\r\n");
+    QVERIFY(WriteBytes(file.toStdString(), damaged));
+    QVERIFY(::chown(file.toLocal8Bit().constData(), player, static_cast<gid_t>(-1)) == 0);
+    QVERIFY(WriteBytes(privateFile.toStdString(), "the player's"));
+    QVERIFY(::chown(privateFile.toLocal8Bit().constData(), player, static_cast<gid_t>(-1)) == 0);
+    QStringList planted{"Halls.dat.damaged"};
+    for (int n = 1; everyName && n <= 1000; ++n)
+        planted << QString("Halls.dat.damaged.%1").arg(n);
+    for (const QString& name : planted) {
+        const QByteArray path = (shared + '/' + name).toLocal8Bit();
+        if (kind == kLink)
+            QVERIFY(::symlink(privateFile.toLocal8Bit().constData(), path.constData()) == 0);
+        else if (kind == kFolder)
+            QVERIFY(QDir().mkdir(QString::fromLocal8Bit(path)));
+        else
+            QVERIFY(WriteBytes(path.toStdString(), "planted"));
+        QVERIFY(::lchown(path.constData(), other, static_cast<gid_t>(-1)) == 0);
+    }
+
+    if (asNobody) {
+        TChildProcess game;
+        game.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
+        QVERIFY2(game.Start(AsNobody.first(), AsNobody.mid(1) + QStringList{HALLS_PLAYER, file}),
+                 qPrintable(game.ErrorText()));
+        game.CloseInput();
+        QVERIFY2(game.WaitForEnd(30000), qPrintable(game.ErrorText()));
+        QCOMPARE(QString::fromUtf8(game.Output()).trimmed(), QString("loaded damaged"));
+    } else {
+        THalls halls(file.toStdString());
+        halls.Load({});
+    }
+
+    QCOMPARE(ReadBytes(file.toStdString()), FreshFile());
+    QCOMPARE(ReadBytes(privateFile.toStdString()), QByteArray("the player's"));
+    QStringList names = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : planted) {
+        const QString path = shared + '/' + name;
+        QVERIFY2(names.removeOne(name), qPrintable(name));
+        QCOMPARE(StatOf(path).st_uid, other);
+        if (kind == kFile)
+            QCOMPARE(ReadBytes(path.toStdString()), QByteArray("planted"));
+        if (kind == kLink)
+            QCOMPARE(QFileInfo(path).symLinkTarget(), privateFile);
+    }
+    QVERIFY(names.removeOne("Halls.dat"));
+    QCOMPARE(names.size(), 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(copy)).match(names.first()).hasMatch(),
+             qPrintable(names.first()));
+    QCOMPARE(ReadBytes((shared + '/' + names.first()).toStdString()), damaged);
+    QCOMPARE(StatOf(shared + '/' + names.first()).st_uid, player);
 }
 
 void TestHallsShared::staleTemporaryFiles_data()

@@ -1,5 +1,6 @@
 #include "HallsFile.h"
 #include "HallsFixture.h"
+#include "HallsTestDoor.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,7 +28,8 @@ private slots:
     void savedWhereTheFolderAllows();
     void unreadableFile_data();
     void unreadableFile();
-    void damagedHeaderInReadOnlyFolder();
+    void damagedFileInReadOnlyFolder_data();
+    void damagedFileInReadOnlyFolder();
 
 private:
     [[nodiscard]] std::filesystem::path File() const;
@@ -78,8 +80,8 @@ void TestHallsUnprivileged::save()
 
     THalls halls(File());
     halls.Load({});
-    halls[1].Names[0] = "Changed";
-    halls[1].Times[0] = 1;
+    THallsTestDoor::Level(halls, 1).Names[0] = "Changed";
+    THallsTestDoor::Level(halls, 1).Times[0] = 1;
     const QString table = TableText(halls);
     for (const TWholeSave save : {wsWriteHall, wsCreateFame}) {
         const QString failure = SaveFailure(halls, save);
@@ -156,19 +158,38 @@ void TestHallsUnprivileged::unreadableFile()
     QCOMPARE(ReadBytes(File()), SampleFile());
 }
 
-void TestHallsUnprivileged::damagedHeaderInReadOnlyFolder()
+void TestHallsUnprivileged::damagedFileInReadOnlyFolder_data()
 {
-    // The damaged file can't be kept aside there, so the fresh one replaces
-    // it in place.
-    QVERIFY(WriteBytes(File(), "Hall of fame\r\n"));
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("action");  // the first save: the load's mending, or a change
+    QList<QByteArray> garbled = SampleLines();
+    garbled[3] = "2O2";
+    QTest::newRow("damaged header, mended at load") << "Hall of fame\r\n" + Joined(SampleLines(), "\r\n") << int(aLoad);
+    QTest::newRow("damaged place, first change") << "Halls of fame\r\n" + Joined(garbled, "\r\n") << int(aUpdate);
+    QTest::newRow("damaged place, clear") << "Halls of fame\r\n" + Joined(garbled, "\r\n") << int(aClear);
+}
+
+void TestHallsUnprivileged::damagedFileInReadOnlyFolder()
+{
+    // No copy of the damaged bytes can be kept there, so the save is refused
+    // with the reason, and the file keeps them.
+    QFETCH(QByteArray, content);
+    QFETCH(int, action);
+    QVERIFY(WriteBytes(File(), content));
     QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0500) == 0);
     THalls halls(File());
-    FillSample(halls);
-    int messages = 0;
-    halls.Load([&](const std::string&) { ++messages; });
-    QCOMPARE(messages, 1);
-    QCOMPARE(ReadBytes(File()), FreshFile());
-    QCOMPARE(TableText(halls), TableText(THalls("")));
+    if (action != aLoad)
+        halls.Load({});
+    try {
+        Act(halls, TAction(action), [](THallTable&) { return true; });
+        QFAIL("the damaged file was written over");
+    } catch (const THallsError& error) {
+        const QString failure = QString::fromUtf8(error.what());
+        QVERIFY2(failure.contains(FDir->filePath("Halls.dat")) && failure.contains("no copy of it could be kept")
+                     && failure.contains("Permission denied"),
+                 error.what());
+    }
+    QCOMPARE(ReadBytes(File()), content);
     QCOMPARE(StrayFiles(FDir->path()), QStringList());
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary root and checks that every file is where a desktop
 # expects it, that the metadata validates and gives the game one identity, that the desktop
-# launcher starts the game in the player's data folder, and that the installed program starts
-# on an X server under the class its desktop entry names, and ends cleanly.
+# launcher names the installed game, and that the installed program starts on an X server under
+# the class its desktop entry names, and ends cleanly. The launcher's own behaviour is
+# launcher_test.sh's.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -60,6 +61,15 @@ appstreamcli validate --strict --no-net "$metainfo" || fail "metainfo does not v
 grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream component is not $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream component does not launch the desktop entry $id.desktop"
+# Software centres show the metainfo's keywords and text where menus show the desktop entry's:
+# the same keywords, and no file path, which means nothing in a store.
+desktop_keywords=$(sed -n 's/^Keywords=//p' "$desktop" | tr ';' '\n' | sed '/^$/d')
+metainfo_keywords=$(sed -n 's|.*<keyword>\(.*\)</keyword>.*|\1|p' "$metainfo")
+[ "$desktop_keywords" = "$metainfo_keywords" ] \
+    || fail "the metainfo's keywords ($(echo $metainfo_keywords)) are not the desktop entry's ($(echo $desktop_keywords))"
+store_text=$(sed -n '/<description>/,/<\/description>/p' "$metainfo")
+! grep -nE '[~$]|[[:alnum:]._-]/[[:alnum:]._-]|\.dat\b' <<< "$store_text" \
+    || fail "the metainfo's store text names a file path"
 head -n 1 "$root/usr/share/man/man6/marvolet.6" | grep -q '^\.TH MARVOLET 6' || fail "man page header"
 
 # An install prefix that the launcher and the entry must quote: each still names its file.
@@ -73,111 +83,6 @@ eval "$(grep '^game=' "$odd_launcher")"
 [ "$game" = "$odd_prefix/bin/marvolet" ] || fail "the launcher of an odd prefix names $game"
 desktop-file-validate "$odd_root$odd_prefix/share/applications/$id.desktop" \
     || fail "the desktop entry of an odd prefix does not validate"
-
-# The launcher, with the game replaced by a stub that notes the folder it was started in. Each
-# case has a home of its own and starts from a folder of its own.
-stub=$work/stub
-cat > "$stub" << 'END'
-#!/bin/sh
-pwd > "$STARTED_IN"
-END
-chmod +x "$stub"
-launcher=$work/launcher
-sed "s|^game=.*|game='$stub'|" "$installed_launcher" > "$launcher"
-chmod +x "$launcher"
-case_number=0
-new_case() {
-    case_number=$((case_number + 1))
-    home=$work/case$case_number/home
-    start=$work/case$case_number/start
-    mkdir -p "$home" "$start"
-}
-# launch [XDG_DATA_HOME]: runs the launcher with that value, or with none when no argument is given.
-launch() {
-    local unset=(-u XDG_DATA_HOME) set=()
-    if [ $# -gt 0 ]; then
-        unset=()
-        set=("XDG_DATA_HOME=$1")
-    fi
-    rm -f "$work/started-in"
-    (cd "$start" && env "${unset[@]}" HOME="$home" "${set[@]}" \
-        STARTED_IN="$work/started-in" "$launcher") || fail "case $case_number: the launcher failed"
-    [ -f "$work/started-in" ] || fail "case $case_number: the launcher did not start the game"
-}
-started_in() {
-    local actual
-    actual=$(cat "$work/started-in")
-    [ "$actual" = "$1" ] || fail "case $case_number: the game started in $actual, not in $1"
-}
-private() {
-    [ "$(stat -c %a "$1")" = 700 ] || fail "case $case_number: $1 is not private to the player"
-}
-
-new_case  # no XDG_DATA_HOME: the default, made private on the first start
-launch
-started_in "$home/.local/share/marvolet"
-private "$home/.local/share/marvolet"
-private "$home/.local/share"
-private "$home/.local"
-
-new_case  # an empty value counts as unset
-launch ""
-started_in "$home/.local/share/marvolet"
-
-new_case  # so does a relative one, which is not made beside the folder started in
-launch "data"
-started_in "$home/.local/share/marvolet"
-[ ! -e "$start/data" ] || fail "case $case_number: a relative XDG_DATA_HOME was made"
-
-new_case  # an absolute value
-launch "$work/case$case_number/data"
-started_in "$work/case$case_number/data/marvolet"
-
-new_case  # a hostile value is only a name
-hostile="$work/case$case_number/a b/\$(touch $work/pwned)/\`touch $work/pwned\`/;*'\"/-rf"
-launch "$hostile"
-started_in "$hostile/marvolet"
-[ ! -e "$work/pwned" ] || fail "case $case_number: XDG_DATA_HOME ran a command"
-
-new_case  # the hall of fame of the home folder moves once
-printf 'old table' > "$home/Halls.dat"
-launch
-new=$home/.local/share/marvolet/Halls.dat
-[ "$(cat "$new")" = "old table" ] || fail "case $case_number: ~/Halls.dat was not moved"
-[ ! -e "$home/Halls.dat" ] || fail "case $case_number: ~/Halls.dat stayed"
-printf 'later table' > "$home/Halls.dat"
-launch
-[ "$(cat "$new")" = "old table" ] || fail "case $case_number: the moved table was replaced"
-[ "$(cat "$home/Halls.dat")" = "later table" ] || fail "case $case_number: a later ~/Halls.dat was moved"
-
-new_case  # no move when the data folder has a hall of fame
-mkdir -p "$work/case$case_number/data/marvolet"
-printf 'data table' > "$work/case$case_number/data/marvolet/Halls.dat"
-printf 'home table' > "$home/Halls.dat"
-launch "$work/case$case_number/data"
-[ "$(cat "$work/case$case_number/data/marvolet/Halls.dat")" = "data table" ] \
-    || fail "case $case_number: the data folder's table was replaced"
-[ "$(cat "$home/Halls.dat")" = "home table" ] || fail "case $case_number: ~/Halls.dat was moved"
-
-new_case  # a link with a relative target still reaches the same file
-mkdir "$home/saves"
-printf 'linked table' > "$home/saves/Halls.dat"
-ln -s saves/Halls.dat "$home/Halls.dat"
-launch
-new=$home/.local/share/marvolet/Halls.dat
-[ -L "$new" ] || fail "case $case_number: the link was not moved as a link"
-[ "$(cat "$new")" = "linked table" ] || fail "case $case_number: the moved link does not reach its file"
-[ ! -L "$home/Halls.dat" ] || fail "case $case_number: the link stayed in the home folder"
-
-new_case  # a data folder that cannot be made: the game still starts, in the home folder
-printf 'a file' > "$work/case$case_number/file"
-launch "$work/case$case_number/file"
-started_in "$home"
-
-new_case  # no absolute home: the game starts where it was started
-home=relative
-launch
-started_in "$start"
 
 # The installed program, on an X server of its own: it starts, creates its hall of fame in
 # the working directory, shows its window under the X11 class its desktop entry names, and ends
@@ -210,4 +115,4 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || fail "the installed program ended with status $status"
-echo "install: all files in place, metadata valid with one identity, the launcher starts the game in its data folder, program started under its class and ended cleanly"
+echo "install: all files in place, metadata valid with one identity, the launcher names the game, program started under its class and ended cleanly"

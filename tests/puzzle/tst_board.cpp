@@ -93,7 +93,7 @@ void TestBoard::moveFlipsCross()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     SetUpBoard(game);
     for (const QPoint& m : moves)
@@ -106,7 +106,7 @@ void TestBoard::moveFlipsCross()
 void TestBoard::frozenBoardIgnoresMoves()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, bmFrozen);
     const int writes = window.PictureWrites;
@@ -134,7 +134,7 @@ void TestBoard::scramblingMovesSkipWinCheck()
     QFETCH(TBoardMode, modeAfter);
     QFETCH(int, rankings);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 1);
     game.ChooseCustomSize(3, 3);
     SetUpBoard(game, {}, mode);
@@ -183,7 +183,7 @@ void TestBoard::scrambledBoards()
     QFETCH(QString, expected);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, seed);
     game.ChooseCustomSize(width, height);
     // A board left set from before: the scramble starts from a cleared one.
@@ -249,7 +249,7 @@ void TestBoard::seedIsMillisecondsOfTheDay()
 void TestBoard::everyScrambleIsSolvable()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::FixSeed(game, 20261224u);
     const auto solves = [&game] {
         TGameTestDoor::SetBoardMode(game, bmScrambling);
@@ -277,7 +277,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
     // Moves commute and undo themselves, so the reachable boards are the
     // sums of the 512 subsets of the nine moves.
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(3, 3);
     std::set<std::string> patterns;
     for (int subset = 0; subset < 512; ++subset) {
@@ -301,7 +301,7 @@ void TestBoard::threeByThreeReachesThirtyTwoPatterns()
 void TestBoard::cellsOutsideTheFieldNeverCount()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(8, 8);
     SetUpBoard(game, {{5, 5}}, bmScrambling);  // sets cells in column 5 and row 5 only
     game.ChooseCustomSize(3, 3);
@@ -340,7 +340,7 @@ void TestBoard::acceptedSizesGuardTheirCells()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(width, height);
     QCOMPARE(game.FieldWidth(), width);
     QCOMPARE(game.FieldHeight(), height);
@@ -364,7 +364,7 @@ void TestBoard::refusedSizesKeepTheField()
     QFETCH(int, width);
     QFETCH(int, height);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.ChooseCustomSize(4, 4);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, game.ChooseCustomSize(width, height));
     QCOMPARE(game.FieldWidth(), 4);

@@ -53,7 +53,7 @@ private slots:
 void TestGameFlow::startUpPlaysEasy()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.StartUp();
     QCOMPARE(game.Level(), 2);
     QCOMPARE(game.FieldWidth(), 4);
@@ -69,7 +69,7 @@ void TestGameFlow::startUpPlaysEasy()
 void TestGameFlow::newGameRunsItsStepsInOrder()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 3);
     game.ChooseCustomSize(5, 5);
     TGameTestDoor::SetSeconds(game, 17);
@@ -98,7 +98,7 @@ void AddNewGameColumns()
 // A solved 3 × 3 game, then a new game asked for on the row's field and screen.
 struct TNewGameAfterWin {
     TFakeGameWindow Window;
-    TGame Game{Window};
+    TGame Game{Window, ReplayableSeeds()};
 
     // Refused or not, a new game must be running afterwards; the caller goes
     // on only when that held.
@@ -177,7 +177,7 @@ void TestGameFlow::acceptedBoardIsLaidOut()
 void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 1);
     game.ChooseCustomSize(3, 3);
     TGameTestDoor::FixSeed(game, 4711u);
@@ -218,7 +218,7 @@ void TestGameFlow::winCheck()
     QFETCH(bool, ranked);
 
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, level);
     game.ChooseCustomSize(3, 3);
     QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
@@ -237,7 +237,7 @@ void TestGameFlow::winCheck()
 void TestGameFlow::solvedBoardStaysFrozen()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetLevel(game, 2);
     game.ChooseCustomSize(3, 3);
     QVERIFY(SetOneMoveFromSolved(game, {3, 3}));
@@ -265,7 +265,7 @@ void TestGameFlow::choosingALevelDiscardsTheGame()
     QFETCH(int, level);
     QFETCH(QSize, field);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     game.StartUp();
     game.ChooseCustomSize(7, 5);
     TGameTestDoor::SetSeconds(game, 123);
@@ -287,7 +287,7 @@ void TestGameFlow::choosingALevelDiscardsTheGame()
 void TestGameFlow::levelsOutsideTheTableAreRefused()
 {
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     // Before the first game there is no size for the custom level to play.
     QVERIFY_THROWS_EXCEPTION(std::logic_error, game.ChooseLevel(CustomLevel));
     game.StartUp();
@@ -350,7 +350,7 @@ void TestGameFlow::tickCounts()
     QFETCH(std::int32_t, before);
     QFETCH(std::int32_t, after);
     TFakeGameWindow window;
-    TGame game(window);
+    TGame game(window, ReplayableSeeds());
     TGameTestDoor::SetSeconds(game, before);
     game.Timer1Timer();
     QCOMPARE(game.Seconds(), after);

@@ -4,11 +4,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QtTest>
 
 #include <cstdlib>
@@ -83,13 +80,9 @@ private slots:
     void pictures();
     void stripCellsDiffer_data();
     void stripCellsDiffer();
-    void iconHoldsBothSizes();
     void everyFileHasASize();
     void filesReadAsDecoded_data();
     void filesReadAsDecoded();
-    void iconReadsOnlyWhatItPaints();
-    void iconAnswersAsBothPictures_data();
-    void iconAnswersAsBothPictures();
     void mnemonicUnderlined_data();
     void mnemonicUnderlined();
     void unknownNameIsNull();
@@ -150,8 +143,8 @@ void TestArt::pictures()
 
     const QPixmap loaded = ArtPixmap(name);
     QCOMPARE(loaded.deviceIndependentSize().toSize(), size);
-    QCOMPARE(loaded.devicePixelRatio(), ExpectedDevicePixelRatio());
-    QCOMPARE(loaded.size(), size * ExpectedDevicePixelRatio());
+    QCOMPARE(loaded.devicePixelRatio(), ExpectedArtRatio());
+    QCOMPARE(loaded.size(), size * ExpectedArtRatio());
 }
 
 void TestArt::mnemonicUnderlined_data()
@@ -197,14 +190,6 @@ void TestArt::stripCellsDiffer()
             QVERIFY2(cells[a] != cells[b], qPrintable(QStringLiteral("cells %1 and %2 are alike").arg(a).arg(b)));
 }
 
-void TestArt::iconHoldsBothSizes()
-{
-    const QIcon icon = ArtIcon("Play");
-    const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY(sizes.contains(QSize(32, 22)));
-    QVERIFY(sizes.contains(QSize(64, 44)));
-}
-
 void TestArt::everyFileHasASize()
 {
     const QStringList files = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
@@ -238,100 +223,9 @@ void TestArt::filesReadAsDecoded()
     QCOMPARE(file.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), decoded);
 }
 
-void TestArt::iconReadsOnlyWhatItPaints()
-{
-    QPixmapCache::clear();
-    const QIcon icon = ArtIcon("Clear");
-    const auto read = [](const char* file) { return QPixmapCache::find(QString::fromLatin1(file), nullptr); };
-    QVERIFY(!icon.isNull());
-    QVERIFY(!read(":/art/Clear.png"));
-    QVERIFY(!read(":/art/Clear@2x.png"));
-
-    QCOMPARE(icon.pixmap(QSize(55, 22), 1.0).size(), QSize(55, 22));
-    QVERIFY(read(":/art/Clear.png"));
-    QVERIFY(!read(":/art/Clear@2x.png"));
-    QCOMPARE(icon.pixmap(QSize(55, 22), 2.0).size(), QSize(110, 44));
-    QVERIFY(read(":/art/Clear@2x.png"));
-}
-
-void TestArt::iconAnswersAsBothPictures_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QIcon::Mode>("mode");
-    QTest::addColumn<QIcon::State>("state");
-    // The density of a paint before this one, which has read its picture
-    // first; 0 for none.
-    QTest::addColumn<qreal>("earlier");
-
-    QTest::newRow("own size") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("own size, density 2") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("density 1.25") << QSize(26, 22) << 1.25 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("density 1.5") << QSize(26, 22) << 1.5 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("density 1.75") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("larger, density 1.75") << QSize(40, 30) << 1.75 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("smaller, density 2") << QSize(13, 11) << 2.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("density 3") << QSize(26, 22) << 3.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("smaller") << QSize(13, 11) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("one pixel wider") << QSize(27, 22) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("larger than both") << QSize(80, 80) << 1.0 << QIcon::Normal << QIcon::Off << 0.0;
-    QTest::newRow("disabled") << QSize(26, 22) << 1.0 << QIcon::Disabled << QIcon::Off << 0.0;
-    QTest::newRow("disabled, density 2") << QSize(26, 22) << 2.0 << QIcon::Disabled << QIcon::Off << 0.0;
-    QTest::newRow("active") << QSize(26, 22) << 1.0 << QIcon::Active << QIcon::Off << 0.0;
-    QTest::newRow("selected") << QSize(26, 22) << 1.0 << QIcon::Selected << QIcon::Off << 0.0;
-    QTest::newRow("density 1 after density 2") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::Off << 2.0;
-    QTest::newRow("density 1.75 after density 2") << QSize(26, 22) << 1.75 << QIcon::Normal << QIcon::Off << 2.0;
-    QTest::newRow("density 2 after density 1") << QSize(26, 22) << 2.0 << QIcon::Normal << QIcon::Off << 1.0;
-    QTest::newRow("checked") << QSize(26, 22) << 1.0 << QIcon::Normal << QIcon::On << 0.0;
-}
-
-// The icon that reads its pictures late paints what an icon holding both
-// pictures from the start paints, in every mode and at every density.
-void TestArt::iconAnswersAsBothPictures()
-{
-    QFETCH(QSize, size);
-    QFETCH(qreal, ratio);
-    QFETCH(QIcon::Mode, mode);
-    QFETCH(QIcon::State, state);
-    QFETCH(qreal, earlier);
-
-    QPixmap twice(QStringLiteral(":/art/Ok@2x.png"));
-    twice.setDevicePixelRatio(2.0);
-    QIcon both;
-    both.addPixmap(QPixmap(QStringLiteral(":/art/Ok.png")));
-    both.addPixmap(twice);
-    const QIcon late = ArtIcon("Ok");
-    if (earlier > 0)
-        static_cast<void>(late.pixmap(size, earlier, mode, state));
-
-    QCOMPARE(late.availableSizes(mode, state), both.availableSizes(mode, state));
-    QCOMPARE(late.actualSize(size, mode, state), both.actualSize(size, mode, state));
-    const QPixmap expected = both.pixmap(size, ratio, mode, state);
-    const QPixmap shown = late.pixmap(size, ratio, mode, state);
-    QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-             expected.toImage().convertToFormat(QImage::Format_ARGB32));
-
-    QImage painted(size * ratio, QImage::Format_ARGB32), reference(size * ratio, QImage::Format_ARGB32);
-    for (QImage* image : {&painted, &reference}) {
-        image->setDevicePixelRatio(ratio);
-        image->fill(Qt::transparent);
-    }
-    {
-        QPainter p(&painted);
-        late.paint(&p, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode, state);
-    }
-    {
-        QPainter p(&reference);
-        both.paint(&p, QRect(QPoint(0, 0), size), Qt::AlignCenter, mode, state);
-    }
-    QCOMPARE(painted, reference);
-}
-
 void TestArt::unknownNameIsNull()
 {
     QVERIFY(ArtPixmap("NoSuchPicture").isNull());
-    QVERIFY(ArtIcon("NoSuchPicture").isNull());
 }
 
 QTEST_MAIN(TestArt)

@@ -2,6 +2,7 @@
 #include "FindChild.h"
 #include "Form1.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "Form3.h"
 #include "Form4.h"
 #include "GameSetup.h"
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,10 @@ Q_DECLARE_METATYPE(TClicks)
 // the button's press action.
 enum TPress { pMouse, pAction };
 Q_DECLARE_METATYPE(TPress)
+
+// One of the program's windows, the main window or one it owns.
+using TWindowOf = std::function<QWidget&(TForm1&)>;
+Q_DECLARE_METATYPE(TWindowOf)
 
 namespace {
 
@@ -124,9 +130,9 @@ void TestAccessibility::cellsFollowANewGame()
 {
     // Buttons made for an earlier board and shown again tell the new board.
     TFormFixture form;
-    form->LevelItem(6)->trigger();
-    form->LevelItem(1)->trigger();
-    form->LevelItem(6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 1)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
             QCOMPARE(Text(CellButton(*form, x, y), QAccessible::Description),
@@ -178,38 +184,39 @@ void TestAccessibility::panelsAndCounter()
 
 void TestAccessibility::buttons_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<TWindowOf>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("Play") << "main"
-                          << "SoftButt1"
+    const TWindowOf main = [](TForm1& form) -> QWidget& { return form; };
+    const TWindowOf fieldSize = [](TForm1& form) -> QWidget& { return TForm1TestDoor::FieldSizeDialog(form); };
+    const TWindowOf congratulations = [](TForm1& form) -> QWidget& {
+        return TForm1TestDoor::CongratulationsDialog(form);
+    };
+    const TWindowOf viewer = [](TForm1& form) -> QWidget& { return TForm1TestDoor::HallOfFameViewer(form); };
+    const TWindowOf about = [](TForm1& form) -> QWidget& { return TForm1TestDoor::AboutBox(form); };
+    QTest::newRow("Play") << main << "SoftButt1"
                           << "Play"
                           << "Start a new game"
                           << "";
-    QTest::newRow("field size Ok") << "Form3"
-                                   << "SoftButt1"
+    QTest::newRow("field size Ok") << fieldSize << "SoftButt1"
                                    << "OK"
                                    << "Play on a board of this size"
                                    << "Alt+O";
-    QTest::newRow("congratulations Ok") << "WinForm"
-                                        << "SoftButt1"
+    QTest::newRow("congratulations Ok") << congratulations << "SoftButt1"
                                         << "OK"
                                         << "Enter your name in the hall of fame"
                                         << "Alt+O";
-    QTest::newRow("viewer Ok") << "Form4"
-                               << "SoftButt1"
+    QTest::newRow("viewer Ok") << viewer << "SoftButt1"
                                << "OK"
                                << "Close the hall of fame"
                                << "Alt+O";
-    QTest::newRow("viewer Clear") << "Form4"
-                                  << "SoftButt2"
+    QTest::newRow("viewer Clear") << viewer << "SoftButt2"
                                   << "Clear"
                                   << "Clear the whole hall of fame"
                                   << "Alt+C";
-    QTest::newRow("about box Ok") << "AboutBox"
-                                  << "SoftButt1"
+    QTest::newRow("about box Ok") << about << "SoftButt1"
                                   << "OK"
                                   << "Close the about box"
                                   << "Alt+O";
@@ -217,22 +224,13 @@ void TestAccessibility::buttons_data()
 
 void TestAccessibility::buttons()
 {
-    QFETCH(QString, window);
+    QFETCH(TWindowOf, window);
     QFETCH(QString, button);
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QString, shortcut);
     TFormFixture form;
-    QWidget* owner = form.Form();
-    if (window == QLatin1String("Form3"))
-        owner = &form->OwnedWindow<TForm3>(form.Game());
-    else if (window == QLatin1String("WinForm"))
-        owner = &form->OwnedWindow<TWinForm>(form.Halls());
-    else if (window == QLatin1String("Form4"))
-        owner = &form->OwnedWindow<TForm4>(form.Halls());
-    else if (window == QLatin1String("AboutBox"))
-        owner = &form->OwnedWindow<TAboutBox>();
-    auto* widget = owner->findChild<TSoftButt*>(button);
+    auto* widget = window(*form).findChild<TSoftButt*>(button);
     QVERIFY(widget);
     QCOMPARE(Text(widget, QAccessible::Name), name);
     QCOMPARE(Text(widget, QAccessible::Description), description);
@@ -247,7 +245,7 @@ void TestAccessibility::buttons()
 void TestAccessibility::nameEditLabelledByItsQuestion()
 {
     TFormFixture form;
-    auto& dialog = form->OwnedWindow<TWinForm>(form.Halls());
+    auto& dialog = TForm1TestDoor::CongratulationsDialog(*form);
     QLineEdit* editWidget = Child<QLineEdit>(dialog, "Edit1");
     QLabel* questionWidget = Child<QLabel>(dialog, "Label3");
     if (!editWidget || !questionWidget)
@@ -285,7 +283,7 @@ void TestAccessibility::viewerBoxesCarryLevelTitles()
     QFETCH(int, level);
     QFETCH(QString, title);
     TFormFixture form;
-    auto& viewer = form->OwnedWindow<TForm4>(form.Halls());
+    auto& viewer = TForm1TestDoor::HallOfFameViewer(*form);
     auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
     QVERIFY(box);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

@@ -12,8 +12,6 @@ private slots:
     void cellButtonPos();
     void newGamePos_data();
     void newGamePos();
-    void firstShowPos_data();
-    void firstShowPos();
     void halfToEven_data();
     void halfToEven();
 };
@@ -88,28 +86,6 @@ void TestBoardLayout::newGamePos()
     QFETCH(QSize, window);
     QFETCH(QPoint, pos);
     QCOMPARE(NewGameWindowPos(screen, window), pos);
-}
-
-void TestBoardLayout::firstShowPos_data()
-{
-    QTest::addColumn<QRect>("desktop");
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPoint>("pos");
-    QTest::newRow("4x4 on 1024x768: half dropped, no lift")
-        << QRect(0, 0, 1024, 768) << QSize(147, 210) << QPoint(438, 279);
-    QTest::newRow("3x3: 455.5 dropped to 455") << QRect(0, 0, 1024, 768) << QSize(113, 176) << QPoint(455, 296);
-    QTest::newRow("larger than the desktop stays at 0") << QRect(0, 0, 640, 480) << QSize(691, 754) << QPoint(0, 0);
-    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << QSize(147, 210) << QPoint(1078, 407);
-    QTest::newRow("desktop starting left of the primary screen")
-        << QRect(-1280, 0, 2304, 1024) << QSize(147, 210) << QPoint(-202, 407);
-}
-
-void TestBoardLayout::firstShowPos()
-{
-    QFETCH(QRect, desktop);
-    QFETCH(QSize, window);
-    QFETCH(QPoint, pos);
-    QCOMPARE(FirstShowWindowPos(desktop, window), pos);
 }
 
 void TestBoardLayout::halfToEven_data()

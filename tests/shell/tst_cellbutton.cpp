@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 
+#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QToolButton>
@@ -85,7 +86,7 @@ void TestCellButton::looksLikeThePlainButton()
     // Every look is drawn once and then copied: each row paints the other
     // looks first, so that a look taken from the cache must still be right.
     for (const char* other : {"CellSet", "CellClear"}) {
-        pair.SetIcon(ArtIcon(QString::fromLatin1(other)));
+        pair.SetIcon(QIcon(ArtPixmap(QString::fromLatin1(other))));
         (void)Painted(pair.Cell);
     }
     pair.SetIcon(QIcon(ArtPixmap(picture)));

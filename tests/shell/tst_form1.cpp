@@ -8,12 +8,14 @@
 
 #include "Counter.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
 #include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
@@ -174,7 +176,7 @@ void TestForm1::startUpWithDamagedHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(HallsFile::WriteBytes(path.toStdString(), "halls of fame\r\n"));
     TMessageBoxAnswerer boxes;
-    TProgram program(path.toStdString());
+    TProgram program(ReplayableSeeds(), path.toStdString());
     TForm1& form = program.Form1();
     QCOMPARE(boxes.Captions(), QStringList{QStringLiteral("Quenby Marvolet")});
     QCOMPARE(boxes.Texts(),
@@ -190,7 +192,7 @@ void TestForm1::startUpWithUnusableHallOfFame()
     const QString path = dir.filePath(QStringLiteral("Halls.dat"));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Halls.dat")));
     TMessageBoxAnswerer boxes;
-    TProgram program(path.toStdString());
+    TProgram program(ReplayableSeeds(), path.toStdString());
     TForm1& form = program.Form1();
     QCOMPARE(boxes.Seen().size(), 1);
     const TSeenBox& box = boxes.Seen().front();
@@ -359,7 +361,7 @@ void TestForm1::firstShowingCentresOnDesktop()
     const QRect frame = form->frameGeometry();
     QVERIFY(frame.size() != form->size());
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QCOMPARE(frame.topLeft(), FirstShowWindowPos(desktop, frame.size()));
+    QCOMPARE(frame.topLeft(), CentreFrameOnDesktop(desktop, frame.size()));
 
     // Only the first showing centres; from the next new game on the board layout places it.
     form->hide();
@@ -383,7 +385,7 @@ void TestForm1::buttonsKeptAndHidden()
     TSoftPann* board = Child<TSoftPann>(*form, "SoftPann1");
     if (!board)
         return;
-    form->LevelItem(6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(VisibleCellButtons(*form), 64);
     std::set<QToolButton*> first;
     for (int x = 1; x <= 8; ++x)
@@ -391,7 +393,7 @@ void TestForm1::buttonsKeptAndHidden()
             first.insert(CellButton(*form, x, y));
     QCOMPARE(first.size(), size_t(64));
 
-    form->LevelItem(1)->trigger();
+    TForm1TestDoor::LevelItem(*form, 1)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
     QCOMPARE(VisibleCellButtons(*form), 9);
     int hidden = 0;
@@ -403,7 +405,7 @@ void TestForm1::buttonsKeptAndHidden()
             if (const QToolButton* button = CellButton(*form, x, y))
                 QVERIFY(!button->isHidden());
 
-    form->LevelItem(6)->trigger();
+    TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
     QCOMPARE(VisibleCellButtons(*form), 64);
     for (int x = 1; x <= 8; ++x)
@@ -506,7 +508,7 @@ void TestForm1::levelItemsMoveTheCheckMark()
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
         TGameTestDoor::SetSeconds(form.Game(), 42);
-        form->LevelItem(level)->trigger();
+        TForm1TestDoor::LevelItem(*form, level)->trigger();
         QCOMPARE(CheckedLevels(*form), std::vector<int>{level});
         QCOMPARE(form.Game().Level(), level);
         QCOMPARE(form.Game().FieldWidth(), sizes[level - 1][0]);
@@ -521,10 +523,10 @@ void TestForm1::customItemLeavesTheCheckMark()
     // Choosing the custom item marks nothing by itself: only an accepted
     // size, through the game, moves the mark.
     TFormFixture form;
-    form->LevelItem(3)->trigger();
-    QSignalSpy toggled(form->LevelItem(10), &QAction::toggled);
+    TForm1TestDoor::LevelItem(*form, 3)->trigger();
+    QSignalSpy toggled(TForm1TestDoor::LevelItem(*form, 10), &QAction::toggled);
     const TModalAnswerer answerer = AnswerModal([](QWidget* modal) { modal->close(); });
-    form->LevelItem(10)->trigger();
+    TForm1TestDoor::LevelItem(*form, 10)->trigger();
     QVERIFY(answerer.Done());
     QCOMPARE(CheckedLevels(*form), std::vector<int>{3});
     // Qt's own flip of the item, then the handler's flip back.
@@ -591,7 +593,6 @@ void TestForm1::clickFlipsCross()
     QFETCH(int, x);
     QFETCH(int, y);
     TFormFixture form;
-    TGameTestDoor::FixSeed(form.Game(), 20261224u);
     PlayCustom(form, columns, rows);
     const TCellGrid<std::uint8_t> before = form.Game().Cells();
 
@@ -619,7 +620,7 @@ void TestForm1::buttonPaintsItsPicture()
             if (!button)
                 return;
             const QImage painted = button->grab().toImage().copy(2, 2, 30, 30).convertToFormat(QImage::Format_ARGB32);
-            const QPixmap& picture = form.Game().Cells().at(x, y) == 1 ? form->Image1 : form->Image2;
+            const QPixmap& picture = TForm1TestDoor::CellPicture(*form, form.Game().Cells().at(x, y) == 1);
             QCOMPARE(painted, picture.toImage().convertToFormat(QImage::Format_ARGB32));
         }
 }
@@ -676,7 +677,8 @@ void TestForm1::nestedNewGamesEndPlaying()
         return;
     for (int i = 0; i < 30; ++i)
         QMetaObject::invokeMethod(
-            form.Form(), [&form, i] { form->LevelItem(i % 2 == 0 ? 1 : 6)->trigger(); }, Qt::QueuedConnection);
+            form.Form(), [&form, i] { TForm1TestDoor::LevelItem(*form, i % 2 == 0 ? 1 : 6)->trigger(); },
+            Qt::QueuedConnection);
     form.Game().NewGame1Click();
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
     QVERIFY(timer->isActive());
@@ -744,7 +746,7 @@ void TestForm1::countingGoesOnBehindWindows_data()
     QTest::newRow("help window") << TFormAction([](TForm1& form) {
         if (QAction* item = Child<QAction>(form, "GameRures1"))
             item->trigger();
-        QVERIFY(form.HelpWindow().isVisible());
+        QVERIFY(TForm1TestDoor::HelpWindow(form).isVisible());
     }) << false;
 }
 
@@ -786,13 +788,14 @@ void TestForm1::windowsMadeOnFirstUseGoWithTheProgram()
     {
         TFormFixture form;
         QVERIFY(ShowActive(*form));
-        windows = {&form->OwnedWindow<TForm3>(form.Game()), &form->OwnedWindow<TWinForm>(form.Halls()),
-                   &form->OwnedWindow<TForm4>(form.Halls()), &form->OwnedWindow<TAboutBox>(), &form->HelpWindow()};
+        windows = {&TForm1TestDoor::FieldSizeDialog(*form), &TForm1TestDoor::CongratulationsDialog(*form),
+                   &TForm1TestDoor::HallOfFameViewer(*form), &TForm1TestDoor::AboutBox(*form),
+                   &TForm1TestDoor::HelpWindow(*form)};
         for (const QPointer<QWidget>& window : windows)
             QCOMPARE(window->parentWidget(), form.Form());
         // A window still up when the program ends goes as well.
-        form->HelpWindow().ShowContents();
-        QVERIFY(form->HelpWindow().isVisible());
+        TForm1TestDoor::HelpWindow(*form).ShowContents();
+        QVERIFY(TForm1TestDoor::HelpWindow(*form).isVisible());
     }
     for (const QPointer<QWidget>& window : windows)
         QVERIFY(window.isNull());
@@ -808,7 +811,7 @@ void TestForm1::helpWindowKeptAndNotBlocking()
     QVERIFY(ShowActive(*form));
     PlayCustom(form, 4, 4);
     rules->trigger();
-    THelpWindow& help = form->HelpWindow();
+    THelpWindow& help = TForm1TestDoor::HelpWindow(*form);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
     QCOMPARE(help.parentWidget(), form.Form());
@@ -821,9 +824,9 @@ void TestForm1::helpWindowKeptAndNotBlocking()
     QVERIFY(form.Game().Cells().at(1, 1) != before.at(1, 1));
 
     contents->trigger();
-    QCOMPARE(&form->HelpWindow(), &help);
+    QCOMPARE(&TForm1TestDoor::HelpWindow(*form), &help);
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
-    QCOMPARE(int(form->findChildren<THelpWindow*>().size()), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{&help});
 }
 
 void TestForm1::aboutBoxKeptAndClosesWithOk()
@@ -832,7 +835,7 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
     QAction* about = Child<QAction>(*form, "About1");
     if (!about)
         return;
-    QVERIFY(!form->findChild<TAboutBox*>());
+    QVERIFY(TForm1TestDoor::MadeWindows(*form).empty());
     TAboutBox* seen[2] = {nullptr, nullptr};
     for (TAboutBox*& box : seen) {
         const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
@@ -848,6 +851,7 @@ void TestForm1::aboutBoxKeptAndClosesWithOk()
     }
     QCOMPARE(seen[0], seen[1]);
     QCOMPARE(seen[0]->parentWidget(), form.Form());
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{seen[0]});
 }
 
 void TestForm1::messageBoxCaptionedWithTitle()

@@ -1,10 +1,10 @@
-#include "BoardLayout.h"
 #include "FakeGameWindow.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "Game.h"
 #include "Levels.h"
 #include "ModalResult.h"
+#include "Placement.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 #include "SpinEdit.h"
@@ -12,9 +12,12 @@
 #include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
+#include "GameSetup.h"
 #include "HallsFile.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
+#include "SpinEditTestDoor.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -63,7 +66,7 @@ void Type(QSpinBox* edit, const QString& text)
 // The dialog on its own, over a game that plays 4 × 4.
 struct TDialogFixture {
     TFakeGameWindow Window;
-    TGame Game{Window};
+    TGame Game{Window, ReplayableSeeds()};
     TForm3 Form{Game};
     TSpinEdit* Width = Form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
     TSpinEdit* Height = Form.findChild<TSpinEdit*>(QStringLiteral("SpinEdit2"));
@@ -224,7 +227,7 @@ void TestForm3::placedOnceOnTheDesktop()
     QVERIFY(f.Show());
     // Centred by the frame the platform drew.
     QCOMPARE(f.Form.frameGeometry().size(), QSize(133, 180));
-    const QPoint first = FirstShowWindowPos(Desktop(), f.Form.frameGeometry().size());
+    const QPoint first = CentreFrameOnDesktop(Desktop(), f.Form.frameGeometry().size());
     QCOMPARE(f.Form.pos(), first);
     f.Form.close();
     QVERIFY(!f.Form.isVisible());
@@ -374,7 +377,7 @@ void TestForm3::enterAndEscapeKeepItOpen()
     TDialogFixture f;
     int beeped = 0;
     for (TSpinEdit* edit : {f.Width, f.Height})
-        edit->Beep = [&beeped] { ++beeped; };
+        TSpinEditTestDoor::ListenToBeep(*edit, [&beeped] { ++beeped; });
 
     // Shown modally, as the main window shows it.
     int result = -1;
@@ -485,16 +488,20 @@ void TestForm3::cancelledCustomKeepsTheGame()
     QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     const TCellGrid<std::uint8_t> cells = form.Game().Cells();
 
+    std::vector<QWidget*> shown;
     for (int round = 0; round < 2; ++round) {
-        const TModalAnswerer answerer = AnswerModal<TForm3>([](TForm3* dialog) {
+        const TModalAnswerer answerer = AnswerModal<TForm3>([&shown](TForm3* dialog) {
+            shown.push_back(dialog);
             Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit1")), QStringLiteral("9"));
             dialog->close();
         });
-        form->LevelItem(CustomLevel)->trigger();
+        TForm1TestDoor::LevelItem(*form, CustomLevel)->trigger();
         QVERIFY(answerer.Done());
     }
 
-    QCOMPARE(form->findChildren<TForm3*>().size(), 1);
+    QCOMPARE(shown.size(), std::size_t(2));
+    QCOMPARE(shown[0], shown[1]);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{shown[0]});
     QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
     QCOMPARE(form.Game().FieldWidth(), 4);
@@ -521,7 +528,7 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
         Type(dialog->findChild<QSpinBox*>(QStringLiteral("SpinEdit2")), QStringLiteral("4"));
         QTest::mouseClick(dialog->findChild<TSoftButt*>(QStringLiteral("SoftButt1")), Qt::LeftButton);
     });
-    form->LevelItem(CustomLevel)->trigger();
+    TForm1TestDoor::LevelItem(*form, CustomLevel)->trigger();
     QVERIFY(answerer.Done());
 
     TGame& game = form.Game();

@@ -1,13 +1,17 @@
 #include "Form1.h"
 #include "Form4.h"
+#include "Halls.h"
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
+#include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,6 +29,7 @@ class TestHallOfFame : public QObject {
 private slots:
     void viewerIsModalAndKept();
     void secondsCountGoesOnBehindTheViewer();
+    void viewerShowsAnotherCopysEntry();
     void failedClearEndsInTheErrorBox();
 };
 
@@ -59,7 +64,7 @@ void TestHallOfFame::viewerIsModalAndKept()
         else
             QCOMPARE(viewer.data(), first.data());
     }
-    QCOMPARE(form->findChildren<TForm4*>().size(), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{first.data()});
 }
 
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
@@ -86,12 +91,36 @@ void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
     QVERIFY(timer->isActive());
 }
 
+void TestHallOfFame::viewerShowsAnotherCopysEntry()
+{
+    TFormFixture form;
+    THalls other(form.HallsPath());
+    other.Load({});
+    QCOMPARE(other.Enter(3, 1, "Alpha").Outcome, THalls::TOutcome::Done);
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!item)
+        return;
+    QStringList shown;
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
+        if (const QGroupBox* box = Child<QGroupBox>(*viewer, "GroupBox3"))
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                shown << label->text();
+        ClickChild(*viewer, "SoftButt1");
+    });
+    item->trigger();
+    QVERIFY(answerer.Done());
+    QVERIFY2(shown.contains(QStringLiteral("1) Alpha")), qPrintable(shown.join(", ")));
+}
+
 void TestHallOfFame::failedClearEndsInTheErrorBox()
 {
     TFormFixture form;
-    form.Halls()[3].Names[0] = "Kept";
-    form.Halls()[3].Times[0] = 12;
-    form.Halls().WriteHall();
+    THallsTestDoor::Level(form.Halls(), 3).Names[0] = "Kept";
+    THallsTestDoor::Level(form.Halls(), 3).Times[0] = 12;
+    THallsTestDoor::WriteHall(form.Halls());
     // A folder where the file should be defeats every writer, root included.
     fs::remove(form.HallsPath());
     fs::create_directory(form.HallsPath());

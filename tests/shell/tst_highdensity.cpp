@@ -7,11 +7,15 @@
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
+#include "ModalAnswerer.h"
 #include "TestMain.h"
 
+#include <QAction>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QToolButton>
+#include <QtMath>
 #include <QtTest>
 
 #include <optional>
@@ -22,9 +26,28 @@ namespace {
 // rather than through the program's loader.
 QImage ArtFile(const QString& name)
 {
-    const QString suffix = ExpectedDevicePixelRatio() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
+    const QString suffix = ExpectedArtRatio() > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
     QImage image(QStringLiteral(":/art/") + name + suffix);
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture a tool button shows for one file of the art at the screen's
+// density: the toolkit scales it from the file's pixels to the screen's.
+QImage Scaled(const QString& name, bool doubleSize)
+{
+    QPixmap file(QStringLiteral(":/art/") + name + (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    file.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    return QIcon(file)
+        .pixmap(file.deviceIndependentSize().toSize(), ExpectedDevicePixelRatio())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The inside of picture, without the edge of edge device pixels that the
+// button's frame may cover.
+QImage Inside(const QImage& picture, int edge)
+{
+    return picture.copy(edge, edge, picture.width() - 2 * edge, picture.height() - 2 * edge);
 }
 
 // A widget's rectangle in the window's grab, in device pixels.
@@ -59,6 +82,39 @@ std::optional<QImage> KnownWindow(TFormFixture& form)
     return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A window shown at rest, and where one of its buttons lies in its grab.
+struct TButtonShot {
+    QImage Window;
+    QRect Button;
+};
+
+// The main window as KnownWindow shows it, or the modal window that menuItem
+// opens from it, with its button called name.
+std::optional<TButtonShot> ShotOf(TFormFixture& form, const QString& menuItem, const QString& name)
+{
+    const std::optional<QImage> main = KnownWindow(form);
+    if (!main)
+        return std::nullopt;
+    if (menuItem.isEmpty()) {
+        const QWidget* button = Child<QToolButton>(*form, name);
+        if (!button)
+            return std::nullopt;
+        return TButtonShot{*main, DeviceRect(button, button->rect())};
+    }
+    std::optional<TButtonShot> shot;
+    const TModalAnswerer answerer = AnswerModal([&](QWidget* window) {
+        if (QTest::qWaitForWindowExposed(window)) {
+            if (const QWidget* button = Child<QToolButton>(*window, name))
+                shot = TButtonShot{window->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                   DeviceRect(button, button->rect())};
+        }
+        window->close();
+    });
+    if (QAction* item = Child<QAction>(*form, menuItem))
+        item->trigger();
+    return shot;
+}
+
 }  // namespace
 
 class TestHighDensity : public QObject {
@@ -67,10 +123,9 @@ class TestHighDensity : public QObject {
 private slots:
     void initTestCase();
     void windowGrabHasTheScreensDensity();
-    void cellPicturesAreTheirArt_data();
-    void cellPicturesAreTheirArt();
+    void picturesAreTheScreensArt_data();
+    void picturesAreTheScreensArt();
     void ledDigitsAreTheirArt();
-    void playButtonIsItsArt();
 };
 
 void TestHighDensity::initTestCase()
@@ -91,29 +146,50 @@ void TestHighDensity::windowGrabHasTheScreensDensity()
         QCOMPARE(button->geometry(), QRect(34 * 4 - 32, 34 * 4 - 32, 34, 34));
 }
 
-void TestHighDensity::cellPicturesAreTheirArt_data()
+void TestHighDensity::picturesAreTheScreensArt_data()
 {
     QTest::addColumn<QString>("art");
-    QTest::addColumn<QPoint>("cell");
-    QTest::newRow("set cell") << QStringLiteral("CellSet") << QPoint(1, 2);
-    QTest::newRow("clear cell") << QStringLiteral("CellClear") << QPoint(2, 2);
+    // The menu item that opens the window holding the button; none for the
+    // main window.
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("set cell") << "CellSet" << QString() << TForm1::CellButtonName(1, 2);
+    QTest::newRow("clear cell") << "CellClear" << QString() << TForm1::CellButtonName(2, 2);
+    QTest::newRow("Play") << "Play" << QString() << "SoftButt1";
+    QTest::newRow("Ok of the hall of fame") << "Ok"
+                                            << "Halloffame1"
+                                            << "SoftButt1";
+    QTest::newRow("Clear of the hall of fame") << "Clear"
+                                               << "Halloffame1"
+                                               << "SoftButt2";
 }
 
-void TestHighDensity::cellPicturesAreTheirArt()
+// Every picture is its file for the screen, the double-size one at any ratio
+// above 1, scaled down to the screen's pixels: the soft buttons as sharp as
+// the cells, never the single picture blown up.
+void TestHighDensity::picturesAreTheScreensArt()
 {
     QFETCH(QString, art);
-    QFETCH(QPoint, cell);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, button);
     TFormFixture form;
-    const std::optional<QImage> window = KnownWindow(form);
-    QVERIFY(window);
-    const QToolButton* button = CellButton(*form, cell.x(), cell.y());
-    if (!button)
-        return;
-    QCOMPARE(window->copy(DeviceRect(button, QRect(2, 2, 30, 30))), ArtFile(art));
+    const std::optional<TButtonShot> shot = ShotOf(form, menuItem, button);
+    QVERIFY(shot);
+    const bool doubleSize = ExpectedArtRatio() > 1.0;
+    const int edge = qCeil(2 * ExpectedDevicePixelRatio());
+    const QImage sharp = Inside(Scaled(art, doubleSize), edge);
+    const QImage other = Inside(Scaled(art, !doubleSize), edge);
+    QVERIFY(sharp != other);
+    QVERIFY(Find(shot->Window, shot->Button, sharp));
+    QVERIFY(!Find(shot->Window, shot->Button, other));
 }
 
 void TestHighDensity::ledDigitsAreTheirArt()
 {
+    // Between whole ratios a digit cell falls between device pixels, so no
+    // file's pixels show unchanged.
+    if (ExpectedDevicePixelRatio() != ExpectedArtRatio())
+        QSKIP("the screen's ratio is not the art's");
     TFormFixture form;
     const std::optional<QImage> window = KnownWindow(form);
     QVERIFY(window);
@@ -130,22 +206,6 @@ void TestHighDensity::ledDigitsAreTheirArt()
     QCOMPARE(window->copy(DeviceRect(counter, QRect(2 * w, 0, w, h))), seven);
     const QImage zero = strip.copy(0, 0, qRound(w * r), qRound(h * r));
     QCOMPARE(window->copy(DeviceRect(counter, QRect(0, 0, w, h))), zero);
-}
-
-void TestHighDensity::playButtonIsItsArt()
-{
-    TFormFixture form;
-    const std::optional<QImage> window = KnownWindow(form);
-    QVERIFY(window);
-    // The style centres the picture, where exactly is its own business, and
-    // the soft frame covers its edge.
-    const QImage art = ArtFile(QStringLiteral("Play"));
-    const int edge = qRound(2 * ExpectedDevicePixelRatio());
-    const QImage glyph = art.copy(edge, edge, art.width() - 2 * edge, art.height() - 2 * edge);
-    const TSoftButt* play = Child<TSoftButt>(*form, "SoftButt1");
-    if (!play)
-        return;
-    QVERIFY(Find(*window, DeviceRect(play, play->rect()), glyph));
 }
 
 MARVOLET_TEST_MAIN(TestHighDensity, taProgram)

@@ -8,6 +8,7 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -197,7 +198,7 @@ void TestKeyboard::ringShowsOnBothPictures()
         }
         // Inside the ring the picture shows as before.
         const bool set = form.Game().Cells().at(cell.x(), cell.y()) == 1;
-        const QImage picture = (set ? form->Image1 : form->Image2).toImage();
+        const QImage picture = TForm1TestDoor::CellPicture(*form, set).toImage();
         QCOMPARE(at(17, 17), QColor(picture.pixel(qRound(15 * r), qRound(15 * r))));
     }
 }
@@ -246,7 +247,7 @@ void TestKeyboard::moveKeysMakeTheMove()
         const QToolButton* button = CellButton(*form, x, y);
         return button ? ShownPicture(*button) : QImage();
     };
-    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage set = TForm1TestDoor::CellPicture(*form, true).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown(3, 4), set);
     QCOMPARE(shown(5, 2), set);
     QVERIFY(shown(1, 1) != set);

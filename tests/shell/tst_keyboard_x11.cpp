@@ -17,8 +17,10 @@
 #include "FindChild.h"
 #include "Focused.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "FrameWatch.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 #include "WindowManager.h"
@@ -210,8 +212,8 @@ void TestKeyboardX11::fieldSizeDialog()
 void TestKeyboardX11::viewerClearWithItsConfirmBox()
 {
     TFormFixture form;
-    form.Halls()[4].Names[0] = "Keeper";
-    form.Halls().WriteHall();
+    THallsTestDoor::Level(form.Halls(), 4).Names[0] = "Keeper";
+    THallsTestDoor::WriteHall(form.Halls());
     QVERIFY(ShowActive(*form));
 
     bool managed = false, refusedManaged = false, refused = false, kept = false, acceptedManaged = false;
@@ -334,7 +336,7 @@ void TestKeyboardX11::aboutBoxClosesWithAltO()
     QTRY_VERIFY_WITH_TIMEOUT(answerer.Done(), WaitMs);
     QVERIFY2(managed, "the window manager did not frame and focus the about box");
     QVERIFY2(closed, "Alt+O did not close the about box");
-    QCOMPARE(form->OwnedWindow<TAboutBox>().result(), int(mrOk));
+    QCOMPARE(TForm1TestDoor::AboutBox(*form).result(), int(mrOk));
 }
 
 void TestKeyboardX11::desktopKeys_data()
@@ -355,10 +357,10 @@ void TestKeyboardX11::desktopKeys()
     QVERIFY(Keys(key));
     switch (outcome) {
     case TOutcome::HelpContents:
-        QTRY_VERIFY_WITH_TIMEOUT(form->HelpWindow().isVisible(), WaitMs);
-        QCOMPARE(form->HelpWindow().CurrentPage(), QStringLiteral("contents.html"));
+        QTRY_VERIFY_WITH_TIMEOUT(TForm1TestDoor::HelpWindow(*form).isVisible(), WaitMs);
+        QCOMPARE(TForm1TestDoor::HelpWindow(*form).CurrentPage(), QStringLiteral("contents.html"));
         QVERIFY(form->isVisible());
-        form->HelpWindow().close();
+        TForm1TestDoor::HelpWindow(*form).close();
         break;
     case TOutcome::MainWindowClosed:
         QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), WaitMs);

@@ -8,8 +8,10 @@
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -39,7 +41,7 @@ struct TWinFixture {
     TFormFixture Program{[](const std::filesystem::path& file) {
         THalls halls(file);
         FillRankingSample(halls);
-        halls.WriteHall();
+        THallsTestDoor::WriteHall(halls);
     }};
     std::filesystem::path File = Program.HallsPath();
 
@@ -142,7 +144,7 @@ void TestRankWin::slowWinOpensNothing()
     QVERIFY(!answerer.Done());
     if (const QTimer* timer = Child<QTimer>(*fixture.Form(), "Timer1"))
         QVERIFY(!timer->isActive());
-    QVERIFY(!fixture.Form()->findChild<TWinForm*>());
+    QVERIFY(TForm1TestDoor::MadeWindows(*fixture.Form()).empty());
     for (int level = 1; level <= HallLevelCount; ++level)
         QCOMPARE(fixture.TableInFile(level), RankingSample(level));
 }
@@ -163,7 +165,7 @@ void TestRankWin::dialogIsMadeOnceAndKept()
     }
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown[0], shown[1]);
-    QCOMPARE(fixture.Form()->findChildren<TWinForm*>().size(), 1);
+    QCOMPARE(TForm1TestDoor::MadeWindows(*fixture.Form()), std::vector<QWidget*>{shown[0]});
     QCOMPARE(fixture.TableInFile(1), QStringList({"L1P1=10", "Gus=15", "Fay=15", "L1P2=20", "L1P3=30"}));
 }
 
@@ -260,7 +262,7 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow()
     if (meanwhile == mwCleared) {
         other.CreateFame();
     } else {
-        QVERIFY(other.Update([](THallTable& levels) {
+        QVERIFY(THallsTestDoor::Update(other, [](THallTable& levels) {
             for (int p = 1; p <= HallPlaceCount; ++p) {
                 levels[3].Names[p - 1] = "F" + std::to_string(p);
                 levels[3].Times[p - 1] = p;

@@ -46,6 +46,8 @@ class TestPlacement : public QObject {
 private slots:
     void centreFrameOn_data();
     void centreFrameOn();
+    void centreFrameOnDesktop_data();
+    void centreFrameOnDesktop();
     void firstShowingPlacesTheFrame_data();
     void firstShowingPlacesTheFrame();
     void laterShowingsStayWhereTheyWere();
@@ -71,6 +73,30 @@ void TestPlacement::centreFrameOn()
     QFETCH(QSize, frame);
     QFETCH(QPoint, corner);
     QCOMPARE(CentreFrameOn(area, frame), corner);
+}
+
+void TestPlacement::centreFrameOnDesktop_data()
+{
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("4x4 main window on 1024x768: half dropped")
+        << QRect(0, 0, 1024, 768) << QSize(147, 210) << QPoint(438, 279);
+    QTest::newRow("3x3: 455.5 dropped to 455") << QRect(0, 0, 1024, 768) << QSize(113, 176) << QPoint(455, 296);
+    QTest::newRow("larger than the desktop stays at 0") << QRect(0, 0, 640, 480) << QSize(691, 754) << QPoint(0, 0);
+    QTest::newRow("two screens side by side") << QRect(0, 0, 2304, 1024) << QSize(147, 210) << QPoint(1078, 407);
+    QTest::newRow("desktop starting left of the primary screen")
+        << QRect(-1280, 0, 2304, 1024) << QSize(147, 210) << QPoint(-202, 407);
+    QTest::newRow("larger than a desktop starting left of the primary screen")
+        << QRect(-1280, 0, 2304, 1024) << QSize(2400, 1100) << QPoint(-1280, 0);
+}
+
+void TestPlacement::centreFrameOnDesktop()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, corner);
+    QCOMPARE(CentreFrameOnDesktop(desktop, frame), corner);
 }
 
 void TestPlacement::firstShowingPlacesTheFrame_data()

@@ -4,8 +4,11 @@
 #include "ModalResult.h"
 
 #include "DesignTable.h"
+#include "DrivenWait.h"
 #include "FindChild.h"
+#include "Form4TestDoor.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
 
@@ -104,6 +107,8 @@ private slots:
     void entryShownAtItsPlace();
     void textFitsItsColumn_data();
     void textFitsItsColumn();
+    void showingReadsTheFile_data();
+    void showingReadsTheFile();
     void everyShowingHasFreshLabels_data();
     void everyShowingHasFreshLabels();
     void clear_data();
@@ -138,9 +143,9 @@ void TestForm4::cleanup()
 
 void TestForm4::WriteMarkedTable()
 {
-    (*FHalls)[4].Names[1] = "Marked";
-    (*FHalls)[4].Times[1] = 77;
-    FHalls->WriteHall();
+    THallsTestDoor::Level(*FHalls, 4).Names[1] = "Marked";
+    THallsTestDoor::Level(*FHalls, 4).Times[1] = 77;
+    THallsTestDoor::WriteHall(*FHalls);
 }
 
 void TestForm4::window()
@@ -293,8 +298,8 @@ void TestForm4::entryShownAtItsPlace()
     QFETCH(QByteArray, name);
     QFETCH(int, time);
     QFETCH(QString, shown);
-    (*FHalls)[level].Names[place - 1] = name.toStdString();
-    (*FHalls)[level].Times[place - 1] = time;
+    THallsTestDoor::Level(*FHalls, level).Names[place - 1] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, level).Times[place - 1] = time;
 
     TForm4 viewer(*FHalls);
     viewer.show();
@@ -336,8 +341,8 @@ void TestForm4::textFitsItsColumn()
 {
     QFETCH(QByteArray, name);
     QFETCH(int, time);
-    (*FHalls)[1].Names[4] = name.toStdString();
-    (*FHalls)[1].Times[4] = time;
+    THallsTestDoor::Level(*FHalls, 1).Names[4] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, 1).Times[4] = time;
     TForm4 viewer(*FHalls);
     viewer.show();
     const QList<QLabel*> labels = BoxLabels(viewer, 1);
@@ -355,6 +360,52 @@ void TestForm4::textFitsItsColumn()
                             .arg(metrics.horizontalAdvance(timeLabel->text()))));
     QVERIFY(metrics.height() <= nameLabel->height());
     QVERIFY(nameLabel->geometry().right() < timeLabel->geometry().left());
+}
+
+void TestForm4::showingReadsTheFile_data()
+{
+    // This copy's table in memory holds "Marked" at place 2 of level 4, as
+    // the file did when it was read; then the file changes.
+    QTest::addColumn<TDamage>("meanwhile");
+    QTest::addColumn<QStringList>("names");
+    const QStringList inMemory{"1) Unknown", "2) Marked", "3) Unknown", "4) Unknown", "5) Unknown"};
+    QTest::newRow("another copy entered") << TDamage([](const fs::path& file) {
+        THalls other(file);
+        other.Load({});
+        QCOMPARE(other.Enter(4, 1, "Alpha").Outcome, THalls::TOutcome::Done);
+    }) << QStringList{"1) Alpha", "2) Unknown", "3) Marked", "4) Unknown", "5) Unknown"};
+    QTest::newRow("another copy cleared") << TDamage([](const fs::path& file) {
+        THalls other(file);
+        QVERIFY(other.CreateFame());
+    }) << QStringList{"1) Unknown", "2) Unknown", "3) Unknown", "4) Unknown", "5) Unknown"};
+    QTest::newRow("header damaged") << TDamage([](const fs::path& file) {
+        QVERIFY(HallsFile::WriteBytes(file, "halls of fame\r\n"));
+    }) << inMemory;
+    QTest::newRow("file removed") << TDamage([](const fs::path& file) { fs::remove(file); }) << inMemory;
+    QTest::newRow("file replaced by a folder") << TDamage([](const fs::path& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    }) << inMemory;
+}
+
+void TestForm4::showingReadsTheFile()
+{
+    QFETCH(TDamage, meanwhile);
+    QFETCH(QStringList, names);
+    WriteMarkedTable();
+    meanwhile(FFile);
+
+    TForm4 viewer(*FHalls);
+    QStringList shown;
+    const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* modal) {
+        const QList<QLabel*> labels = BoxLabels(*modal, 4);
+        for (qsizetype i = 0; i < labels.size(); i += 2)
+            shown << labels[i]->text();
+        ClickChild(*modal, "SoftButt1");
+    });
+    QCOMPARE(viewer.ShowModal(), int(mrOk));
+    QVERIFY(answerer.Done());
+    QCOMPARE(shown, names);
 }
 
 void TestForm4::everyShowingHasFreshLabels_data()
@@ -382,7 +433,7 @@ void TestForm4::everyShowingHasFreshLabels()
     QFETCH(bool, cleared);
     TForm4 viewer(*FHalls);
     for (int showing = 1; showing <= 3; ++showing) {
-        (*FHalls)[2].Names[0] = "Showing " + std::to_string(showing);
+        THallsTestDoor::Level(*FHalls, 2).Names[0] = "Showing " + std::to_string(showing);
         qsizetype seen = -1;
         QString firstName;
         const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* shown) {
@@ -492,7 +543,7 @@ void TestForm4::failedClear()
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     const TModalAnswerer confirm = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    QVERIFY_THROWS_EXCEPTION(THallsError, viewer.SoftButt2Click());
+    QVERIFY_THROWS_EXCEPTION(THallsError, TForm4TestDoor::Clear(viewer));
     QVERIFY(confirm.Done());
 
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
@@ -505,7 +556,9 @@ void TestForm4::failedClear()
 
 void TestForm4::clearWhileAnotherProgramHoldsTheFile()
 {
-    FHalls.emplace(FFile, THallsPatience{std::chrono::milliseconds(100), std::chrono::milliseconds(300)});
+    // Clear waits its whole patience, on a clock of the test's own.
+    TDrivenWait wait;
+    FHalls.emplace(FFile, THallsPatience{}, wait);
     WriteMarkedTable();
     const QByteArray marked = HallsFile::ReadBytes(FFile);
     HallsFile::THeldLock lock(HallsFile::QtPath(FFile), HallsFile::THeldLock::lmShared);
@@ -518,12 +571,13 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
     QString error;
     try {
-        viewer.SoftButt2Click();
+        TForm4TestDoor::Clear(viewer);
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
     }
     QVERIFY2(error.contains(HallsFile::QtPath(FFile)) && error.contains("another program is using it"),
              qPrintable(error));
+    QVERIFY(wait.Waited() >= THallsPatience().Change);
     QVERIFY(viewer.isVisible());
     QCOMPARE(HallsFile::ReadBytes(FFile), marked);
     QCOMPARE((*FHalls)[4].Names[1], std::string("Marked"));
@@ -532,7 +586,7 @@ void TestForm4::clearWhileAnotherProgramHoldsTheFile()
     lock.Release();
     const TModalAnswerer again = AnswerModal<QMessageBox>(
         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-    viewer.SoftButt2Click();
+    TForm4TestDoor::Clear(viewer);
     QCOMPARE(viewer.result(), int(mrOk));
     QCOMPARE(HallsFile::ReadBytes(FFile), HallsFile::FreshFile());
 }

@@ -8,7 +8,9 @@
 #include "SoftButt.h"
 
 #include "DesignTable.h"
+#include "DrivenWait.h"
 #include "FindChild.h"
+#include "HallsTestDoor.h"
 #include "MessageBoxAnswerer.h"
 #include "ModalAnswerer.h"
 #include "PaintCount.h"
@@ -25,12 +27,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <chrono>
 #include <functional>
 #include <string>
 
 using namespace WinFormFixture;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -430,7 +430,7 @@ void TestWinForm::fileChangedMeanwhile()
     QStringList captions, texts;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         THalls other(fixture.Halls.File());
-        other.Update([&](THallTable& table) {
+        THallsTestDoor::Update(other, [&](THallTable& table) {
             for (int place = 1; place <= HallPlaceCount; ++place) {
                 table[Level - 1].Names[place - 1] = "O" + std::to_string(place);
                 table[Level - 1].Times[place - 1] = times[place - 1];
@@ -459,7 +459,9 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
 {
     // Ok gives up after its patience with an error that names the file and
     // says why; nothing is written and the dialog stays open for another Ok.
-    TFixture fixture(THallsPatience{100ms, 300ms});
+    TWindowWait windows;
+    TDrivenWait wait(windows);
+    TFixture fixture({}, &wait);
     HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmShared);
     QVERIFY(lock.Held());
     const TMessageBoxAnswerer boxes;
@@ -476,6 +478,7 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QVERIFY(openAfterRefusal);
+    QVERIFY(wait.Waited() >= THallsPatience().Change);
     QCOMPARE(inFileAfterRefusal, SampleTable());
     QCOMPARE(boxes.Texts().size(), 1);
     QVERIFY2(boxes.Texts()[0].contains(HallsFile::QtPath(fixture.Halls.File()))
@@ -490,20 +493,25 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
 void TestWinForm::waitKeepsTheWindowsAlive()
 {
     // While Ok waits for the lock the dialog keeps painting and the busy
-    // cursor shows; a second Ok meanwhile does not enter the result again.
-    TFixture fixture(THallsPatience{100ms, 10s});
+    // cursor shows; a second Ok meanwhile starts nothing: no wait of its own,
+    // no second entry.
+    TWindowWait windows;
+    TDrivenWait wait(windows);
+    TFixture fixture({}, &wait);
     HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmExclusive);
     QVERIFY(lock.Held());
     // A second Ok that got through would wait on its own and fail.
     const TMessageBoxAnswerer boxes;
-    int paintsAsked = -1, paintsAfter = -1;
+    int paintsAsked = -1, paintsAfter = -1, waitsBefore = -1, waitsAfter = -1;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         QLabel* rank = Child<QLabel>(*shown, "Label2");
         if (!rank)
             return;
         const TPaintCount paints(*rank);
         TDuringTheWait during([&] {
+            waitsBefore = wait.Waits();
             ClickChild(*shown, "SoftButt1");
+            waitsAfter = wait.Waits();
             paintsAsked = paints.Paints();
             rank->update();
             QTRY_VERIFY(paints.Paints() > paintsAsked);
@@ -517,6 +525,7 @@ void TestWinForm::waitKeepsTheWindowsAlive()
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QVERIFY2(paintsAfter > paintsAsked, "the dialog did not paint during the wait");
+    QCOMPARE(waitsAfter, waitsBefore);
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(fixture.TableInFile(), (QStringList{"L3P1=10", "L3P2=20", "Ann=30", "L3P3=30", "L3P4=40"}));
@@ -526,7 +535,9 @@ void TestWinForm::sessionEndDuringTheWait()
 {
     // The end of the session ends every event loop; the wait returns with
     // it, nothing is written and no box comes up over a program that ends.
-    TFixture fixture(THallsPatience{100ms, 10s});
+    TWindowWait windows;
+    TDrivenWait wait(windows);
+    TFixture fixture({}, &wait);
     HallsFile::THeldLock lock(HallsFile::QtPath(fixture.Halls.File()), HallsFile::THeldLock::lmExclusive);
     QVERIFY(lock.Held());
     const TMessageBoxAnswerer boxes;

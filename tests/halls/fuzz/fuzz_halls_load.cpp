@@ -5,6 +5,7 @@
 // what is written back loads back to the same table.
 
 #include "Halls.h"
+#include "HallsTestDoor.h"
 
 #include <QTemporaryDir>
 
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(text.toUtf8().toStdString() == name || text.size() == static_cast<qsizetype>(name.size()));
         }
 
-    halls.WriteHall();
+    THallsTestDoor::WriteHall(halls);
     THalls again(file);
     again.Load([](const std::string&) { Check(false); });
     Check(SameTable(halls, again));

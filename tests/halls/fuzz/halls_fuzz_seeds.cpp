@@ -3,6 +3,7 @@
 // the reader must cope with.
 
 #include "Halls.h"
+#include "HallsTestDoor.h"
 
 #include <cstdio>
 #include <fstream>
@@ -49,11 +50,11 @@ int main(int argc, char** argv)
     const char* names[] = {"Ann", "Zo\xC3\xAB", "", " Bob ", "\xE5\x90\x8D"};
     for (int level = 1; level <= HallLevelCount; ++level)
         for (int place = 0; place < HallPlaceCount; ++place) {
-            played[level].Names[place] = names[place];
-            played[level].Times[place] = level * 10 + place;
+            THallsTestDoor::Level(played, level).Names[place] = names[place];
+            THallsTestDoor::Level(played, level).Times[place] = level * 10 + place;
         }
-    played[9].Names[4] = std::string(255, 'x');
-    played.WriteHall();
+    THallsTestDoor::Level(played, 9).Names[4] = std::string(255, 'x');
+    THallsTestDoor::WriteHall(played);
     const std::string table = ReadAll(played.File());
 
     Put(folder / "bare-cr", Replaced(table, "\r\n", "\r"));

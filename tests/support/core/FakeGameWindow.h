@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,9 @@ public:
     int PictureWrites = 0;
     int CursorDepth = 0;
     int MarkedLevel = 0;
-    TCellGrid<int> Pictures;  // -1 never set, 0 clear, 1 set
+    TCellGrid<int> Pictures;             // -1 never set, 0 clear, 1 set
+    std::optional<TCellPos> CellCursor;  // where the ring is shown, if anywhere
+    int CellCursorShows = 0;
     std::function<void()> OnProcessMessages;
 
     TFakeGameWindow() { Pictures.fill(-1); }
@@ -72,6 +75,12 @@ public:
     {
         Pictures.at(x, y) = set ? 1 : 0;
         ++PictureWrites;
+    }
+    void ShowCellCursor(std::optional<TCellPos> cell) override
+    {
+        CellCursor = cell;
+        if (cell)
+            ++CellCursorShows;
     }
     void MarkLevel(int level) override { MarkedLevel = level; }
     void RankGame(int level, std::int32_t seconds) override

@@ -3,9 +3,43 @@
 #include "BoardSolver.h"
 #include "Game.h"
 
+#include <QTest>
+#include <QtGlobal>
+
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+namespace {
+
+// The seeds a run of games has drawn, told when the last game that drew them
+// is gone and its test has failed: the failure's boards are those seeds'.
+class TSeedLog {
+public:
+    explicit TSeedLog(std::uint32_t first) : FFirst(first), FNext(first) {}
+    ~TSeedLog()
+    {
+        if (FNext != FFirst && QTest::currentTestFailed())
+            qInfo("the boards of this test were scrambled from seeds %u to %u, one for each game in turn", FFirst,
+                  FNext - 1u);
+    }
+    TSeedLog(const TSeedLog&) = delete;
+    TSeedLog& operator=(const TSeedLog&) = delete;
+
+    [[nodiscard]] std::uint32_t Next() { return FNext++; }
+
+private:
+    std::uint32_t FFirst;
+    std::uint32_t FNext;
+};
+
+}  // namespace
+
+TSeedSource ReplayableSeeds(std::uint32_t first)
+{
+    return [log = std::make_shared<TSeedLog>(first)] { return log->Next(); };
+}
 
 void TGameTestDoor::SetLevel(TGame& game, int level)
 {

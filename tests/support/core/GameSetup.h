@@ -2,11 +2,20 @@
 
 #include "BoardMode.h"
 #include "CellGrid.h"
+#include "Random.h"
 
 #include <cstdint>
 #include <vector>
 
 class TGame;
+
+// The seed the tests' games start from unless a test asks for another.
+inline constexpr std::uint32_t TestSeed = 20261224u;
+
+// A source that hands the games first, first + 1, … in turn, so that every
+// board of a run comes again in the next. When the test fails, the seeds it
+// gave are told in the test's log.
+[[nodiscard]] TSeedSource ReplayableSeeds(std::uint32_t first = TestSeed);
 
 // The tests' and the benchmarks' one way past the game's commands: positions
 // the player could reach, set up directly.

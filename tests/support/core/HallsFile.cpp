@@ -1,5 +1,7 @@
 #include "HallsFile.h"
 
+#include "HallsTestDoor.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -85,8 +87,8 @@ void FillSample(THalls& halls)
 {
     for (int level = 1; level <= HallLevelCount; ++level)
         for (int place = 1; place <= HallPlaceCount; ++place) {
-            halls[level].Names[place - 1] = SampleName(level, place);
-            halls[level].Times[place - 1] = SampleTime(level, place);
+            THallsTestDoor::Level(halls, level).Names[place - 1] = SampleName(level, place);
+            THallsTestDoor::Level(halls, level).Times[place - 1] = SampleTime(level, place);
         }
 }
 
@@ -132,8 +134,8 @@ void FillRankingSample(THalls& halls)
 {
     for (int level = 1; level <= HallLevelCount; ++level)
         for (int place = 1; place <= HallPlaceCount; ++place) {
-            halls[level].Names[place - 1] = RankingName(level, place);
-            halls[level].Times[place - 1] = RankingTime(place);
+            THallsTestDoor::Level(halls, level).Names[place - 1] = RankingName(level, place);
+            THallsTestDoor::Level(halls, level).Times[place - 1] = RankingTime(place);
         }
 }
 
@@ -151,7 +153,7 @@ QString SaveFailure(THalls& halls, TWholeSave save)
         if (save == wsCreateFame)
             halls.CreateFame();
         else
-            halls.WriteHall();
+            THallsTestDoor::WriteHall(halls);
     } catch (const THallsError& error) {
         return QString::fromUtf8(error.what());
     }

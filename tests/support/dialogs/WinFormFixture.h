@@ -2,7 +2,9 @@
 
 #include "Halls.h"
 #include "HallsFile.h"
+#include "HallsTestDoor.h"
 #include "WinForm.h"
+#include "WindowWait.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -24,17 +26,20 @@ inline QStringList SampleTable()
 }
 
 // A hall of fame in a folder of its own, every level holding the ranking
-// sample, and the dialog over it.
+// sample, and the dialog over it. Its waits for a lock are the windows' own,
+// as in the program, unless the test gives one.
 struct TFixture {
     QTemporaryDir Dir;
+    TWindowWait WindowWait;
     THalls Halls;
     std::unique_ptr<QWidget> Owner = std::make_unique<QWidget>();
     TWinForm* Form = new TWinForm(Halls, Owner.get());
 
-    explicit TFixture(THallsPatience patience = {}) : Halls(Dir.filePath("Halls.dat").toStdString(), patience)
+    explicit TFixture(THallsPatience patience = {}, TLockWait* wait = nullptr)
+        : Halls(Dir.filePath("Halls.dat").toStdString(), patience, wait ? *wait : WindowWait)
     {
         HallsFile::FillRankingSample(Halls);
-        Halls.WriteHall();
+        THallsTestDoor::WriteHall(Halls);
     }
 
     [[nodiscard]] QByteArray File() const { return HallsFile::ReadBytes(Halls.File()); }

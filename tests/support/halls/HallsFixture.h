@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Halls.h"
+#include "HallsTestDoor.h"
 
 #include <QTest>
 
@@ -37,7 +38,7 @@ inline void Act(THalls& halls, TAction action, const std::function<bool(THallTab
         halls.Load(tellDamaged);
         break;
     case aUpdate:
-        halls.Update(change);
+        THallsTestDoor::Update(halls, change);
         break;
     case aClear:
         halls.CreateFame();

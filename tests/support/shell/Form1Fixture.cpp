@@ -2,6 +2,7 @@
 
 #include "BoardSolver.h"
 #include "FindChild.h"
+#include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "Levels.h"
 
@@ -9,14 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
-TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(HallsPath()))
+TFormFixture::TFormFixture() : Program(std::make_unique<TProgram>(ReplayableSeeds(), HallsPath()))
 {
 }
 
 TFormFixture::TFormFixture(const std::function<void(const std::filesystem::path&)>& prepare)
 {
     prepare(HallsPath());
-    Program = std::make_unique<TProgram>(HallsPath());
+    Program = std::make_unique<TProgram>(ReplayableSeeds(), HallsPath());
 }
 
 bool ShowActive(TForm1& form)
@@ -76,7 +77,7 @@ std::vector<int> CheckedLevels(const TForm1& form)
 {
     std::vector<int> levels;
     for (int level = 1; level <= CustomLevel; ++level)
-        if (form.LevelItem(level)->isChecked())
+        if (TForm1TestDoor::LevelItem(form, level)->isChecked())
             levels.push_back(level);
     return levels;
 }
@@ -88,8 +89,8 @@ QImage ShownPicture(const QToolButton& button)
 
 bool PicturesMatchCells(TFormFixture& form)
 {
-    const QImage set = form->Image1.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage clear = form->Image2.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage set = TForm1TestDoor::CellPicture(*form, true).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage clear = TForm1TestDoor::CellPicture(*form, false).toImage().convertToFormat(QImage::Format_ARGB32);
     const TGame& game = form.Game();
     for (int x = 1; x <= game.FieldWidth(); ++x)
         for (int y = 1; y <= game.FieldHeight(); ++y)

@@ -17,7 +17,8 @@
 
 class QToolButton;
 
-// The program as main() makes it, with its hall of fame in a folder of its own.
+// The program as main() makes it, with its hall of fame in a folder of its own
+// and its boards scrambled from ReplayableSeeds() instead of the clock.
 struct TFormFixture {
     TFormFixture();
     // Started on the hall of fame file that prepare has written at the path.

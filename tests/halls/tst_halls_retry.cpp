@@ -253,14 +253,16 @@ void TestHallsRetry::dialogRetryCloses()
     const TMessageBoxAnswerer boxes;
     QStringList afterFailure;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
         Arm(fLandedThenSyncFails, fixture);
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
         FDisk.DisarmAll();
         QVERIFY(shown->isVisible());
         afterFailure = fixture.TableInFile();
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), correction);
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, correction);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(boxes.Texts().size(), 1);

@@ -4,6 +4,7 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "ModalAnswerer.h"
 #include "TestMain.h"
@@ -44,44 +45,44 @@ void TestAboutBox::window()
 
 void TestAboutBox::components_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("pos");
-    QTest::addColumn<QSize>("size");
+    AddDesignColumns();
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("inPanel");
-    QTest::newRow("Panel1") << "Panel1" << QPoint(8, 8) << QSize(201, 73) << QString() << false;
-    QTest::newRow("ProgramIcon") << "ProgramIcon" << QPoint(8, 8) << QSize(41, 41) << QString() << true;
-    QTest::newRow("ProductName") << "ProductName" << QPoint(56, 8) << QSize() << "Quenby Marvolet" << true;
-    QTest::newRow("Version") << "Version" << QPoint(56, 32) << QSize() << "Version 1.0" << true;
-    QTest::newRow("notice") << "Copyright" << QPoint(8, 56) << QSize() << "Built with" << true;
-    QTest::newRow("notice picture") << "Image1" << QPoint(56, 56) << QSize(8, 7) << QString() << true;
-    QTest::newRow("SoftButt1") << "SoftButt1" << QPoint(72, 88) << QSize(73, 25) << QString() << false;
+    // The box itself has no name. A label's text sizes it: only its place is designed.
+    const QSize byText;
+    QTest::newRow("Panel1") << "Panel1" << QString() << QRect(8, 8, 201, 73) << QString();
+    QTest::newRow("ProgramIcon") << "ProgramIcon"
+                                 << "Panel1" << QRect(8, 8, 41, 41) << QString();
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Panel1" << QRect(QPoint(56, 8), byText) << "Quenby Marvolet";
+    QTest::newRow("Version") << "Version"
+                             << "Panel1" << QRect(QPoint(56, 32), byText) << "Version 1.0";
+    QTest::newRow("notice") << "Copyright"
+                            << "Panel1" << QRect(QPoint(8, 56), byText) << "Built with";
+    QTest::newRow("notice picture") << "Image1"
+                                    << "Panel1" << QRect(56, 56, 8, 7) << QString();
+    QTest::newRow("SoftButt1") << "SoftButt1" << QString() << QRect(72, 88, 73, 25) << QString();
 }
 
 void TestAboutBox::components()
 {
-    QFETCH(QString, name);
-    QFETCH(QPoint, pos);
-    QFETCH(QSize, size);
     QFETCH(QString, text);
-    QFETCH(bool, inPanel);
     TAboutBox box;
-    auto* widget = box.findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->pos(), pos);
-    if (size.isValid())
-        QCOMPARE(widget->size(), size);
-    if (!text.isEmpty())
-        QCOMPARE(qobject_cast<QLabel*>(widget)->text(), text);
-    QCOMPARE(widget->parentWidget(), inPanel ? static_cast<QWidget*>(Child<QFrame>(box, "Panel1")) : &box);
+    const QWidget* widget = DesignedWidget(box);
+    if (!widget || text.isEmpty())
+        return;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
 }
 
 void TestAboutBox::textsFit()
 {
     TAboutBox box;
-    const QRect inside = Child<QFrame>(box, "Panel1")->contentsRect();
-    const QList<QWidget*> parts =
-        Child<QFrame>(box, "Panel1")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QFrame* panel = Child<QFrame>(box, "Panel1");
+    if (!panel)
+        return;
+    const QRect inside = panel->contentsRect();
+    const QList<QWidget*> parts = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* part : parts) {
         QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
         if (auto* label = qobject_cast<QLabel*>(part); label && !label->text().isEmpty()) {
@@ -99,16 +100,21 @@ void TestAboutBox::textsFit()
 void TestAboutBox::makersPicture()
 {
     TAboutBox box;
-    const QPixmap picture = Child<QLabel>(box, "Image1")->pixmap();
+    const QLabel* maker = Child<QLabel>(box, "Image1");
+    const QLabel* icon = Child<QLabel>(box, "ProgramIcon");
+    const TSoftButt* ok = Child<TSoftButt>(box, "SoftButt1");
+    if (!maker || !icon || !ok)
+        return;
+    const QPixmap picture = maker->pixmap();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(8, 7));
     QVERIFY(picture.hasAlpha());
     // Transparent around the heart: the panel shows through its corners.
     const QImage image = picture.toImage();
     QCOMPARE(qAlpha(image.pixel(0, 6)), 0);
     QCOMPARE(qAlpha(image.pixel(7, 6)), 0);
-    QVERIFY(!Child<QLabel>(box, "ProgramIcon")->pixmap().isNull());
-    QVERIFY(Child<QLabel>(box, "ProgramIcon")->hasScaledContents());
-    QCOMPARE(Child<TSoftButt>(box, "SoftButt1")->iconSize(), QSize(26, 22));
+    QVERIFY(!icon->pixmap().isNull());
+    QVERIFY(icon->hasScaledContents());
+    QCOMPARE(ok->iconSize(), QSize(26, 22));
 }
 
 void TestAboutBox::centredFirstThenLeftInPlace()
@@ -136,9 +142,7 @@ void TestAboutBox::showingEndsWithItsResult_data()
 {
     QTest::addColumn<TBoxAct>("end");
     QTest::addColumn<int>("result");
-    QTest::newRow("Ok") << TBoxAct([](TAboutBox& shown) {
-        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
-    }) << int(mrOk);
+    QTest::newRow("Ok") << TBoxAct([](TAboutBox& shown) { ClickChild(shown, "SoftButt1"); }) << int(mrOk);
     QTest::newRow("Escape") << TBoxAct([](TAboutBox& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
                             << int(mrCancel);
     QTest::newRow("close box") << TBoxAct([](TAboutBox& shown) { shown.close(); }) << int(mrCancel);

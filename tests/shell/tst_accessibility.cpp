@@ -54,6 +54,8 @@ QString Description(bool set)
 // moment later; the move is made once that one click has arrived.
 bool Press(QToolButton* button, TPress how)
 {
+    if (!button)
+        return false;
     if (how == pMouse) {
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
@@ -141,15 +143,18 @@ void TestAccessibility::counterTellsTheSeconds()
 {
     TFormFixture form;
     form->SetTimerEnabled(false);
-    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("0 seconds"));
-    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Description), QStringLiteral("Time of this game"));
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!counter)
+        return;
+    QCOMPARE(Text(counter, QAccessible::Name), QStringLiteral("0 seconds"));
+    QCOMPARE(Text(counter, QAccessible::Description), QStringLiteral("Time of this game"));
     form.Game().Timer1Timer();
-    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("1 second"));
+    QCOMPARE(Text(counter, QAccessible::Name), QStringLiteral("1 second"));
     TGameTestDoor::SetSeconds(form.Game(), 11);
     form.Game().Timer1Timer();
-    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("12 seconds"));
+    QCOMPARE(Text(counter, QAccessible::Name), QStringLiteral("12 seconds"));
     form.Game().NewGame1Click();
-    QCOMPARE(Text(Child<TCounter>(*form, "Counter1"), QAccessible::Name), QStringLiteral("0 seconds"));
+    QCOMPARE(Text(counter, QAccessible::Name), QStringLiteral("0 seconds"));
 }
 
 void TestAccessibility::panelsAndCounter_data()
@@ -241,8 +246,12 @@ void TestAccessibility::nameEditLabelledByItsQuestion()
 {
     TFormFixture form;
     auto& dialog = TForm1TestDoor::CongratulationsDialog(*form);
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(Child<QLineEdit>(dialog, "Edit1"));
-    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(Child<QLabel>(dialog, "Label3"));
+    QLineEdit* editWidget = Child<QLineEdit>(dialog, "Edit1");
+    QLabel* questionWidget = Child<QLabel>(dialog, "Label3");
+    if (!editWidget || !questionWidget)
+        return;
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(editWidget);
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(questionWidget);
     QVERIFY(edit && question);
     QCOMPARE(edit->role(), QAccessible::EditableText);
     QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Please enter your name:"));

@@ -51,7 +51,7 @@ void TestApplication::timerSlotThrowing()
     QFETCH(QString, text);
     int ticks = 0;
     QTimer timer;
-    timer.setInterval(10);
+    timer.setInterval(0);  // a tick at every turn of the loop, with no clock to wait for
     QObject::connect(&timer, &QTimer::timeout, &timer, [&ticks, &raise] {
         if (++ticks == 1)
             raise();

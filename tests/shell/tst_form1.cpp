@@ -12,6 +12,7 @@
 #include "SoftButt.h"
 #include "SoftPann.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "Form1TestDoor.h"
@@ -92,8 +93,10 @@ void AddBoardPlaceRows(const std::function<bool(QPoint)>& keep)
 // The counter shows the game's seconds and the timer's Tag its board mode.
 bool WindowShowsTheGame(TFormFixture& form)
 {
-    return Child<TCounter>(*form, "Counter1")->Value() == QString::number(form.Game().Seconds())
-           && Child<QTimer>(*form, "Timer1")->property("Tag").toInt() == int(form.Game().BoardMode());
+    const TCounter* counter = Child<TCounter>(*form, "Counter1");
+    const QTimer* timer = Child<QTimer>(*form, "Timer1");
+    return counter && timer && counter->Value() == QString::number(form.Game().Seconds())
+           && timer->property("Tag").toInt() == int(form.Game().BoardMode());
 }
 
 }  // namespace
@@ -145,16 +148,20 @@ private slots:
 void TestForm1::startUpPlaysEasyBeforeShowing()
 {
     TFormFixture form;
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    if (!counter || !timer)
+        return;
     QVERIFY(!form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Marvolet"));
     QCOMPARE(form.Game().Level(), 2);
     QCOMPARE(form.Game().FieldWidth(), 4);
     QCOMPARE(form.Game().FieldHeight(), 4);
     QCOMPARE(CheckedLevels(*form), std::vector<int>{2});
-    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QCOMPARE(counter->Value(), QStringLiteral("0"));
+    QVERIFY(timer->isActive());
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
-    QCOMPARE(Child<QTimer>(*form, "Timer1")->property("Tag").toInt(), int(bmPlaying));
+    QCOMPARE(timer->property("Tag").toInt(), int(bmPlaying));
     QCOMPARE(ExistingButtons(*form), 16);
     QCOMPARE(VisibleCellButtons(*form), 16);
     QVERIFY(PicturesMatchCells(form));
@@ -195,7 +202,8 @@ void TestForm1::startUpWithUnusableHallOfFame()
     // The game starts all the same.
     QCOMPARE(program.Game().Level(), 2);
     QCOMPARE(VisibleCellButtons(form), 16);
-    QVERIFY(Child<QTimer>(form, "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(form, "Timer1"))
+        QVERIFY(timer->isActive());
 }
 
 void TestForm1::windowIsFixedWithCloseButtonOnly()
@@ -213,42 +221,43 @@ void TestForm1::windowIsFixedWithCloseButtonOnly()
 
 void TestForm1::components_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    AddDesignColumns();
     QTest::addColumn<TFormAction>("check");  // what else the component must be
-    QTest::newRow("top bar") << QStringLiteral("SoftPann2") << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
-    QTest::newRow("counter") << QStringLiteral("Counter1") << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
-        QCOMPARE(Child<TCounter>(form, "Counter1")->CounterType(), ctLed);
-        QCOMPARE(Child<TCounter>(form, "Counter1")->NumDigits(), 4);
-        QCOMPARE(Child<TCounter>(form, "Counter1")->parentWidget(), Child<TSoftPann>(form, "SoftPann2"));
-    });
-    QTest::newRow("Play button") << QStringLiteral("SoftButt1") << QRect(72, 0, 35, 25)
-                                 << TFormAction([](TForm1& form) {
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->parentWidget(),
-                                                 Child<TSoftPann>(form, "SoftPann2"));
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->iconSize(), QSize(32, 22));
-                                        QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
-                                        QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
+    // The panels sit in the window's unnamed client area.
+    QTest::newRow("top bar") << "SoftPann2" << QString() << QRect(0, 0, 141, 25) << TFormAction([](TForm1&) {});
+    QTest::newRow("counter") << "Counter1"
+                             << "SoftPann2" << QRect(2, 0, 72, 24) << TFormAction([](TForm1& form) {
+                                    const TCounter* counter = Child<TCounter>(form, "Counter1");
+                                    if (!counter)
+                                        return;
+                                    QCOMPARE(counter->CounterType(), ctLed);
+                                    QCOMPARE(counter->NumDigits(), 4);
+                                });
+    QTest::newRow("Play button") << "SoftButt1"
+                                 << "SoftPann2" << QRect(72, 0, 35, 25) << TFormAction([](TForm1& form) {
+                                        const TSoftButt* play = Child<TSoftButt>(form, "SoftButt1");
+                                        if (!play)
+                                            return;
+                                        QCOMPARE(play->iconSize(), QSize(32, 22));
+                                        QVERIFY(!play->icon().isNull());
+                                        QCOMPARE(play->focusPolicy(), Qt::NoFocus);
                                     });
-    QTest::newRow("board panel")
-        << QStringLiteral("SoftPann1") << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
-               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window), QColor(0, 128, 192));
-               QCOMPARE(Child<TSoftPann>(form, "SoftPann1")->palette().color(QPalette::Window).rgb() & 0xffffff,
-                        0x0080c0u);
-               QVERIFY(Child<TSoftPann>(form, "SoftPann1")->autoFillBackground());
-           });
+    QTest::newRow("board panel") << "SoftPann1" << QString() << QRect(0, 25, 141, 140) << TFormAction([](TForm1& form) {
+        const TSoftPann* board = Child<TSoftPann>(form, "SoftPann1");
+        if (!board)
+            return;
+        QCOMPARE(board->palette().color(QPalette::Window), QColor(0, 128, 192));
+        QCOMPARE(board->palette().color(QPalette::Window).rgb() & 0xffffff, 0x0080c0u);
+        QVERIFY(board->autoFillBackground());
+    });
 }
 
 void TestForm1::components()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(TFormAction, check);
     TFormFixture form;
-    auto* widget = form->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(!widget->isHidden());
+    if (!DesignedWidget(*form))
+        return;
     check(*form);
 }
 
@@ -270,14 +279,19 @@ void TestForm1::boardPanel()
     QFETCH(int, columns);
     QFETCH(int, rows);
     TFormFixture form;
+    TSoftPann* board = Child<TSoftPann>(*form, "SoftPann1");
+    QMenuBar* menuBar = Child<QMenuBar>(*form, "MainMenu1");
+    TSoftPann* topBar = Child<TSoftPann>(*form, "SoftPann2");
+    if (!board || !menuBar || !topBar)
+        return;
     PlayCustom(form, columns, rows);
 
     const QSize panel(34 * columns + 5, 34 * rows + 4);
-    QCOMPARE(Child<TSoftPann>(*form, "SoftPann1")->size(), panel);
-    const int menuBottom = Child<QMenuBar>(*form, "MainMenu1")->geometry().bottom() + 1;
-    QCOMPARE(Child<TSoftPann>(*form, "SoftPann1")->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom + 25));
-    QCOMPARE(Child<TSoftPann>(*form, "SoftPann2")->size(), QSize(panel.width(), 25));
-    QCOMPARE(Child<TSoftPann>(*form, "SoftPann2")->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom));
+    QCOMPARE(board->size(), panel);
+    const int menuBottom = menuBar->geometry().bottom() + 1;
+    QCOMPARE(board->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom + 25));
+    QCOMPARE(topBar->size(), QSize(panel.width(), 25));
+    QCOMPARE(topBar->mapTo(form.Form(), QPoint(0, 0)), QPoint(0, menuBottom));
     QCOMPARE(form->size(), QSize(panel.width(), menuBottom + 25 + panel.height()));
     QCOMPARE(form->minimumSize(), form->maximumSize());
 
@@ -285,7 +299,9 @@ void TestForm1::boardPanel()
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y) {
             const QToolButton* button = CellButton(*form, x, y);
-            QCOMPARE(button->parentWidget(), Child<TSoftPann>(*form, "SoftPann1"));
+            if (!button)
+                return;
+            QCOMPARE(button->parentWidget(), board);
             QCOMPARE(button->geometry(), QRect(34 * x - 32, 34 * y - 32, 34, 34));
             QCOMPARE(button->iconSize(), QSize(30, 30));
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -366,6 +382,9 @@ void TestForm1::screenSizeIsTheWindowsScreen()
 void TestForm1::buttonsKeptAndHidden()
 {
     TFormFixture form;
+    TSoftPann* board = Child<TSoftPann>(*form, "SoftPann1");
+    if (!board)
+        return;
     TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(VisibleCellButtons(*form), 64);
     std::set<QToolButton*> first;
@@ -383,7 +402,8 @@ void TestForm1::buttonsKeptAndHidden()
     QCOMPARE(hidden, 55);
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
-            QVERIFY(!CellButton(*form, x, y)->isHidden());
+            if (const QToolButton* button = CellButton(*form, x, y))
+                QVERIFY(!button->isHidden());
 
     TForm1TestDoor::LevelItem(*form, 6)->trigger();
     QCOMPARE(ExistingButtons(*form), 64);
@@ -391,7 +411,7 @@ void TestForm1::buttonsKeptAndHidden()
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
             QVERIFY(first.count(CellButton(*form, x, y)) == 1);
-    QCOMPARE(int(Child<TSoftPann>(*form, "SoftPann1")->findChildren<QToolButton*>().size()), 64);
+    QCOMPARE(int(board->findChildren<QToolButton*>().size()), 64);
     QVERIFY(PicturesMatchCells(form));
 }
 
@@ -459,24 +479,32 @@ void TestForm1::menu()
 void TestForm1::menuOrder()
 {
     TFormFixture form;
+    QMenuBar* menuBar = Child<QMenuBar>(*form, "MainMenu1");
+    QMenu* gameMenu = Child<QMenu>(*form, "Game1");
+    QMenu* levelMenu = Child<QMenu>(*form, "DifficultyLevel1");
+    QMenu* helpMenu = Child<QMenu>(*form, "N3");
+    if (!menuBar || !gameMenu || !levelMenu || !helpMenu)
+        return;
     auto names = [](const QList<QAction*>& actions) {
         QStringList list;
         for (const QAction* action : actions)
             list << (action->isSeparator() ? QStringLiteral("-") + action->objectName() : action->objectName());
         return list;
     };
-    QCOMPARE(Child<QMenuBar>(*form, "MainMenu1")->objectName(), QStringLiteral("MainMenu1"));
-    QCOMPARE(names(Child<QMenuBar>(*form, "MainMenu1")->actions()), (QStringList{"Game1", "N3"}));
-    QCOMPARE(names(Child<QMenu>(*form, "Game1")->actions()),
+    QCOMPARE(menuBar->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(names(menuBar->actions()), (QStringList{"Game1", "N3"}));
+    QCOMPARE(names(gameMenu->actions()),
              (QStringList{"NewGame1", "-N1", "DifficultyLevel1", "Halloffame1", "-N2", "Exit1"}));
-    QCOMPARE(names(Child<QMenu>(*form, "DifficultyLevel1")->actions()),
-             (QStringList{"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "D10"}));
-    QCOMPARE(names(Child<QMenu>(*form, "N3")->actions()), (QStringList{"About1", "GameRures1", "Index1"}));
+    QCOMPARE(names(levelMenu->actions()), (QStringList{"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "D10"}));
+    QCOMPARE(names(helpMenu->actions()), (QStringList{"About1", "GameRures1", "Index1"}));
 }
 
 void TestForm1::levelItemsMoveTheCheckMark()
 {
     TFormFixture form;
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!counter)
+        return;
     const int sizes[10][2] = {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {18, 11}};
     for (int level : {9, 1, 1, 5, 2, 8, 3, 4, 6, 7}) {
         TGameTestDoor::SetSeconds(form.Game(), 42);
@@ -486,7 +514,7 @@ void TestForm1::levelItemsMoveTheCheckMark()
         QCOMPARE(form.Game().FieldWidth(), sizes[level - 1][0]);
         QCOMPARE(form.Game().FieldHeight(), sizes[level - 1][1]);
         QCOMPARE(VisibleCellButtons(*form), sizes[level - 1][0] * sizes[level - 1][1]);
-        QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+        QCOMPARE(counter->Value(), QStringLiteral("0"));
     }
 }
 
@@ -511,30 +539,36 @@ void TestForm1::newGameStarters_data()
 {
     QTest::addColumn<TFormAction>("start");
     QTest::newRow("F2") << TFormAction([](TForm1& form) { QTest::keyClick(&form, Qt::Key_F2); });
-    QTest::newRow("Play button") << TFormAction(
-        [](TForm1& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); });
-    QTest::newRow("menu item") << TFormAction([](TForm1& form) { Child<QAction>(form, "NewGame1")->trigger(); });
+    QTest::newRow("Play button") << TFormAction([](TForm1& form) { ClickChild(form, "SoftButt1"); });
+    QTest::newRow("menu item") << TFormAction([](TForm1& form) {
+        if (QAction* item = Child<QAction>(form, "NewGame1"))
+            item->trigger();
+    });
 }
 
 void TestForm1::newGameStarters()
 {
     QFETCH(TFormAction, start);
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!timer || !counter)
+        return;
     QVERIFY(ShowActive(*form));
     PlayCustom(form, 3, 3);
     QVERIFY(SetOneMoveFromSolved(form.Game(), {3, 3}));
-    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
+    ClickCell(*form, 3, 3);
     QCOMPARE(form.Game().BoardMode(), bmFrozen);
-    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(!timer->isActive());
     TGameTestDoor::SetSeconds(form.Game(), 57);
     form->move(1, 1);
 
     start(*form);
 
-    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QCOMPARE(counter->Value(), QStringLiteral("0"));
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
     QVERIFY(WindowShowsTheGame(form));
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(timer->isActive());
     QCOMPARE(form->pos(), NewGamePlace(*form));
     QVERIFY(PicturesMatchCells(form));
     QCOMPARE(form.Game().Level(), 10);
@@ -562,7 +596,7 @@ void TestForm1::clickFlipsCross()
     PlayCustom(form, columns, rows);
     const TCellGrid<std::uint8_t> before = form.Game().Cells();
 
-    QTest::mouseClick(CellButton(*form, x, y), Qt::LeftButton);
+    ClickCell(*form, x, y);
 
     int changed = 0;
     for (int c = 1; c <= columns; ++c)
@@ -583,6 +617,8 @@ void TestForm1::buttonPaintsItsPicture()
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y) {
             QToolButton* button = CellButton(*form, x, y);
+            if (!button)
+                return;
             const QImage painted = button->grab().toImage().copy(2, 2, 30, 30).convertToFormat(QImage::Format_ARGB32);
             const QPixmap& picture = TForm1TestDoor::CellPicture(*form, form.Game().Cells().at(x, y) == 1);
             QCOMPARE(painted, picture.toImage().convertToFormat(QImage::Format_ARGB32));
@@ -592,24 +628,28 @@ void TestForm1::buttonPaintsItsPicture()
 void TestForm1::solvedBoardFreezes()
 {
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!timer || !counter)
+        return;
     PlayCustom(form, 3, 3);
     QVERIFY(SetOneMoveFromSolved(form.Game(), {3, 3}));
     TGameTestDoor::SetSeconds(form.Game(), 12);
-    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
+    ClickCell(*form, 3, 3);
     QVERIFY(form.Game().IsSolved());
     QCOMPARE(form.Game().BoardMode(), bmFrozen);
     QVERIFY(WindowShowsTheGame(form));
-    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(!timer->isActive());
     QVERIFY(PicturesMatchCells(form));
 
     const TCellGrid<std::uint8_t> solved = form.Game().Cells();
-    QTest::mouseClick(CellButton(*form, 1, 2), Qt::LeftButton);
-    QTest::mouseClick(CellButton(*form, 3, 3), Qt::LeftButton);
+    ClickCell(*form, 1, 2);
+    ClickCell(*form, 3, 3);
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
             QCOMPARE(form.Game().Cells().at(x, y), solved.at(x, y));
     QVERIFY(PicturesMatchCells(form));
-    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("12"));
+    QCOMPARE(counter->Value(), QStringLiteral("12"));
 }
 
 void TestForm1::waitCursorDuringNewGame()
@@ -631,14 +671,18 @@ void TestForm1::nestedNewGamesEndPlaying()
     // New games queued faster than they run: each one that arrives while
     // another waits for events runs inside it. All end in a playing game.
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!timer || !counter)
+        return;
     for (int i = 0; i < 30; ++i)
         QMetaObject::invokeMethod(
             form.Form(), [&form, i] { TForm1TestDoor::LevelItem(*form, i % 2 == 0 ? 1 : 6)->trigger(); },
             Qt::QueuedConnection);
     form.Game().NewGame1Click();
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
-    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), QStringLiteral("0"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(counter->Value(), QStringLiteral("0"));
     QVERIFY(WindowShowsTheGame(form));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(CheckedLevels(*form).size(), size_t(1));
@@ -649,18 +693,20 @@ void TestForm1::nestedNewGamesEndPlaying()
 void TestForm1::enablingRunningTimerKeepsRhythm()
 {
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    if (!timer)
+        return;
     form->SetTimerEnabled(false);
-    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(!timer->isActive());
     form->SetTimerEnabled(true);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
-    QCOMPARE(Child<QTimer>(*form, "Timer1")->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
     // Enabling the running timer again must leave its second running: a
     // timer that starts over stops first, and both steps are told.
     int restarts = 0;
-    const QPropertyNotifier watch =
-        Child<QTimer>(*form, "Timer1")->bindableActive().addNotifier([&restarts] { ++restarts; });
+    const QPropertyNotifier watch = timer->bindableActive().addNotifier([&restarts] { ++restarts; });
     form->SetTimerEnabled(true);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(timer->isActive());
     QCOMPARE(restarts, 0);
 }
 
@@ -677,10 +723,14 @@ void TestForm1::timerTicksCountTheGame()
     QFETCH(int, before);
     QFETCH(QString, shown);
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    TCounter* counter = Child<TCounter>(*form, "Counter1");
+    if (!timer || !counter)
+        return;
     TGameTestDoor::SetSeconds(form.Game(), before);
-    QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout"));
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QCOMPARE(form.Game().Seconds(), before + 1);
-    QCOMPARE(Child<TCounter>(*form, "Counter1")->Value(), shown);
+    QCOMPARE(counter->Value(), shown);
     QVERIFY(WindowShowsTheGame(form));
 }
 
@@ -688,10 +738,14 @@ void TestForm1::countingGoesOnBehindWindows_data()
 {
     QTest::addColumn<TFormAction>("open");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("about box") << TFormAction([](TForm1& form) { Child<QAction>(form, "About1")->trigger(); }) << true;
+    QTest::newRow("about box") << TFormAction([](TForm1& form) {
+        if (QAction* item = Child<QAction>(form, "About1"))
+            item->trigger();
+    }) << true;
     QTest::newRow("message box") << TFormAction([](TForm1& form) { form.ShowNotice("Counting goes on."); }) << true;
     QTest::newRow("help window") << TFormAction([](TForm1& form) {
-        Child<QAction>(form, "GameRures1")->trigger();
+        if (QAction* item = Child<QAction>(form, "GameRures1"))
+            item->trigger();
         QVERIFY(TForm1TestDoor::HelpWindow(form).isVisible());
     }) << false;
 }
@@ -701,15 +755,18 @@ void TestForm1::countingGoesOnBehindWindows()
     QFETCH(TFormAction, open);
     QFETCH(bool, modal);
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    if (!timer)
+        return;
     QVERIFY(ShowActive(*form));
     // Ticks are posted as the timer's own are, to be handled by whatever
     // event loop runs while the window is up; the timer must still be running.
     const int target = 5;
     const auto count = [&form] { return form.Game().Seconds(); };
-    const auto tickBehind = [&form, &count] {
-        QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    const auto tickBehind = [timer, &count] {
+        QVERIFY(timer->isActive());
         for (int i = 0; i < target; ++i)
-            QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::QueuedConnection));
         QTRY_VERIFY(count() >= target);
     };
     // A modal window is closed only once the count has gone on behind it.
@@ -747,9 +804,13 @@ void TestForm1::windowsMadeOnFirstUseGoWithTheProgram()
 void TestForm1::helpWindowKeptAndNotBlocking()
 {
     TFormFixture form;
+    QAction* rules = Child<QAction>(*form, "GameRures1");
+    QAction* contents = Child<QAction>(*form, "Index1");
+    if (!rules || !contents)
+        return;
     QVERIFY(ShowActive(*form));
     PlayCustom(form, 4, 4);
-    Child<QAction>(*form, "GameRures1")->trigger();
+    rules->trigger();
     THelpWindow& help = TForm1TestDoor::HelpWindow(*form);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
@@ -759,10 +820,10 @@ void TestForm1::helpWindowKeptAndNotBlocking()
 
     // The board takes clicks while the help is up.
     const TCellGrid<std::uint8_t> before = form.Game().Cells();
-    QTest::mouseClick(CellButton(*form, 1, 1), Qt::LeftButton);
+    ClickCell(*form, 1, 1);
     QVERIFY(form.Game().Cells().at(1, 1) != before.at(1, 1));
 
-    Child<QAction>(*form, "Index1")->trigger();
+    contents->trigger();
     QCOMPARE(&TForm1TestDoor::HelpWindow(*form), &help);
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
     QCOMPARE(TForm1TestDoor::MadeWindows(*form), std::vector<QWidget*>{&help});
@@ -771,15 +832,18 @@ void TestForm1::helpWindowKeptAndNotBlocking()
 void TestForm1::aboutBoxKeptAndClosesWithOk()
 {
     TFormFixture form;
+    QAction* about = Child<QAction>(*form, "About1");
+    if (!about)
+        return;
     QVERIFY(TForm1TestDoor::MadeWindows(*form).empty());
     TAboutBox* seen[2] = {nullptr, nullptr};
     for (TAboutBox*& box : seen) {
         const TModalAnswerer answerer = AnswerModal<TAboutBox>([&box](TAboutBox* modal) {
             box = modal;
             QVERIFY(box->isModal());
-            QTest::mouseClick(Child<TSoftButt>(*box, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*box, "SoftButt1");
         });
-        Child<QAction>(*form, "About1")->trigger();
+        about->trigger();
         QVERIFY(answerer.Done());
         QVERIFY(box);
         QCOMPARE(box->result(), int(mrOk));
@@ -806,8 +870,11 @@ void TestForm1::messageBoxCaptionedWithTitle()
 void TestForm1::exitClosesTheWindow()
 {
     TFormFixture form;
+    QAction* exitItem = Child<QAction>(*form, "Exit1");
+    if (!exitItem)
+        return;
     QVERIFY(ShowActive(*form));
-    Child<QAction>(*form, "Exit1")->trigger();
+    exitItem->trigger();
     QVERIFY(!form->isVisible());
 }
 

@@ -9,6 +9,7 @@
 #include "SoftPann.h"
 #include "SpinEdit.h"
 
+#include "DesignTable.h"
 #include "FindChild.h"
 #include "Form1Fixture.h"
 #include "Form1TestDoor.h"
@@ -130,10 +131,7 @@ void TestForm3::window()
 
 void TestForm3::components_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");
-
+    AddDesignColumns();
     QTest::newRow("GroupBox2") << "GroupBox2"
                                << "SoftPann1" << QRect(8, 8, 113, 121);
     QTest::newRow("SpinEdit1") << "SpinEdit1"
@@ -148,16 +146,11 @@ void TestForm3::components_data()
 
 void TestForm3::components()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, place);
-
     TDialogFixture f;
     QVERIFY(f.Show());
-    auto* widget = f.Form.findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), place);
+    const QWidget* widget = DesignedWidget(f.Form);
+    if (!widget)
+        return;
     QVERIFY(widget->isVisible());
 }
 
@@ -514,7 +507,8 @@ void TestForm3::cancelledCustomKeepsTheGame()
     QCOMPARE(form.Game().FieldWidth(), 4);
     QCOMPARE(form.Game().FieldHeight(), 4);
     QCOMPARE(form.Game().BoardMode(), bmPlaying);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*form, "Timer1"))
+        QVERIFY(timer->isActive());
     QCOMPARE(VisibleCellButtons(*form), 16);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -550,7 +544,8 @@ void TestForm3::acceptedCustomGameIsWonUnranked()
 
     QVERIFY(game.IsSolved());
     QCOMPARE(game.BoardMode(), bmFrozen);
-    QVERIFY(!Child<QTimer>(*form, "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*form, "Timer1"))
+        QVERIFY(!timer->isActive());
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())

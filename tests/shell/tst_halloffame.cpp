@@ -23,15 +23,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-QToolButton* Button(QWidget* viewer, const char* name)
-{
-    return viewer->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-}  // namespace
-
 class TestHallOfFame : public QObject {
     Q_OBJECT
 
@@ -56,9 +47,12 @@ void TestHallOfFame::viewerIsModalAndKept()
             viewer = modal;
             modality = viewer->windowModality();
             labels = viewer->findChildren<QLabel*>().size();
-            QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*viewer, "SoftButt1");
         });
-        Child<QAction>(*form, "Halloffame1")->trigger();
+        QAction* item = Child<QAction>(*form, "Halloffame1");
+        if (!item)
+            return;
+        item->trigger();
         QVERIFY(answerer.Done());
         QVERIFY(viewer);
         QCOMPARE(viewer->parent(), form.Form());
@@ -76,21 +70,25 @@ void TestHallOfFame::viewerIsModalAndKept()
 void TestHallOfFame::secondsCountGoesOnBehindTheViewer()
 {
     TFormFixture form;
+    QTimer* timer = Child<QTimer>(*form, "Timer1");
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!timer || !item)
+        return;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
     QCOMPARE(form.Game().Seconds(), 0);
     bool timerOn = false;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        timerOn = Child<QTimer>(*form, "Timer1")->isActive();
+        timerOn = timer->isActive();
         // A tick posted as the timer posts its own, handled while the viewer is up.
-        QVERIFY(QMetaObject::invokeMethod(Child<QTimer>(*form, "Timer1"), "timeout", Qt::QueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::QueuedConnection));
         QTRY_VERIFY(form.Game().Seconds() >= 1);
         viewer->close();
     });
-    Child<QAction>(*form, "Halloffame1")->trigger();
+    item->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(timerOn);
-    QVERIFY(Child<QTimer>(*form, "Timer1")->isActive());
+    QVERIFY(timer->isActive());
 }
 
 void TestHallOfFame::viewerShowsAnotherCopysEntry()
@@ -102,13 +100,17 @@ void TestHallOfFame::viewerShowsAnotherCopysEntry()
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Form()));
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!item)
+        return;
     QStringList shown;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        for (const QLabel* label : Child<QGroupBox>(*viewer, "GroupBox3")->findChildren<QLabel*>())
-            shown << label->text();
-        QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+        if (const QGroupBox* box = Child<QGroupBox>(*viewer, "GroupBox3"))
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                shown << label->text();
+        ClickChild(*viewer, "SoftButt1");
     });
-    Child<QAction>(*form, "Halloffame1")->trigger();
+    item->trigger();
     QVERIFY(answerer.Done());
     QVERIFY2(shown.contains(QStringLiteral("1) Alpha")), qPrintable(shown.join(", ")));
 }
@@ -131,13 +133,19 @@ void TestHallOfFame::failedClearEndsInTheErrorBox()
     bool downAfterError = true;
     qsizetype labelsAfterError = 0;
     const TModalAnswerer answerer = AnswerModal<TForm4>([&](TForm4* viewer) {
-        QTest::mouseClick(Button(viewer, "SoftButt2"), Qt::LeftButton);
+        QToolButton* clear = Child<QToolButton>(*viewer, "SoftButt2");
+        if (!clear)
+            return;
+        QTest::mouseClick(clear, Qt::LeftButton);
         openAfterError = viewer->isVisible();
-        downAfterError = Button(viewer, "SoftButt2")->isDown();
+        downAfterError = clear->isDown();
         labelsAfterError = viewer->findChildren<QLabel*>().size();
-        QTest::mouseClick(Button(viewer, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*viewer, "SoftButt1");
     });
-    Child<QAction>(*form, "Halloffame1")->trigger();
+    QAction* item = Child<QAction>(*form, "Halloffame1");
+    if (!item)
+        return;
+    item->trigger();
 
     QVERIFY(answerer.Done());
     QCOMPARE(boxes.Seen().size(), 2);

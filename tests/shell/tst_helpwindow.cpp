@@ -70,8 +70,11 @@ void TestHelpWindow::contexts()
     QVERIFY(help.isVisible());
     QVERIFY(!help.isModal());
     QCOMPARE(help.CurrentPage(), page);
-    QCOMPARE(Child<QTextBrowser>(help)->documentTitle(), title);
-    QVERIFY(Child<QTextBrowser>(help)->toPlainText().size() > 100);
+    const QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    QCOMPARE(browser->documentTitle(), title);
+    QVERIFY(browser->toPlainText().size() > 100);
 }
 
 void TestHelpWindow::unknownContext_data()
@@ -100,7 +103,10 @@ void TestHelpWindow::contentsLinksEveryTopic()
     THelpWindow help;
     help.ShowContents();
     const std::set<QString> expected{"rules.html", "playing.html", "levels.html", "halloffame.html", "keyboard.html"};
-    QCOMPARE(Links(*Child<QTextBrowser>(help)), expected);
+    const QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    QCOMPARE(Links(*browser), expected);
 }
 
 void TestHelpWindow::linksOfEveryPageLead_data()
@@ -116,12 +122,15 @@ void TestHelpWindow::linksOfEveryPageLead()
     THelpWindow help;
     QVERIFY(help.ShowContext(context));
     const QString from = help.CurrentPage();
-    const std::set<QString> links = Links(*Child<QTextBrowser>(help));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    const std::set<QString> links = Links(*browser);
     if (context != hcContents)
         QVERIFY2(links.count(QStringLiteral("contents.html")) == 1, "every topic leads back to the contents");
     for (const QString& link : links) {
         QVERIFY(help.ShowPage(from));
-        emit Child<QTextBrowser>(help)->anchorClicked(QUrl(link));
+        emit browser->anchorClicked(QUrl(link));
         QCOMPARE(help.CurrentPage(), link);
     }
 }
@@ -130,14 +139,17 @@ void TestHelpWindow::missingLinkIsTold()
 {
     THelpWindow help;
     QVERIFY(help.ShowContext(hcRules));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
     TMessageBoxAnswerer boxes;
     const QString missing = QStringLiteral("This help topic cannot be found.");
-    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("scoring.html")));
+    emit browser->anchorClicked(QUrl(QStringLiteral("scoring.html")));
     QCOMPARE(boxes.Texts(), QStringList{missing});
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
-    QVERIFY(!Child<QTextBrowser>(help)->toPlainText().isEmpty());
+    QVERIFY(!browser->toPlainText().isEmpty());
 
-    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    emit browser->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
     QCOMPARE(boxes.Texts(), (QStringList{missing, missing}));
     QCOMPARE(help.CurrentPage(), QStringLiteral("rules.html"));
 }
@@ -146,10 +158,13 @@ void TestHelpWindow::backReturns()
 {
     THelpWindow help;
     help.ShowContents();
-    emit Child<QTextBrowser>(help)->anchorClicked(QUrl(QStringLiteral("levels.html")));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    emit browser->anchorClicked(QUrl(QStringLiteral("levels.html")));
     QCOMPARE(help.CurrentPage(), QStringLiteral("levels.html"));
-    QVERIFY(Child<QTextBrowser>(help)->isBackwardAvailable());
-    Child<QTextBrowser>(help)->backward();
+    QVERIFY(browser->isBackwardAvailable());
+    browser->backward();
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
 }
 

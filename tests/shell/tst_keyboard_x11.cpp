@@ -152,7 +152,7 @@ void TestKeyboardX11::wholeRankedGame()
                && Keys({QStringLiteral("Return"), QStringLiteral("KP_Enter"), QStringLiteral("Escape")})
                && Type(QStringLiteral("z"));
         const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
-        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Keysz"); }, WaitMs);
+        handled = edit && QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Keysz"); }, WaitMs);
         open = shown->isVisible();
         if (Keys(QStringLiteral("alt+o")))
             closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);

@@ -113,15 +113,18 @@ void TestRankWin::rankedWin()
     QWidget* owner = nullptr;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
         shownPlace = form->RankPlace();
-        label = Child<QLabel>(*form, "Label2")->text();
+        if (const QLabel* rank = Child<QLabel>(*form, "Label2"))
+            label = rank->text();
         owner = form->parentWidget();
-        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Dee");
-        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*form, "Edit1"))
+            QTest::keyClicks(edit, "Dee");
+        ClickChild(*form, "SoftButt1");
     });
     QVERIFY(fixture.Win(level, seconds));
     QVERIFY(answerer.Done());
     QCOMPARE(shownPlace, place);
-    QVERIFY(!Child<QTimer>(*fixture.Form(), "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*fixture.Form(), "Timer1"))
+        QVERIFY(!timer->isActive());
     QCOMPARE(label, "You has been ranked as Number " + QString::number(place));
     QCOMPARE(owner, fixture.Form());
     QCOMPARE(fixture.TableInFile(level), table);
@@ -139,7 +142,8 @@ void TestRankWin::slowWinOpensNothing()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([](TWinForm* form) { form->close(); });
     QVERIFY(fixture.Win(4, 51));
     QVERIFY(!answerer.Done());
-    QVERIFY(!Child<QTimer>(*fixture.Form(), "Timer1")->isActive());
+    if (const QTimer* timer = Child<QTimer>(*fixture.Form(), "Timer1"))
+        QVERIFY(!timer->isActive());
     QVERIFY(TForm1TestDoor::MadeWindows(*fixture.Form()).empty());
     for (int level = 1; level <= HallLevelCount; ++level)
         QCOMPARE(fixture.TableInFile(level), RankingSample(level));
@@ -152,8 +156,9 @@ void TestRankWin::dialogIsMadeOnceAndKept()
     for (const char* name : {"Fay", "Gus"}) {
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&, name](TWinForm* form) {
             shown.push_back(form);
-            Child<QLineEdit>(*form, "Edit1")->setText(QString::fromLatin1(name));
-            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+            if (QLineEdit* edit = Child<QLineEdit>(*form, "Edit1"))
+                edit->setText(QString::fromLatin1(name));
+            ClickChild(*form, "SoftButt1");
         });
         QVERIFY(fixture.Win(1, 15));
         QVERIFY(answerer.Done());
@@ -171,10 +176,11 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice_data()
     QTest::addColumn<TRetry>("retry");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("table");
-    const TRetry ok = [](TWinForm& form) { QTest::mouseClick(Child<TSoftButt>(form, "SoftButt1"), Qt::LeftButton); };
+    const TRetry ok = [](TWinForm& form) { ClickChild(form, "SoftButt1"); };
     QTest::newRow("Ok again") << ok << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Hal=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("Ok with the name changed") << TRetry([ok](TWinForm& form) {
-        QTest::keyClicks(Child<QLineEdit>(form, "Edit1"), "ey");
+        if (QLineEdit* edit = Child<QLineEdit>(form, "Edit1"))
+            QTest::keyClicks(edit, "ey");
         ok(form);
     }) << int(mrOk) << QStringList{"L3P1=10", "L3P2=20", "Haley=30", "L3P3=30", "L3P4=40"};
     QTest::newRow("window closed") << TRetry([](TWinForm& form) { form.close(); }) << int(mrCancel) << RankingSample(3);
@@ -193,7 +199,8 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
     QStringList memoryAfterFailure;
     int shownResult = 0;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
-        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Hal");
+        if (QLineEdit* edit = Child<QLineEdit>(*form, "Edit1"))
+            QTest::keyClicks(edit, "Hal");
         // A folder in the file's place makes the save fail, even for root; the
         // file waits beside it for the retry.
         QVERIFY(QFile::rename(file, file + ".aside"));
@@ -206,10 +213,11 @@ void TestRankWin::failedWriteIsRetriedWithoutEnteringTwice()
                 errorCaption = box->windowTitle();
                 box->accept();
             });
-            QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*form, "SoftButt1");
         }
         openAfterFailure = form->isVisible();
-        downAfterFailure = Child<TSoftButt>(*form, "SoftButt1")->isDown();
+        if (const TSoftButt* ok = Child<TSoftButt>(*form, "SoftButt1"))
+            downAfterFailure = ok->isDown();
         memoryAfterFailure = fixture.TableInMemory(3);
         QVERIFY(QDir().rmdir(file));
         QVERIFY(QFile::rename(file + ".aside", file));
@@ -265,8 +273,9 @@ void TestRankWin::rankedAgainstTheFileAsItIsNow()
     int shownPlace = 0;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* form) {
         shownPlace = form->RankPlace();
-        QTest::keyClicks(Child<QLineEdit>(*form, "Edit1"), "Ivy");
-        QTest::mouseClick(Child<TSoftButt>(*form, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*form, "Edit1"))
+            QTest::keyClicks(edit, "Ivy");
+        ClickChild(*form, "SoftButt1");
     });
     QVERIFY(fixture.Win(4, meanwhile == mwCleared ? 60 : 20));
     QCOMPARE(answerer.Done(), place != 0);

@@ -3,7 +3,9 @@
 
 #include "ModalResult.h"
 
+#include "DesignTable.h"
 #include "DrivenWait.h"
+#include "FindChild.h"
 #include "Form4TestDoor.h"
 #include "HallsFile.h"
 #include "HallsTestDoor.h"
@@ -74,11 +76,6 @@ void Answer(QMessageBox& box, const TAct<QMessageBox>& act, TBoxSeen& seen)
     const QPoint offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
     seen.Centred = offCentre.manhattanLength() <= 2;
     act(box);
-}
-
-void ClickButton(QWidget& window, const char* name)
-{
-    QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
 
 }  // namespace
@@ -186,54 +183,57 @@ void TestForm4::window()
 
 void TestForm4::boxes_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QRect>("place");
+    AddDesignColumns();
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << 1 << QRect(8, 8, 201, 129) << "Super Easy  (3X3)";
-    QTest::newRow("2") << 2 << QRect(218, 8, 201, 129) << "Easy   (4X4)";
-    QTest::newRow("3") << 3 << QRect(426, 8, 201, 129) << "Medium   (5X5)";
-    QTest::newRow("4") << 4 << QRect(8, 144, 201, 129) << "Hard  (6X6)";
-    QTest::newRow("5") << 5 << QRect(218, 144, 201, 129) << "Very Hard   (7X7)";
-    QTest::newRow("6") << 6 << QRect(426, 144, 201, 129) << "Super HUMAN   (8X8)";
-    QTest::newRow("7") << 7 << QRect(8, 280, 201, 129) << "Genius  (9X9)";
-    QTest::newRow("8") << 8 << QRect(218, 280, 201, 129) << "Phenomen  (10X10)";
-    QTest::newRow("9") << 9 << QRect(426, 280, 201, 129) << "Impossible  (18X11)";
+    QTest::newRow("1") << "GroupBox1"
+                       << "Panel1" << QRect(8, 8, 201, 129) << "Super Easy  (3X3)";
+    QTest::newRow("2") << "GroupBox2"
+                       << "Panel1" << QRect(218, 8, 201, 129) << "Easy   (4X4)";
+    QTest::newRow("3") << "GroupBox3"
+                       << "Panel1" << QRect(426, 8, 201, 129) << "Medium   (5X5)";
+    QTest::newRow("4") << "GroupBox4"
+                       << "Panel1" << QRect(8, 144, 201, 129) << "Hard  (6X6)";
+    QTest::newRow("5") << "GroupBox5"
+                       << "Panel1" << QRect(218, 144, 201, 129) << "Very Hard   (7X7)";
+    QTest::newRow("6") << "GroupBox6"
+                       << "Panel1" << QRect(426, 144, 201, 129) << "Super HUMAN   (8X8)";
+    QTest::newRow("7") << "GroupBox7"
+                       << "Panel1" << QRect(8, 280, 201, 129) << "Genius  (9X9)";
+    QTest::newRow("8") << "GroupBox8"
+                       << "Panel1" << QRect(218, 280, 201, 129) << "Phenomen  (10X10)";
+    QTest::newRow("9") << "GroupBox9"
+                       << "Panel1" << QRect(426, 280, 201, 129) << "Impossible  (18X11)";
 }
 
 void TestForm4::boxes()
 {
-    QFETCH(int, level);
-    QFETCH(QRect, place);
     QFETCH(QString, title);
     TForm4 viewer(*FHalls);
-    const auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
-    QVERIFY(box);
-    QCOMPARE(box->parent()->objectName(), QStringLiteral("Panel1"));
-    QCOMPARE(box->geometry(), place);
+    const auto* box = qobject_cast<const QGroupBox*>(DesignedWidget(viewer));
+    if (!box)
+        return;
     QCOMPARE(box->title(), title);
 }
 
 void TestForm4::buttons_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
+    AddDesignColumns();
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("Ok") << "SoftButt1" << QRect(218, 408, 97, 25) << QSize(26, 22);
-    QTest::newRow("Clear") << "SoftButt2" << QRect(314, 408, 105, 25) << QSize(55, 22);
+    QTest::newRow("Ok") << "SoftButt1"
+                        << "Panel1" << QRect(218, 408, 97, 25) << QSize(26, 22);
+    QTest::newRow("Clear") << "SoftButt2"
+                           << "Panel1" << QRect(314, 408, 105, 25) << QSize(55, 22);
 }
 
 void TestForm4::buttons()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
     QFETCH(QSize, picture);
     TForm4 viewer(*FHalls);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    const auto* button = viewer.findChild<QToolButton*>(name);
-    QVERIFY(button);
-    QCOMPARE(button->parent()->objectName(), QStringLiteral("Panel1"));
-    QCOMPARE(button->geometry(), place);
+    const auto* button = qobject_cast<const QToolButton*>(DesignedWidget(viewer));
+    if (!button)
+        return;
     QVERIFY(!button->icon().isNull());
     QCOMPARE(button->iconSize(), picture);
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -401,7 +401,7 @@ void TestForm4::showingReadsTheFile()
         const QList<QLabel*> labels = BoxLabels(*modal, 4);
         for (qsizetype i = 0; i < labels.size(); i += 2)
             shown << labels[i]->text();
-        ClickButton(*modal, "SoftButt1");
+        ClickChild(*modal, "SoftButt1");
     });
     QCOMPARE(viewer.ShowModal(), int(mrOk));
     QVERIFY(answerer.Done());
@@ -413,7 +413,7 @@ void TestForm4::everyShowingHasFreshLabels_data()
     QTest::addColumn<TAct<TForm4>>("end");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("Ok") << TAct<TForm4>([](TForm4& shown) { ClickButton(shown, "SoftButt1"); }) << int(mrOk) << false;
+    QTest::newRow("Ok") << TAct<TForm4>([](TForm4& shown) { ClickChild(shown, "SoftButt1"); }) << int(mrOk) << false;
     QTest::newRow("close box") << TAct<TForm4>([](TForm4& shown) { shown.close(); }) << int(mrCancel) << false;
     QTest::newRow("Escape") << TAct<TForm4>([](TForm4& shown) { QTest::keyClick(&shown, Qt::Key_Escape); })
                             << int(mrCancel) << false;
@@ -422,7 +422,7 @@ void TestForm4::everyShowingHasFreshLabels_data()
         // answerer of its own.
         const TModalAnswerer confirm = AnswerModal<QMessageBox>(
             [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
-        ClickButton(shown, "SoftButt2");
+        ClickChild(shown, "SoftButt2");
     }) << int(mrOk) << true;
 }
 
@@ -482,7 +482,7 @@ void TestForm4::clear()
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     TBoxSeen seen;
     const TModalAnswerer answerer = AnswerModal<QMessageBox>([&](QMessageBox* box) { Answer(*box, answer, seen); });
-    ClickButton(viewer, "SoftButt2");
+    ClickChild(viewer, "SoftButt2");
     QVERIFY(answerer.Done());
 
     QCOMPARE(seen.Title, QStringLiteral("Confirm"));

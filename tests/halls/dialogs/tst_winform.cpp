@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "SoftButt.h"
 
+#include "DesignTable.h"
 #include "DrivenWait.h"
 #include "FindChild.h"
 #include "HallsTestDoor.h"
@@ -91,10 +92,7 @@ private slots:
 
 void TestWinForm::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("box");
-
+    AddDesignColumns();
     QTest::newRow("Label1") << "Label1"
                             << "WinForm" << QRect(51, 16, 164, 24);
     QTest::newRow("Label2") << "Label2"
@@ -111,15 +109,8 @@ void TestWinForm::layout_data()
 
 void TestWinForm::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, box);
-
     TFixture fixture;
-    auto* control = fixture.Form->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), box);
+    (void)DesignedWidget(*fixture.Form);
 }
 
 void TestWinForm::textsFitTheirBoxes()
@@ -128,28 +119,34 @@ void TestWinForm::textsFitTheirBoxes()
     TWinForm& form = *fixture.Form;
     QString rankText;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        rankText = Child<QLabel>(*shown, "Label2")->text();
+        if (const QLabel* rank = Child<QLabel>(*shown, "Label2"))
+            rankText = rank->text();
         shown->close();
     });
     QCOMPARE(form.ShowModalFor(Level, 10), int(mrCancel));
     QCOMPARE(rankText, QString("You has been ranked as Number 1"));
 
-    QLabel* rank = Child<QLabel>(form, "Label2");
-    for (const QLabel* label : {Child<QLabel>(form, "Label1"), rank, Child<QLabel>(form, "Label3")}) {
+    const QLabel* heading = Child<QLabel>(form, "Label1");
+    const QLabel* rank = Child<QLabel>(form, "Label2");
+    const QLabel* question = Child<QLabel>(form, "Label3");
+    const TSoftButt* ok = Child<TSoftButt>(form, "SoftButt1");
+    if (!heading || !rank || !question || !ok)
+        return;
+    for (const QLabel* label : {heading, rank, question}) {
         const QFontMetrics metrics(label->font());
         const QString text = label == rank ? rankText : label->text();
         QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
     }
-    QCOMPARE(Child<QLabel>(form, "Label1")->text(), QString("Congratulations!!!"));
-    QVERIFY(Child<QLabel>(form, "Label1")->font().bold());
-    QCOMPARE(Child<QLabel>(form, "Label1")->font().pixelSize(), 19);
-    QCOMPARE(Child<QLabel>(form, "Label1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(Child<QLabel>(form, "Label3")->text(), QString("Please enter your name:"));
-    QVERIFY(Child<QLabel>(form, "Label2")->alignment() & Qt::AlignHCenter);
-    QVERIFY(Child<QLabel>(form, "Label3")->alignment() & Qt::AlignHCenter);
-    QVERIFY(!Child<TSoftButt>(form, "SoftButt1")->icon().isNull());
-    QCOMPARE(Child<TSoftButt>(form, "SoftButt1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(heading->text(), QString("Congratulations!!!"));
+    QVERIFY(heading->font().bold());
+    QCOMPARE(heading->font().pixelSize(), 19);
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(question->text(), QString("Please enter your name:"));
+    QVERIFY(rank->alignment() & Qt::AlignHCenter);
+    QVERIFY(question->alignment() & Qt::AlignHCenter);
+    QVERIFY(!ok->icon().isNull());
+    QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
 }
 
 // The heading's own red, not the text colour of the button face it sits on:
@@ -163,6 +160,8 @@ void TestWinForm::headingPaintsRed()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         painted = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QLabel* caption = Child<QLabel>(*shown, "Label1");
+        if (!caption)
+            return;
         box = QRect(caption->mapTo(shown, QPoint(0, 0)), caption->size());
         shown->close();
     });
@@ -254,7 +253,8 @@ void TestWinForm::rankText()
     QString shownText;
     int shownPlace = -1;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        shownText = Child<QLabel>(*shown, "Label2")->text();
+        if (const QLabel* rank = Child<QLabel>(*shown, "Label2"))
+            shownText = rank->text();
         shownPlace = shown->RankPlace();
         shown->close();
     });
@@ -274,11 +274,12 @@ void TestWinForm::answers_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("third");  // empty: nothing entered
 
-    const TDialogAction ok = [](TWinForm& shown) {
-        QTest::mouseClick(Child<TSoftButt>(shown, "SoftButt1"), Qt::LeftButton);
-    };
+    const TDialogAction ok = [](TWinForm& shown) { ClickChild(shown, "SoftButt1"); };
     const auto press = [](Qt::Key key) {
-        return TDialogAction([key](TWinForm& shown) { QTest::keyClick(Child<QLineEdit>(shown, "Edit1"), key); });
+        return TDialogAction([key](TWinForm& shown) {
+            if (QLineEdit* edit = Child<QLineEdit>(shown, "Edit1"))
+                QTest::keyClick(edit, key);
+        });
     };
     const TDialogAction closeWindow = [](TWinForm& shown) { shown.close(); };
 
@@ -304,7 +305,8 @@ void TestWinForm::answers()
     bool open = false;
     QStringList tableWhileOpen;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), typed);
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, typed);
         answer(*shown);
         open = shown->isVisible();
         tableWhileOpen = fixture.Table();
@@ -350,9 +352,12 @@ void TestWinForm::nameIsCutAtThirteenCharacters()
     TFixture fixture;
     QString heldWhileOpen;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        TypeText(Child<QLineEdit>(*shown, "Edit1"), typed);
-        heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        if (!edit)
+            return;
+        TypeText(edit, typed);
+        heldWhileOpen = edit->text();
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 1), int(mrOk));
     QCOMPARE(heldWhileOpen, held);
@@ -365,15 +370,18 @@ void TestWinForm::nameIsKeptBetweenShowings()
     QString heldFirst = "unset", heldSecond;
     {
         const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-            heldFirst = Child<QLineEdit>(*shown, "Edit1")->text();
-            QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Cy");
-            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+            if (const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+                heldFirst = edit->text();
+            if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+                QTest::keyClicks(edit, "Cy");
+            ClickChild(*shown, "SoftButt1");
         });
         QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     }
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        heldSecond = Child<QLineEdit>(*shown, "Edit1")->text();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        if (const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            heldSecond = edit->text();
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QCOMPARE(heldFirst, QString());
@@ -429,7 +437,8 @@ void TestWinForm::fileChangedMeanwhile()
             }
             return true;
         });
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
         // The poll that runs this answer does not run inside it, so the box
         // that Ok may bring up takes an answerer of its own.
         const TModalAnswerer message = AnswerModal<QMessageBox>([&](QMessageBox* message) {
@@ -437,7 +446,7 @@ void TestWinForm::fileChangedMeanwhile()
             texts << message->text();
             message->accept();
         });
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), result);
     QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList{box});
@@ -459,12 +468,13 @@ void TestWinForm::okWhileAnotherProgramHoldsTheFile()
     bool openAfterRefusal = false;
     QStringList inFileAfterRefusal;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
+        ClickChild(*shown, "SoftButt1");
         openAfterRefusal = shown->isVisible();
         inFileAfterRefusal = fixture.TableInFile();
         lock.Release();
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
     QVERIFY(openAfterRefusal);
@@ -494,19 +504,23 @@ void TestWinForm::waitKeepsTheWindowsAlive()
     const TMessageBoxAnswerer boxes;
     int paintsAsked = -1, paintsAfter = -1, waitsBefore = -1, waitsAfter = -1;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
-        const TPaintCount paints(*Child<QLabel>(*shown, "Label2"));
+        QLabel* rank = Child<QLabel>(*shown, "Label2");
+        if (!rank)
+            return;
+        const TPaintCount paints(*rank);
         TDuringTheWait during([&] {
             waitsBefore = wait.Waits();
-            QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+            ClickChild(*shown, "SoftButt1");
             waitsAfter = wait.Waits();
             paintsAsked = paints.Paints();
-            Child<QLabel>(*shown, "Label2")->update();
+            rank->update();
             QTRY_VERIFY(paints.Paints() > paintsAsked);
             paintsAfter = paints.Paints();
             lock.Release();
         });
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
+        ClickChild(*shown, "SoftButt1");
         QVERIFY(during.Ran);
     });
     QCOMPARE(fixture.Form->ShowModalFor(Level, 30), int(mrOk));
@@ -529,8 +543,9 @@ void TestWinForm::sessionEndDuringTheWait()
     const TMessageBoxAnswerer boxes;
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         const TDuringTheWait during([] { QCoreApplication::exit(0); });
-        QTest::keyClicks(Child<QLineEdit>(*shown, "Edit1"), "Ann");
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        if (QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1"))
+            QTest::keyClicks(edit, "Ann");
+        ClickChild(*shown, "SoftButt1");
     });
     QVERIFY(fixture.Form->ShowModalFor(Level, 30) != mrOk);
     // The test goes on: the application's own loop clears the end again.

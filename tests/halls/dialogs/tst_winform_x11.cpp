@@ -95,7 +95,7 @@ void TestWinFormX11::keysLeaveTheDialogOpen()
         managed = Managed(*shown);
         sent = Type(QStringLiteral("Ann")) && Keys(key) && Type(QStringLiteral("z"));
         const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
-        handled = QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Annz"); }, WaitMs);
+        handled = edit && QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Annz"); }, WaitMs);
         open = shown->isVisible();
         tableWhileOpen = fixture.Table();
         if (open)
@@ -120,7 +120,7 @@ void TestWinFormX11::windowManagerCloseEntersNothing()
     const TModalAnswerer answerer = AnswerModal<TWinForm>([&](TWinForm* shown) {
         managed = Managed(*shown);
         const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
-        typed = Type(QStringLiteral("Ann"))
+        typed = edit && Type(QStringLiteral("Ann"))
                 && QTest::qWaitFor([edit] { return edit->text() == QLatin1String("Ann"); }, WaitMs);
         sent = Keys(QStringLiteral("alt+F4"));
         closed = QTest::qWaitFor([shown] { return !shown->isVisible(); }, WaitMs);
@@ -148,11 +148,13 @@ void TestWinFormX11::typedNameIsCutAtThirteenCharacters()
         // Shift+Home after the last character: once the text is selected,
         // every character typed before it has been handled.
         sent = Type(held + QStringLiteral("XYZ")) && Keys(QStringLiteral("shift+Home"));
-        typed = QTest::qWaitFor([shown] { return Child<QLineEdit>(*shown, "Edit1")->hasSelectedText(); }, WaitMs);
-        heldWhileOpen = Child<QLineEdit>(*shown, "Edit1")->text();
+        const QLineEdit* edit = Child<QLineEdit>(*shown, "Edit1");
+        typed = edit && QTest::qWaitFor([edit] { return edit->hasSelectedText(); }, WaitMs);
+        if (edit)
+            heldWhileOpen = edit->text();
         // The window may still be on its way to where its first showing puts
         // it, so Ok is clicked in the dialog rather than on the screen.
-        QTest::mouseClick(Child<TSoftButt>(*shown, "SoftButt1"), Qt::LeftButton);
+        ClickChild(*shown, "SoftButt1");
     });
     const int result = fixture.Form->ShowModalFor(Level, 30);
     QVERIFY2(managed, "the window manager did not frame and focus the dialog");

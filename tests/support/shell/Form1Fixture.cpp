@@ -47,13 +47,19 @@ bool ClickSolution(TFormFixture& form)
     if (!presses)
         return false;
     for (const TCellPos& cell : *presses)
-        QTest::mouseClick(CellButton(*form, cell.x, cell.y), Qt::LeftButton);
+        if (!ClickCell(*form, cell.x, cell.y))
+            return false;
     return true;
 }
 
-QToolButton* CellButton(const TForm1& form, int x, int y)
+QToolButton* CellButton(const TForm1& form, int x, int y, TCallSite caller)
 {
-    return Child<QToolButton>(form, TForm1::CellButtonName(x, y));
+    return Child<QToolButton>(form, TForm1::CellButtonName(x, y), caller);
+}
+
+bool ClickCell(const TForm1& form, int x, int y, TCallSite caller)
+{
+    return ClickChild(form, TForm1::CellButtonName(x, y), caller);
 }
 
 int VisibleCellButtons(const TForm1& form)
@@ -88,7 +94,8 @@ bool PicturesMatchCells(TFormFixture& form)
     const TGame& game = form.Game();
     for (int x = 1; x <= game.FieldWidth(); ++x)
         for (int y = 1; y <= game.FieldHeight(); ++y)
-            if (ShownPicture(*CellButton(*form, x, y)) != (game.Cells().at(x, y) == 1 ? set : clear))
+            if (const QToolButton* button = CellButton(*form, x, y);
+                !button || ShownPicture(*button) != (game.Cells().at(x, y) == 1 ? set : clear))
                 return false;
     return true;
 }

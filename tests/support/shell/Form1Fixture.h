@@ -5,6 +5,8 @@
 #include "Halls.h"
 #include "Program.h"
 
+#include "CallSite.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -51,8 +53,12 @@ void ClearBoard(TFormFixture& form, int columns, int rows);
 // finds no solution.
 [[nodiscard]] bool ClickSolution(TFormFixture& form);
 
-// The button of a cell, which must have been made; ends the run without it.
-[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y);
+// The button of a cell, as Child finds it: nullptr, with the test failed at
+// the caller's line, when it was never made.
+[[nodiscard]] QToolButton* CellButton(const TForm1& form, int x, int y, TCallSite caller = {});
+
+// Clicks a cell's button as a player does; false, as CellButton fails, without it.
+bool ClickCell(const TForm1& form, int x, int y, TCallSite caller = {});
 
 // The cell buttons in play: made and not hidden.
 [[nodiscard]] int VisibleCellButtons(const TForm1& form);

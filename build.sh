@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for setting up, building, testing and running the game on Debian 12.
-#   ./build.sh run     install what is missing, build, start the game
+#   ./build.sh run [ARGS]  install what building and playing need, build, start the game with ARGS
 #   ./build.sh check   install what the build needs, build, run the unit tests (the quick loop)
 #   ./build.sh test    install what is missing, build, run the whole test suite
 #   ./build.sh fuzz [SECONDS]  install what is missing, fuzz the hall of fame reader with fresh seeds
@@ -56,12 +56,19 @@ build() {
 
 case "${1:-}" in
     run)
+        # Building and playing only: the compiler, Qt, the game's font and Qt's Wayland plugin,
+        # so that a Wayland session shows the game natively.
+        packages=(
+            cmake make g++ pkg-config
+            qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+            fonts-liberation2 qt6-wayland
+        )
         install_missing
         build build
         # The game keeps Halls.dat in its working folder; this one keeps it out of the sources.
         mkdir -p build/play
         cd build/play
-        exec ../shell/marvolet
+        exec ../shell/marvolet "${@:2}"
         ;;
     check)
         # The unit tests run on the offscreen platform: no X server, compositor,

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks the Debian packages that packaging/build-deb.sh made: what apt will see (the run-time
 # libraries and the font as dependencies), every file where Debian puts it, the game's binary
-# built the Debian way, its symbols in the debug package, and, as root, that apt installs the
-# package and removes it cleanly.
-#   package_test.sh DEB_DIR
+# built the Debian way, its symbols in the debug package, that the package build ran every unit
+# test of BUILD_DIR's suite on the binaries it made, and, as root, that apt installs the package
+# and removes it cleanly.
+#   package_test.sh DEB_DIR BUILD_DIR
 set -euo pipefail
 debs=$1
+build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -17,6 +19,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     grep -q "\b$dependency\b" <<< "$depends" || fail "the package does not depend on $dependency: $depends"
 done
+# On a Wayland session the game runs natively, not through XWayland, where the plugin is there.
+grep -q '\bqt6-wayland\b' <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "the package does not recommend qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "Marvolet developers <developers@marvolet.org>" ] || fail "maintainer"
 
@@ -63,7 +67,38 @@ symbols=./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 grep -qx -- "$symbols" <<< "$(dpkg-deb -c "$dbgsym" | awk '{print $6}')" \
     || fail "the debug package does not hold the game's symbols $symbols"
 
-echo "package: $(basename "$deb") depends on $depends"
+# The unit tests ran in the package build, with Debian's flags, each of them, and passed.
+log=$debs/marvolet-build.log
+units=$(ctest --test-dir "$build" -N -L '^unit$' | sed -n 's/^ *Test *#[0-9]*: *//p')
+[ -n "$units" ] || fail "$build has no unit tests"
+ran=$(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.*  *Passed .*/\1/p' "$log" | sort)
+missing=$(comm -23 <(sort <<< "$units") <(sort -u <<< "$ran"))
+[ -z "$missing" ] || fail "the package build did not pass these unit tests: $(echo $missing)"
+grep -q '^100% tests passed, 0 tests failed out of [1-9]' "$log" || fail "the package build's tests did not all pass"
+
+echo "package: $(basename "$deb") depends on $depends; the package build passed $(wc -l <<< "$units") unit tests"
+
+# The source package holds the tracked files of the checkout, no more and no fewer (but git's own
+# .gitignore files, which dpkg-source leaves out), and a source package built again in a tree with
+# build folders leaves them out.
+dsc=$(ls "$debs"/marvolet_*.dsc)
+tarball=$(ls "$debs"/marvolet_*.tar.*)
+source=$(cd "$(dirname "$0")/../.." && pwd)
+strip_top() { sed 's|^[^/]*/||; /\/$/d; /^$/d' | sort; }
+if git -C "$source" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    tracked=$(git -C "$source" ls-files --cached --deleted | sort | uniq -u | grep -vE '(^|/)\.git[a-z]*$')
+    packed=$(tar -tf "$tarball" | strip_top)
+    [ "$tracked" = "$packed" ] || fail "the source package is not the tracked files: $(diff <(echo "$tracked") <(echo "$packed") | grep '^[<>]' | head -n 5 | paste -sd ' ')"
+fi
+dpkg-source -x "$dsc" "$work/unpacked" > /dev/null
+for folder in build build-asan build-fuzz build-release obj-x86_64-linux-gnu; do
+    mkdir -p "$work/unpacked/$folder/CMakeFiles"
+    touch "$work/unpacked/$folder/CMakeFiles/a.o"
+done
+(cd "$work/unpacked" && dpkg-source -b . > /dev/null)
+leaked=$(tar -tf "$work"/marvolet_*.tar.* | strip_top | grep -E '^(build|obj-)[^/]*/' || true)
+[ -z "$leaked" ] || fail "dpkg-source packs build folders: $(echo $leaked)"
+echo "package: the source package is the tracked files, and dpkg-source leaves the build folders out"
 
 # apt on this machine: installs the package with what it depends on, and removes every file of
 # it again. It needs root, and leaves a marvolet that someone installed alone.

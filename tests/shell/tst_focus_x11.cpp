@@ -5,6 +5,9 @@
 
 #include "CellCursor.h"
 #include "Form1.h"
+#include "Form4.h"
+
+#include "SoftButt.h"
 
 #include "FindChild.h"
 #include "Form1Fixture.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -67,6 +71,7 @@ private slots:
     void mainWindowTakesTheFocusWhenShown();
     void focusComesBackWhenADialogCloses_data();
     void focusComesBackWhenADialogCloses();
+    void focusComesBackToTheViewerWhenItsBoxCloses();
 };
 
 void TestFocusX11::initTestCase()
@@ -111,6 +116,34 @@ void TestFocusX11::focusComesBackWhenADialogCloses()
     Child<QAction>(*form, item)->trigger();
     QVERIFY(answerer.Done());
     QVERIFY(dialogFocused);
+    QVERIFY(HasKeyboardFocus(*form));
+    QVERIFY(BoardTakesKeys(form));
+}
+
+// The viewer's confirm box gives the focus back to the viewer it was opened
+// over, and the viewer then to the main window.
+void TestFocusX11::focusComesBackToTheViewerWhenItsBoxCloses()
+{
+    TFormFixture form;
+    QVERIFY(ShownWithPointerAway(*form));
+    QVERIFY(HasKeyboardFocus(*form));
+
+    bool boxFocused = false, viewerFocusedAgain = false;
+    const TModalAnswerer viewerAnswerer = AnswerModal<TForm4>([&](TForm4* viewer) {
+        const TModalAnswerer boxAnswerer = AnswerModal<QMessageBox>([&boxFocused](QMessageBox* box) {
+            boxFocused = HasKeyboardFocus(*box);
+            box->close();
+        });
+        if (!HasKeyboardFocus(*viewer))
+            return;
+        QTest::mouseClick(Child<TSoftButt>(*viewer, "SoftButt2"), Qt::LeftButton);
+        viewerFocusedAgain = boxAnswerer.Done() && HasKeyboardFocus(*viewer);
+        viewer->close();
+    });
+    Child<QAction>(*form, "Halloffame1")->trigger();
+    QVERIFY(viewerAnswerer.Done());
+    QVERIFY(boxFocused);
+    QVERIFY(viewerFocusedAgain);
     QVERIFY(HasKeyboardFocus(*form));
     QVERIFY(BoardTakesKeys(form));
 }

@@ -282,6 +282,14 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
 
 bool THalls::Refresh()
 {
+    if (FBusy)
+        return false;
+    const QScopedValueRollback busy(FBusy, true);
+    return ReadShared();
+}
+
+bool THalls::ReadShared()
+{
     const TFileLock lock(FFile, TFileLock::TMode::Shared, FPatience.Read, *FWait);
     if (lock.State() == TFileLock::TState::Ended)
         return false;
@@ -302,7 +310,7 @@ int THalls::RankPlace(int level, std::int32_t seconds)
         return 0;
     const QScopedValueRollback busy(FBusy, true);
     FUnclear.reset();
-    if (!Refresh())
+    if (!ReadShared())
         return 0;
     return FindRankPlace(FLevels[index], seconds);
 }

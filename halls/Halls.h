@@ -111,7 +111,8 @@ public:
     // damaged or can't be read leaves the table in memory as it was. Waits
     // for another program's lock as long as Load does, then reads without
     // it. Changes nothing in the file and tells nothing; false when the
-    // program was asked to end during the wait.
+    // program was asked to end during the wait, or when asked for during
+    // another operation's wait.
     [[nodiscard]] bool Refresh();
 
     [[nodiscard]] const std::filesystem::path& File() const;
@@ -157,6 +158,8 @@ private:
     bool Update(const std::function<bool(THallTable&)>& change);
     // Writes the table in memory over the file's, as one Update.
     void WriteHall();
+    // Refresh's reading, for operations already under way.
+    [[nodiscard]] bool ReadShared();
     // Rewrite for a change the player asked for, telling a damaged header once it is saved.
     TOutcome Change(const std::function<bool(THallTable&, TFound)>& change,
                     const std::function<void(const THallTable&)>& unclear = {});

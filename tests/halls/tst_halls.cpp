@@ -1395,7 +1395,7 @@ void TestHalls::damagedHeaderAtSaveTime()
     QCOMPARE(EntriesInFile(File(), 9).join(' '), QString("N91=901 N92=902 N93=903 N94=904 N95=905"));
 }
 
-enum THeldAction { haLoad, haRank, haEnter, haClear };
+enum THeldAction { haLoad, haRank, haEnter, haClear, haRefresh };
 
 void TestHalls::heldLock_data()
 {
@@ -1407,8 +1407,11 @@ void TestHalls::heldLock_data()
         THeldAction Action;
         const char* Name;
         bool ReadOnly;
-    } actions[] = {
-        {haLoad, "load", true}, {haRank, "rank", true}, {haEnter, "enter", false}, {haClear, "clear", false}};
+    } actions[] = {{haLoad, "load", true},
+                   {haRank, "rank", true},
+                   {haEnter, "enter", false},
+                   {haClear, "clear", false},
+                   {haRefresh, "viewer's read", true}};
     for (const auto& action : actions)
         for (const bool folder : {false, true})
             for (const THeldLock::TMode mode : {THeldLock::lmShared, THeldLock::lmExclusive})
@@ -1456,6 +1459,9 @@ void TestHalls::heldLock()
         case haClear:
             halls.CreateFame();
             break;
+        case haRefresh:
+            QVERIFY(halls.Refresh());
+            break;
         }
     } catch (const THallsError& failure) {
         error = QString::fromUtf8(failure.what());
@@ -1487,6 +1493,7 @@ void TestHalls::operationInsideAWait_data()
     QTest::newRow("rank") << int(haRank);
     QTest::newRow("enter") << int(haEnter);
     QTest::newRow("clear") << int(haClear);
+    QTest::newRow("viewer's read") << int(haRefresh);
 }
 
 void TestHalls::operationInsideAWait()
@@ -1519,6 +1526,9 @@ void TestHalls::operationInsideAWait()
             break;
         case haClear:
             notStarted = !halls.CreateFame();
+            break;
+        case haRefresh:
+            notStarted = !halls.Refresh();
             break;
         }
         lock.Release();

@@ -13,6 +13,18 @@
 
 namespace {
 
+// Holds a flag raised for a scope, an exception included.
+class TFlagHeld {
+public:
+    explicit TFlagHeld(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagHeld() { FFlag = false; }
+    TFlagHeld(const TFlagHeld&) = delete;
+    TFlagHeld& operator=(const TFlagHeld&) = delete;
+
+private:
+    bool& FFlag;
+};
+
 // Shows the wait cursor for as long as it lives, so that a failing step
 // cannot leave the hourglass behind.
 class TWaitCursor {
@@ -181,8 +193,13 @@ void TGame::NewGame1Click()
         Scramble();
     }
     // Clicks handled here act as moves, but the count is reset only after
-    // them, so a tick handled here never carries into the new game.
-    FWindow.ProcessMessages();
+    // them, so a tick handled here never carries into the new game. A new
+    // game asked for meanwhile runs at once, inside; only the outer one lets
+    // events through, so the nesting stays one deep however fast they come.
+    if (!FProcessingMessages) {
+        const TFlagHeld processing(FProcessingMessages);
+        FWindow.ProcessMessages();
+    }
     SetSeconds(0);
     FWindow.SetTimerEnabled(true);
     SetBoardMode(bmPlaying);

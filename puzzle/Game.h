@@ -84,6 +84,7 @@ private:
     TRandom FRandom;
     TSeedSource FSeedSource;
     bool FScrambling = false;
+    bool FProcessingMessages = false;
     // The board the window shows: a refused new game lays none out, so it
     // can be smaller or larger than the field.
     int FBoardWidth = 0;

@@ -29,7 +29,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -291,13 +290,6 @@ void TForm1::LayoutBoard(int width, int height)
 
 void TForm1::ProcessMessages()
 {
-    // A new game asked for while the events are handled here runs at once and
-    // would come back here; handling them in the outer call alone keeps the
-    // nesting one deep however fast new games are asked for.
-    if (FProcessingMessages)
-        return;
-    FProcessingMessages = true;
-    const auto done = qScopeGuard([this] { FProcessingMessages = false; });
     QCoreApplication::processEvents();
 }
 

@@ -154,5 +154,4 @@ private:
     QIcon FClearIcon;
     // What each button shows: -1 nothing yet, 0 clear, 1 set.
     TCellGrid<std::int8_t> FShownPictures;
-    bool FProcessingMessages = false;
 };

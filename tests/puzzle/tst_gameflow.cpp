@@ -38,6 +38,7 @@ private slots:
     void acceptedBoardIsLaidOut_data();
     void acceptedBoardIsLaidOut();
     void clicksDuringTheWaitActWithoutWinCheck();
+    void newGamesDuringTheWaitNestOneDeep();
     void winCheck_data();
     void winCheck();
     void solvedBoardStaysFrozen();
@@ -198,6 +199,33 @@ void TestGameFlow::clicksDuringTheWaitActWithoutWinCheck()
     QCOMPARE(game.BoardMode(), bmPlaying);
     QVERIFY(WindowShowsTheGame(game, window));
     QVERIFY(window.Enabled);
+}
+
+void TestGameFlow::newGamesDuringTheWaitNestOneDeep()
+{
+    // Each new game asked for while the events go through runs at once,
+    // inside; it must not let events through again, or the nesting would
+    // grow with every game asked for.
+    TFakeGameWindow window;
+    TGame game(window, ReplayableSeeds());
+    TGameTestDoor::SetLevel(game, 1);
+    int depth = 0;
+    int deepest = 0;
+    int asked = 0;
+    window.OnProcessMessages = [&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        while (asked < 5) {
+            ++asked;
+            game.NewGame1Click();
+        }
+        --depth;
+    };
+    game.NewGame1Click();
+    QCOMPARE(asked, 5);
+    QCOMPARE(deepest, 1);
+    QCOMPARE(game.BoardMode(), bmPlaying);
+    QVERIFY(WindowShowsTheGame(game, window));
 }
 
 void TestGameFlow::winCheck_data()

@@ -89,6 +89,7 @@ if git -C "$source" rev-parse --is-inside-work-tree > /dev/null 2>&1; then
     tracked=$(git -C "$source" ls-files --cached --deleted | sort | uniq -u | grep -vE '(^|/)\.git[a-z]*$')
     packed=$(tar -tf "$tarball" | strip_top)
     [ "$tracked" = "$packed" ] || fail "the source package is not the tracked files: $(diff <(echo "$tracked") <(echo "$packed") | grep '^[<>]' | head -n 5 | paste -sd ' ')"
+    echo "package: the source package is the tracked files"
 fi
 dpkg-source -x "$dsc" "$work/unpacked" > /dev/null
 for folder in build build-asan build-fuzz build-release obj-x86_64-linux-gnu; do
@@ -98,7 +99,7 @@ done
 (cd "$work/unpacked" && dpkg-source -b . > /dev/null)
 leaked=$(tar -tf "$work"/marvolet_*.tar.* | strip_top | grep -E '^(build|obj-)[^/]*/' || true)
 [ -z "$leaked" ] || fail "dpkg-source packs build folders: $(echo $leaked)"
-echo "package: the source package is the tracked files, and dpkg-source leaves the build folders out"
+echo "package: dpkg-source leaves the build folders out"
 
 # apt on this machine: installs the package with what it depends on, and removes every file of
 # it again. It needs root, and leaves a marvolet that someone installed alone.

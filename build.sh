@@ -106,7 +106,7 @@ case "${1:-}" in
         ;;
     bench)
         install_missing
-        build build-release -DCMAKE_BUILD_TYPE=Release -DMARVOLET_BENCH=ON
+        build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMARVOLET_BENCH=ON
         bench/run.sh build-release
         ;;
     package)

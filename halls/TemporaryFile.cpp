@@ -100,7 +100,8 @@ void TTemporaryFile::RemoveStale(const fs::path& target)
         if (!IsLeftoverName(entry->d_name, prefix))
             continue;
         struct stat info = {};
-        // Another user's leftover stays: not the player's to remove (see the header).
+        // Another user's stays for good: it is not the player's to remove,
+        // whatever the folder's mode would allow.
         if (::fstatat(::dirfd(folder.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
             && info.st_uid == me)
             ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);

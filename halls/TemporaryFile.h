@@ -28,8 +28,7 @@ public:
     // Removes the leftovers of earlier saves of target that a kill stopped
     // before their rename: the files of that pattern that belong to the
     // effective user. Only safe while no save of target by that user runs.
-    // Another user's are left for good: in a shared folder they are not the
-    // player's to remove, and one may be a save of that user's still running.
+    // Another user's are left for good, in a shared folder too.
     static void RemoveStale(const std::filesystem::path& target);
 
 private:

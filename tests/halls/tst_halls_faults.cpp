@@ -163,6 +163,8 @@ private slots:
     void durableSave_data();
     void durableSave();
     void sparseFileReadsLittle();
+    void damagedCopyOnFullDisk_data();
+    void damagedCopyOnFullDisk();
     void killAtEveryStep_data();
     void killAtEveryStep();
     void failAtEveryStep_data();
@@ -533,6 +535,59 @@ void TestHallsFaults::durableSave()
     QCOMPARE(Strays(), damaged.isEmpty() ? QStringList() : QStringList{"Halls.dat.damaged"});
     if (!damaged.isEmpty())
         QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+}
+
+void TestHallsFaults::damagedCopyOnFullDisk_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("copyLeft");  // the damaged bytes kept beside a file left as it was
+    const int damaged = static_cast<int>(DamagedPlaceFile().size());
+    const int fresh = static_cast<int>(FreshFile().size());
+    // A second name keeps the bytes without room; only the new table needs it.
+    QTest::newRow("replaced, room for the table") << int(spReplace) << fresh << int(soReplaced) << false;
+    // The fallback in place would write over the second name, and a copy of its own does not fit.
+    QTest::newRow("replaced, disk full") << int(spReplace) << 0 << int(soFails) << false;
+    QTest::newRow("in place, room for the copy and the growth") << int(spInPlace) << fresh << int(soInPlace) << false;
+    QTest::newRow("in place, room for the copy only") << int(spInPlace) << damaged << int(soFails) << true;
+    QTest::newRow("in place, disk full") << int(spInPlace) << 0 << int(soFails) << false;
+}
+
+void TestHallsFaults::damagedCopyOnFullDisk()
+{
+    // The first save after a damaged load keeps the damaged bytes or writes
+    // nothing, and says why.
+    QFETCH(int, path);
+    QFETCH(int, budget);
+    QFETCH(int, outcome);
+    QFETCH(bool, copyLeft);
+    const QByteArray damaged = DamagedPlaceFile();
+    ArrangeFile(damaged, TSavePath(path));
+    const ino_t before = InodeOf(File());
+    THalls halls(File());
+    halls.Load({});
+
+    FDisk.FullDiskAfter(Folder().constData(), budget);
+    const QString failure = SaveFailure(halls, wsCreateFame);
+    FDisk.FullDiskAfter("", -1);
+
+    if (outcome == soFails) {
+        QVERIFY2(failure.contains("No space left on device") && failure.contains(FDir->filePath("Halls.dat")),
+                 qPrintable(failure));
+        QCOMPARE(ReadBytes(File()), damaged);
+        QCOMPARE(Strays(), copyLeft ? QStringList{"Halls.dat.damaged"} : QStringList());
+    } else {
+        QCOMPARE(failure, QString());
+        QCOMPARE(ReadBytes(File()), FreshFile());
+        QCOMPARE(InodeOf(File()) != before, outcome == soReplaced);
+        QCOMPARE(InodeOf(DamagedCopy(File())) == before, outcome == soReplaced);
+        QCOMPARE(Strays(), QStringList{"Halls.dat.damaged"});
+    }
+    if (copyLeft || outcome != soFails)
+        QCOMPARE(ReadBytes(DamagedCopy(File())), damaged);
+    if (path == spInPlace)
+        QCOMPARE(ReadBytes(SecondName()), ReadBytes(File()));
 }
 
 void TestHallsFaults::sparseFileReadsLittle()

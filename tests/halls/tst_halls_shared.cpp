@@ -88,6 +88,8 @@ private slots:
     void plantedLink();
     void plantedCopy_data();
     void plantedCopy();
+    void folderOwnersDanglingLink_data();
+    void folderOwnersDanglingLink();
     void staleTemporaryFiles_data();
     void staleTemporaryFiles();
     void defaultAcl_data();
@@ -296,6 +298,62 @@ void TestHallsShared::plantedCopy()
              qPrintable(names.first()));
     QCOMPARE(ReadBytes((shared + '/' + names.first()).toStdString()), damaged);
     QCOMPARE(StatOf(shared + '/' + names.first()).st_uid, player);
+}
+
+void TestHallsShared::folderOwnersDanglingLink_data()
+{
+    QTest::addColumn<bool>("asNobody");  // the player: root, or nobody in a process of its own
+    QTest::newRow("as root") << false;
+    QTest::newRow("as nobody") << true;
+}
+
+void TestHallsShared::folderOwnersDanglingLink()
+{
+    // The folder's owner may swap in a link to where the player's game would
+    // make a file of lines the owner chose: the owner's links are followed,
+    // but never to make their target.
+    QFETCH(bool, asNobody);
+    if (::geteuid() != 0)
+        QSKIP("making another user's folder needs root");
+    const uid_t nobody = UserId("nobody");
+    const uid_t daemon = UserId("daemon");
+    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
+        QSKIP("the users nobody and daemon are needed");
+    if (asNobody && !NobodyRunsThePlayer())
+        QSKIP("the user nobody cannot run the player from this folder");
+    const uid_t owner = asNobody ? daemon : nobody;
+
+    QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0777) == 0);
+    const QString served = FDir->filePath("served");
+    const QString link = served + "/Halls.dat";
+    const QString target = FDir->filePath("Login.sh");
+    QVERIFY(QDir().mkdir(served));
+    QVERIFY(::chown(served.toLocal8Bit().constData(), owner, static_cast<gid_t>(-1)) == 0);
+    QVERIFY(::chmod(served.toLocal8Bit().constData(), 0755) == 0);
+    QVERIFY(::symlink(target.toLocal8Bit().constData(), link.toLocal8Bit().constData()) == 0);
+    QVERIFY(::lchown(link.toLocal8Bit().constData(), owner, static_cast<gid_t>(-1)) == 0);
+
+    QString failure;
+    if (asNobody) {
+        TChildProcess game;
+        game.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
+        QVERIFY2(game.Start(AsNobody.first(), AsNobody.mid(1) + QStringList{HALLS_PLAYER, link}),
+                 qPrintable(game.ErrorText()));
+        game.CloseInput();
+        QVERIFY2(game.WaitForEnd(30000), qPrintable(game.ErrorText()));
+        failure = QString::fromUtf8(game.Output()).trimmed();
+    } else {
+        THalls halls(link.toStdString());
+        try {
+            halls.Load({});
+        } catch (const THallsError& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    QVERIFY2(failure.contains(link) && failure.contains("does not exist"), qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(StatOf(link).st_uid, owner);
 }
 
 void TestHallsShared::staleTemporaryFiles_data()

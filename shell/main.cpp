@@ -39,6 +39,17 @@ void AnswerCommandLine(int& argc, char** argv)
     parser.showHelp();
 }
 
+// MARVOLET_SEED=N scrambles the run's boards from seeds N, N + 1, … so that
+// a board someone reports can be played again; otherwise the clock seeds them.
+TSeedSource SeedsFromEnvironment()
+{
+    bool given = false;
+    const std::uint32_t first = qEnvironmentVariable("MARVOLET_SEED").toUInt(&given);
+    if (!given)
+        return &TRandom::ClockSeed;
+    return [next = first]() mutable { return next++; };
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -59,7 +70,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     const TSessionEnd sessionEnd;
-    TProgram program(&TRandom::ClockSeed);
+    TProgram program(SeedsFromEnvironment());
     if (sessionEnd.Asked())
         return 0;
     program.Form1().show();

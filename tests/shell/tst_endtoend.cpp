@@ -4,6 +4,9 @@
 // installed. Ending with the session needs no display.
 
 #include "Art.h"
+#include "FakeGameWindow.h"
+#include "Game.h"
+#include "GameSetup.h"
 #include "HallsFile.h"
 #include "RealProgram.h"
 
@@ -135,6 +138,13 @@ void TestEndToEnd::playAndExit()
     TBoardShot before{};
     QVERIFY2(WaitFor([&] { return BoardComplete(before = ReadBoard(ScreenShot(), panel, set, clear)); }, 5000),
              "the board does not show the cell pictures");
+    // The board is the one its seed gives, so that a failing run can be played again.
+    TFakeGameWindow replay;
+    TGame replayed(replay, ReplayableSeeds(GameProcessSeed));
+    replayed.StartUp();
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y)
+            QCOMPARE(before[x - 1][y - 1], int(replayed.Cells().at(x, y)));
 
     // The cell to click: any whose move does not solve the board, which
     // would lead on to the congratulations dialog.

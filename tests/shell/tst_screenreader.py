@@ -20,6 +20,7 @@ import warnings
 
 SKIPPED = 77
 SESSION_MARK = "MARVOLET_SCREENREADER_SESSION"
+GAME_SEED = "20261224"
 
 LEVEL_TITLES = [
     "Super Easy  (3X3)", "Easy   (4X4)", "Medium   (5X5)",
@@ -114,7 +115,9 @@ def run_in_session(binary, work):
         # The action names, unlike their translations, are what the game
         # gives; libatspi marks the one call that reads them as deprecated.
         warnings.filterwarnings("ignore", message="Atspi.Action.get_action_name is deprecated")
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # A fixed seed, told on failure, so that the boards of a failing run come again.
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           MARVOLET_SEED=GAME_SEED)
         game = subprocess.Popen([binary], cwd=work, env=environment)
         checks = TChecks(Atspi, game, work)
         failures = 0
@@ -124,7 +127,7 @@ def run_in_session(binary, work):
                 print("PASS   : " + name)
             except Failure as failure:
                 failures += 1
-                print("FAIL!  : %s: %s" % (name, failure))
+                print("FAIL!  : %s: %s (the game ran with MARVOLET_SEED=%s)" % (name, failure, GAME_SEED))
                 # Later steps build on this one.
                 break
         if failures == 0:

@@ -19,13 +19,30 @@
 #include "FaultyDisk.h"
 #include "Halls.h"
 #include "HallsTestDoor.h"
+#include "LockWait.h"
 #include "Ranking.h"
 
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
+
+// Tries a taken lock again after a millisecond instead of the program's pause:
+// the copies meet at the lock more often, and a test of many copies is not
+// spent sleeping. The patience still runs by the steady clock.
+class TBriskWait : public TLockWait {
+public:
+    [[nodiscard]] TClock::time_point Now() override { return TClock::now(); }
+    void Begin() override {}
+    void End() override {}
+    [[nodiscard]] bool Pause(std::chrono::milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+};
 
 void Say(const std::string& line)
 {
@@ -75,7 +92,8 @@ int main(int argc, char** argv)
     const std::filesystem::path file = argv[1];
     if (failReads && disk.Loaded())
         disk.ReadErrorsIn(file.parent_path().c_str());
-    THalls halls(file);
+    TBriskWait wait;
+    THalls halls(file, THallsPatience{}, wait);
     try {
         bool damaged = false;
         halls.Load([&](const std::string&) { damaged = true; });

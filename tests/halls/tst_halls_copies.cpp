@@ -24,18 +24,29 @@ namespace {
 // faulty-disk library preloaded.
 class TCopy {
 public:
-    explicit TCopy(const QString& file, const QStringList& options = {})
+    // Started reads the copy's first line, unless told not to wait for it
+    // yet: then AwaitStart does, so that several copies start side by side.
+    enum TStart { sAwait, sLater };
+    explicit TCopy(const QString& file, const QStringList& options = {}, TStart start = sAwait)
     {
         FProcess.SetVariable("LD_PRELOAD", HALLS_FAULTY_DISK);
         FProcess.SetOutputs(TChildProcess::otCollect, TChildProcess::otForward);
-        if (FProcess.Start(HALLS_PLAYER, QStringList{file} + options))
-            Started = Answer();
+        FRunning = FProcess.Start(HALLS_PLAYER, QStringList{file} + options);
+        if (start == sAwait)
+            AwaitStart();
     }
     ~TCopy()
     {
-        FProcess.CloseInput();
+        Quit();
         (void)FProcess.WaitForEnd(5000);
     }
+    void AwaitStart()
+    {
+        if (FRunning)
+            Started = Answer();
+    }
+    // Its commands end, and so does the copy, in its own time.
+    void Quit() { FProcess.CloseInput(); }
     TCopy(const TCopy&) = delete;
     TCopy& operator=(const TCopy&) = delete;
 
@@ -58,6 +69,7 @@ public:
 
 private:
     TChildProcess FProcess;
+    bool FRunning = false;
 };
 
 // The copy waits for a lock that another holds: a copy without a message
@@ -249,10 +261,12 @@ void TestHallsCopies::staleLockFileFoundByTenCopiesAtOnce()
     for (int round = 1; round <= Rounds; ++round) {
         init();
         std::vector<std::unique_ptr<TCopy>> copies;
-        for (int i = 0; i < Copies; ++i) {
-            copies.push_back(std::make_unique<TCopy>(Path()));
-            QCOMPARE(copies.back()->Started, QString("loaded"));
-            QCOMPARE(copies.back()->Ask("no-locks"), QString("ok"));
+        for (int i = 0; i < Copies; ++i)
+            copies.push_back(std::make_unique<TCopy>(Path(), QStringList{}, TCopy::sLater));
+        for (const std::unique_ptr<TCopy>& copy : copies) {
+            copy->AwaitStart();
+            QCOMPARE(copy->Started, QString("loaded"));
+            QCOMPARE(copy->Ask("no-locks"), QString("ok"));
         }
         QVERIFY(WriteBytes((Path() + ".lock").toStdString(), "1\nMarvolet\nanother-host\n"));
         QVERIFY(AgeByAMinute(Path() + ".lock"));
@@ -271,6 +285,8 @@ void TestHallsCopies::staleLockFileFoundByTenCopiesAtOnce()
                                                .arg(8 + 2 * level)
                                                .arg(2 * level - 1)
                                                .arg(9 + 2 * level));
+        for (const std::unique_ptr<TCopy>& copy : copies)
+            copy->Quit();
         copies.clear();
         QVERIFY2(StrayFiles(FDir->path()).isEmpty(),
                  qPrintable(QString("round %1: %2").arg(round).arg(StrayFiles(FDir->path()).join(' '))));

@@ -1,3 +1,4 @@
+#include "DrivenWait.h"
 #include "FaultyDisk.h"
 #include "HallsFile.h"
 #include "HallsFixture.h"
@@ -6,7 +7,9 @@
 #include "MountPoint.h"
 #include "Ranking.h"
 #include "SafeSave.h"
+#include "TestShards.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,7 +92,9 @@ constexpr std::array<std::pair<TStepStart, const char*>, 6> StepStarts{{
 // A start and the first win, as the game plays them.
 void PlayFirstWin(const std::filesystem::path& file)
 {
-    THalls halls(file);
+    // A lock call that fails is tried again after a pause, which the test's clock lets pass at once.
+    TDrivenWait wait;
+    THalls halls(file, THallsPatience{}, wait);
     halls.Load({});
     static_cast<void>(halls.Enter(1, 1, "Step"));
 }
@@ -200,7 +205,13 @@ void TestHallsFaults::initTestCase()
 
 void TestHallsFaults::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
+    if (RunsAsItsOwnTest())
+        QSKIP("run by a test of its own, side by side with this one");
+    // Hundreds of saves run here, each step in a run of its own: on a memory
+    // file system, where there is one, their syncs wait for no disk, and the
+    // calls the tests count and fail are the same.
+    const QString root = ::access("/dev/shm", W_OK | X_OK) == 0 ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    FDir = std::make_unique<QTemporaryDir>(root + QStringLiteral("/marvolet-faults-XXXXXX"));
     QVERIFY(FDir->isValid());
 }
 

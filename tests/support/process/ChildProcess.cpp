@@ -109,8 +109,12 @@ bool TChildProcess::WaitFor(const std::function<bool()>& condition, int timeoutM
             return condition();
         if (clock.elapsed() > timeoutMs)
             return false;
-        // Returns as soon as the program ends, and reads its output meanwhile.
-        FProcess.waitForFinished(PollMs);
+        // Returns as soon as the program ends, or writes where the test reads,
+        // and reads its output meanwhile.
+        // A closed output answers at once, so the wait falls back to the pause.
+        const qint64 before = clock.elapsed();
+        if (FOutput != otCollect || (!FProcess.waitForReadyRead(PollMs) && clock.elapsed() == before))
+            FProcess.waitForFinished(PollMs);
     }
     return true;
 }

@@ -1,8 +1,8 @@
 // The dialog base and the program's boxes. Run once more on two screens,
 // where the owner sits on the second and a box must follow it there.
 
-#include "Dialog.h"
 #include "Boxes.h"
+#include "Dialog.h"
 #include "ModalResult.h"
 #include "Placement.h"
 

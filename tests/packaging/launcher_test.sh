@@ -2,9 +2,9 @@
 # The desktop launcher, with the game replaced by a stub that notes the folder it was started in:
 # one row per case, each with a home, a start folder and a data folder of its own, checking where
 # the game starts, what became of ~/Halls.dat and whether the launcher said why it did not use the
-# data folder. Rows that mount a small file system or give a folder to another user need root and
-# are skipped, with the reason, without it.
-#   launcher_test.sh LAUNCHER_SOURCE
+# data folder. Rows that mount a small file system or give a folder to another user need root:
+# they run only when asked for, and are skipped, with the reason, without root.
+#   launcher_test.sh LAUNCHER_SOURCE [plain|root]   the rows that need nothing (the default), or root
 set -euo pipefail
 work=$(mktemp -d)
 mounted=()
@@ -162,6 +162,7 @@ rows=(
     "relative home                    | -                                       | home_relative   | start      | none   | quiet  | start_not_written"
 )
 
+kind=${2:-plain}
 number=0
 for row in "${rows[@]}"; do
     IFS='|' read -r row_name needs arrange started hall stderr also <<< "$row"
@@ -169,6 +170,9 @@ for row in "${rows[@]}"; do
     for column in needs arrange started hall stderr also; do
         read -r "${column?}" <<< "${!column}"
     done
+    if { [ "$needs" = - ] && [ "$kind" = root ]; } || { [ "$needs" != - ] && [ "$kind" != root ]; }; then
+        continue
+    fi
     if [ "$needs" != - ] && [ "$(id -u)" -ne 0 ]; then
         echo "SKIP: $row_name: needs $needs"
         continue

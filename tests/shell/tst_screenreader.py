@@ -160,12 +160,16 @@ class TChecks:
     def steps(self):
         return [
             ("the game shows up on the accessibility bus", self.find_application),
-            ("the top bar and the board panel are named", self.named_panels),
+            ("the top bar and the board panel are named, the cells are checked where set",
+             self.named_panels),
             ("the counter is a label named by its seconds", self.counter),
-            ("pressing a cell through its action flips exactly its cross", self.press_one_cell),
-            ("the name edit of the congratulations dialog is labelled by its question, its Ok says Alt+O",
+            ("pressing a cell through its action flips exactly its cross and its checked state",
+             self.press_one_cell),
+            ("a win renames the board; the name edit of the congratulations dialog is labelled by its question, "
+             "its Ok says Alt+O",
              self.name_edit),
-            ("the viewer's nine boxes carry their level titles, its Clear says Alt+C", self.viewer_boxes),
+            ("the viewer opens on its first level, its nine boxes carry their level titles and read their "
+             "rows in seconds, its Clear says Alt+C", self.viewer_boxes),
         ]
 
     # Helpers over the tree.
@@ -236,13 +240,17 @@ class TChecks:
         wait_for(lambda: self.descendants(self.main, Atspi.Role.PANEL, "Board"), 5, "the board panel")
         self.one(self.main, Atspi.Role.PANEL, "Top bar")
         board = self.one(self.main, Atspi.Role.PANEL, "Board")
-        pattern = re.compile(r"^Cell (\d+), (\d+)$")
-        for button in self.descendants(board, Atspi.Role.PUSH_BUTTON):
+        pattern = re.compile(r"^Column (\d+), row (\d+)$")
+        for button in self.descendants(board, Atspi.Role.CHECK_BOX):
             match = pattern.match(button.get_name())
             if match and button.get_state_set().contains(Atspi.StateType.SHOWING):
                 self.cells[(int(match.group(1)), int(match.group(2)))] = button
         check(sorted(self.cells) == [(x, y) for x in range(1, 5) for y in range(1, 5)],
               "the board holds the cells %s" % sorted(self.cells))
+        for cell, button in self.cells.items():
+            checked = button.get_state_set().contains(Atspi.StateType.CHECKED)
+            check(checked == (button.get_description() == SET),
+                  "cell %s is %s but checked is %s" % (cell, button.get_description(), checked))
 
     def counter(self):
         Atspi = self.Atspi
@@ -271,6 +279,10 @@ class TChecks:
         expected = after_move(before, cx, cy)
         self.press(self.cells[(cx, cy)])
         wait_for(lambda: self.board() == expected, 5, "the cross of cell %d, %d to flip" % (cx, cy))
+        checked = {cell for cell, button in self.cells.items()
+                   if button.get_state_set().contains(self.Atspi.StateType.CHECKED)}
+        check(checked == {cell for cell, state in expected.items() if state == SET},
+              "the checked cells %s are not the set ones" % sorted(checked))
 
     def name_edit(self):
         Atspi = self.Atspi
@@ -289,6 +301,9 @@ class TChecks:
         subprocess.run(["xdotool", "mousemove", str(last.x + last.width // 2), str(last.y + last.height // 2),
                         "click", "1"], check=True)
         dialog = self.window("Congratulations!!!")
+        named = [panel.get_name() for panel in self.descendants(self.main, Atspi.Role.PANEL)]
+        check(any(re.match(r"^Board, solved in \d+ seconds?$", name) for name in named),
+              "the won board is not renamed: the panels are %s" % named)
         question = "Please enter your name:"
         edits = [e for role in (Atspi.Role.ENTRY, Atspi.Role.TEXT) for e in self.descendants(dialog, role)]
         check(len(edits) == 1, "the dialog holds %d edits" % len(edits))
@@ -322,8 +337,11 @@ class TChecks:
         boxes = [child for child in self.descendants(viewer, Atspi.Role.PANEL) if child.get_name() in LEVEL_TITLES]
         check([box.get_name() for box in boxes] == LEVEL_TITLES,
               "the boxes carry the titles %s" % [box.get_name() for box in boxes])
+        wait_for(lambda: boxes[0].get_state_set().contains(Atspi.StateType.FOCUSED), 5,
+                 "the first level to take the focus")
         entries = [label.get_name() for label in self.descendants(boxes[1], Atspi.Role.LABEL)]
-        check("1) Listener" in entries, "the Easy box reads %s" % entries)
+        check(any(re.match(r"^1\) Listener, \d+ seconds?$", entry) for entry in entries),
+              "the Easy box reads %s" % entries)
         clear = self.one(viewer, Atspi.Role.PUSH_BUTTON, "Clear")
         check(self.key_binding(clear) == "Alt+C", "the Clear button's key is %r" % self.key_binding(clear))
         self.press(self.one(viewer, Atspi.Role.PUSH_BUTTON, "OK"))

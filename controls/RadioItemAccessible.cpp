@@ -19,15 +19,6 @@ QAccessibleInterface* RadioItemFactory(const QString& className, QObject* object
     return new TRadioItemAccessible(item);
 }
 
-// The caption as spoken: the mnemonic's ampersand gone, a doubled one halved.
-QString Spoken(QString caption)
-{
-    for (qsizetype i = 0; i < caption.size(); ++i)
-        if (caption.at(i) == u'&')
-            caption.remove(i, 1);
-    return caption;
-}
-
 }  // namespace
 
 TRadioItemAccessible::TRadioItemAccessible(QAction* item) : FItem(item)
@@ -37,6 +28,14 @@ TRadioItemAccessible::TRadioItemAccessible(QAction* item) : FItem(item)
 void TRadioItemAccessible::Install()
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(RadioItemFactory), true);
+}
+
+QString TRadioItemAccessible::SpokenCaption(QString caption)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption.at(i) == u'&')
+            caption.remove(i, 1);
+    return caption;
 }
 
 QMenu* TRadioItemAccessible::Menu() const
@@ -96,7 +95,7 @@ QString TRadioItemAccessible::text(QAccessible::Text t) const
         return {};
     switch (t) {
     case QAccessible::Name:
-        return Spoken(FItem->text());
+        return SpokenCaption(FItem->text());
     case QAccessible::Accelerator:
         return FItem->shortcut().toString(QKeySequence::NativeText);
     default:

@@ -18,6 +18,9 @@ public:
     // Makes every checkable item of an action group read through this interface.
     static void Install();
 
+    // A caption as spoken: the mnemonic's ampersand gone, a doubled one halved.
+    [[nodiscard]] static QString SpokenCaption(QString caption);
+
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] QObject* object() const override;
     [[nodiscard]] QWindow* window() const override;

@@ -14,11 +14,11 @@
 
 #include "Art.h"
 #include "Boxes.h"
+#include "ChoiceMenuAccessible.h"
 #include "Counter.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
-#include "RadioItemAccessible.h"
 #include "SoftButt.h"
 #include "SoftPann.h"
 
@@ -126,6 +126,8 @@ void TForm1::CreateComponents()
 
 void TForm1::CreateMenu()
 {
+    // Before any menu is made: a screen reader may ask for one as it is.
+    TChoiceMenuAccessible::Install();
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The window's height is the menu's and the board's: a menu moved to
@@ -148,7 +150,6 @@ void TForm1::CreateMenu()
     // One choice of several for a screen reader. The game keeps the single
     // mark itself, so the group excludes nothing and the menu keeps drawing
     // check marks, not radio dots.
-    TRadioItemAccessible::Install();
     auto* levels = new QActionGroup(this);
     levels->setObjectName(QStringLiteral("Levels"));
     levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);

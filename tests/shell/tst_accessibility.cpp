@@ -502,6 +502,7 @@ void TestAccessibility::levelItemsAreOneChoice()
         QVERIFY2(item->state().checked == (level == chosen), qPrintable(where));
         QVERIFY2(item->text(QAccessible::Name) == QString(action->text()).remove(u'&'), qPrintable(where));
         QVERIFY2(item->parent() && item->parent()->object() == menu, qPrintable(where));
+        QVERIFY2(menuFace->indexOfChild(item) == level - 1, qPrintable(where));
     }
     // The screen keeps its check mark: the group excludes nothing, so the
     // menu draws each item as a check item.

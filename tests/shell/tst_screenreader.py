@@ -163,6 +163,7 @@ class TChecks:
             ("the top bar and the board panel are named, the cells are checked where set",
              self.named_panels),
             ("the counter is a label named by its seconds", self.counter),
+            ("the level items are one choice: radio items, the marked one checked", self.level_items),
             ("pressing a cell through its action flips exactly its cross and its checked state",
              self.press_one_cell),
             ("a win renames the board; the name edit of the congratulations dialog is labelled by its question, "
@@ -263,6 +264,22 @@ class TChecks:
         self.press(self.one(top_bar, Atspi.Role.PUSH_BUTTON, "Play"))
         for name in ("1 second", "2 seconds", "3 seconds"):
             wait_for(lambda: counter.get_name() == name, 5, "the counter to say %r" % name)
+
+    def level_items(self):
+        Atspi = self.Atspi
+        menu = self.one(self.main, Atspi.Role.MENU_ITEM, "Difficulty Level")
+        popups = self.descendants(menu, Atspi.Role.POPUP_MENU)
+        check(len(popups) == 1, "the Difficulty Level item opens %d menus" % len(popups))
+        items = self.children(popups[0])
+        names = [item.get_name() for item in items]
+        check(names == LEVEL_TITLES + ["Custom"], "the level menu holds %s" % names)
+        check(all(item.get_role() == Atspi.Role.RADIO_BUTTON for item in items),
+              "the level items have the roles %s" % [item.get_role_name() for item in items])
+        check([item.get_index_in_parent() for item in items] == list(range(len(items))),
+              "the level items stand at %s" % [item.get_index_in_parent() for item in items])
+        check(all(item.get_parent() == popups[0] for item in items), "a level item names another parent")
+        checked = [item.get_name() for item in items if item.get_state_set().contains(Atspi.StateType.CHECKED)]
+        check(checked == [names[1]], "the checked level items are %s" % checked)
 
     def press_one_cell(self):
         before = self.board()

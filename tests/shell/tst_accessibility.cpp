@@ -394,6 +394,14 @@ void TestAccessibility::viewerStartsAtTheFirstLevel()
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(first);
     QVERIFY(face->state().focusable);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Super Easy  (3X3)"));
+    // The focus is the screen reader's alone: the viewer looks the same without it.
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QVERIFY(first->hasFocus());
+    const QImage focused = viewer.grab().toImage();
+    first->clearFocus();
+    QVERIFY(!first->hasFocus());
+    QCOMPARE(viewer.grab().toImage(), focused);
     viewer.close();
 }
 

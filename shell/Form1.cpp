@@ -332,12 +332,14 @@ void TForm1::ShowBoardMode(TBoardMode mode)
     // own mode decides.
     Timer1->setProperty(TagProperty, int(mode));
     // A win that opens no dialog changes nothing on the screen; a screen
-    // reader hears it as the board's new name.
-    if (mode == bmFrozen && FGame)
-        //: The board's name for a screen reader once the game is won.
-        SoftPann1->setAccessibleName(tr("Board, solved in %n seconds", nullptr, FGame->Seconds()));
-    else
-        SoftPann1->setAccessibleName(tr("Board"));
+    // reader hears it as the board's new name. Every rename is announced, so
+    // an unchanged name is left alone.
+    const QString name = mode == bmFrozen && FGame
+                             //: The board's name for a screen reader once the game is won.
+                             ? tr("Board, solved in %n seconds", nullptr, FGame->Seconds())
+                             : tr("Board");
+    if (SoftPann1->accessibleName() != name)
+        SoftPann1->setAccessibleName(name);
 }
 
 void TForm1::SetCellPicture(int x, int y, bool set)

@@ -46,6 +46,9 @@ def wait_for(condition, timeout, what):
             return result
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
+        # The events the game sends arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.005)
 
 
@@ -156,6 +159,9 @@ class TChecks:
         self.app = None
         self.main = None
         self.cells = {}
+        # The names the game announces as changed, as a screen reader hears them.
+        self.renamed = []
+        self.listener = None
 
     def steps(self):
         return [
@@ -232,6 +238,13 @@ class TChecks:
                     return app
             return None
         self.app = wait_for(application, 20, "the game on the accessibility bus")
+        # Listened for from the start, so that the game knows of the listener
+        # long before the win that it must tell.
+        def heard(event):
+            if event.source is not None and event.source.get_process_id() == self.game.pid:
+                self.renamed.append(event.source.get_name())
+        self.listener = Atspi.EventListener.new(heard)
+        self.listener.register("object:property-change:accessible-name")
         # Read every answer from the game itself, never from a cache.
         self.app.set_cache_mask(Atspi.Cache.NONE)
         self.main = self.window("Marvolet")
@@ -321,6 +334,8 @@ class TChecks:
         named = [panel.get_name() for panel in self.descendants(self.main, Atspi.Role.PANEL)]
         check(any(re.match(r"^Board, solved in \d+ seconds?$", name) for name in named),
               "the won board is not renamed: the panels are %s" % named)
+        wait_for(lambda: any(re.match(r"^Board, solved in \d+ seconds?$", name) for name in self.renamed), 5,
+                 "the win to be announced as the board's new name, not only %s" % self.renamed)
         question = "Please enter your name:"
         edits = [e for role in (Atspi.Role.ENTRY, Atspi.Role.TEXT) for e in self.descendants(dialog, role)]
         check(len(edits) == 1, "the dialog holds %d edits" % len(edits))

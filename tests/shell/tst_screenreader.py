@@ -177,6 +177,8 @@ class TChecks:
              self.name_edit),
             ("the viewer opens on its first level, its nine boxes carry their level titles and read their "
              "rows in seconds, its Clear says Alt+C", self.viewer_boxes),
+            ("the about box's heart is named and its panel is a panel", self.about_box),
+            ("the field size edits are named by their labels", self.field_size),
         ]
 
     # Helpers over the tree.
@@ -357,14 +359,18 @@ class TChecks:
         wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
                  "the congratulations dialog to close")
 
-    def viewer_boxes(self):
-        Atspi = self.Atspi
-        # The menu from the keyboard: a menu item's press action would open
-        # the modal viewer inside the call and keep its answer waiting.
+    def menu_keys(self, *keys):
+        """Keys typed into the main window. A menu item's press action would
+        open a modal window inside the call and keep its answer waiting."""
         window = subprocess.run(["xdotool", "search", "--name", "^Marvolet$"], capture_output=True, text=True,
                                 check=True).stdout.split()[0]
-        for command in (["windowfocus", "--sync", window], ["key", "alt+g"], ["key", "h"]):
-            subprocess.run(["xdotool"] + command, check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True)
+
+    def viewer_boxes(self):
+        Atspi = self.Atspi
+        self.menu_keys("alt+g", "h")
         viewer = self.window("Hall Of Fame")
         boxes = [child for child in self.descendants(viewer, Atspi.Role.PANEL) if child.get_name() in LEVEL_TITLES]
         check([box.get_name() for box in boxes] == LEVEL_TITLES,
@@ -378,6 +384,31 @@ class TChecks:
         check(self.key_binding(clear) == "Alt+C", "the Clear button's key is %r" % self.key_binding(clear))
         self.press(self.one(viewer, Atspi.Role.PUSH_BUTTON, "OK"))
         wait_for(lambda: not viewer.get_state_set().contains(Atspi.StateType.VISIBLE), 5, "the viewer to close")
+
+
+    def about_box(self):
+        Atspi = self.Atspi
+        self.menu_keys("alt+question", "a")
+        about = self.window("About...")
+        panels = self.descendants(about, Atspi.Role.PANEL)
+        check(len(panels) == 1, "the about box holds %d panels" % len(panels))
+        check(not self.descendants(about, Atspi.Role.FRAME), "the about box holds a frame")
+        self.one(panels[0], Atspi.Role.IMAGE, "heart")
+        self.press(self.one(about, Atspi.Role.PUSH_BUTTON, "OK"))
+        wait_for(lambda: not about.get_state_set().contains(Atspi.StateType.VISIBLE), 5, "the about box to close")
+
+    def field_size(self):
+        Atspi = self.Atspi
+        # The custom level, the last of the level menu.
+        self.menu_keys("alt+g", "d", "c")
+        dialog = self.window("Choose Field Size")
+        edits = self.descendants(dialog, Atspi.Role.SPIN_BUTTON)
+        check([edit.get_name() for edit in edits] == ["Field Width", "Field Height"],
+              "the edits are named %s" % [edit.get_name() for edit in edits])
+        self.one(dialog, Atspi.Role.SEPARATOR, None)
+        self.press(self.one(dialog, Atspi.Role.PUSH_BUTTON, "OK"))
+        wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
+                 "the field size dialog to close")
 
 
 if __name__ == "__main__":

@@ -96,6 +96,8 @@ private slots:
     void sizeEditsNamedByTheirLabels_data();
     void sizeEditsNamedByTheirLabels();
     void viewerStartsAtTheFirstLevel();
+    void tabWalksTheLevels_data();
+    void tabWalksTheLevels();
     void viewerRowsReadInSeconds_data();
     void viewerRowsReadInSeconds();
     void framesAndPictures_data();
@@ -402,6 +404,37 @@ void TestAccessibility::viewerStartsAtTheFirstLevel()
     first->clearFocus();
     QVERIFY(!first->hasFocus());
     QCOMPARE(viewer.grab().toImage(), focused);
+    viewer.close();
+}
+
+void TestAccessibility::tabWalksTheLevels_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("level");
+    QTest::newRow("one Tab") << int(Qt::Key_Tab) << 1 << 2;
+    QTest::newRow("eight Tabs, the last level") << int(Qt::Key_Tab) << 8 << 9;
+    QTest::newRow("nine Tabs, round to the first") << int(Qt::Key_Tab) << 9 << 1;
+    QTest::newRow("Shift+Tab from the first, the last") << int(Qt::Key_Backtab) << 1 << 9;
+}
+
+void TestAccessibility::tabWalksTheLevels()
+{
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, level);
+    TFormFixture form;
+    auto& viewer = TForm1TestDoor::HallOfFameViewer(*form);
+    viewer.show();
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(viewer.focusWidget(), Qt::Key(key));
+    QCOMPARE(viewer.focusWidget(), viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level)));
+    // The next showing starts at the first level again.
+    viewer.close();
+    viewer.show();
+    QCOMPARE(viewer.focusWidget(), viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox1")));
     viewer.close();
 }
 

@@ -57,8 +57,3 @@ void TCellAccessible::doAction(const QString& actionName)
     else
         QAccessibleWidget::doAction(actionName);
 }
-
-QStringList TCellAccessible::keyBindingsForAction(const QString& /*actionName*/) const
-{
-    return {};
-}

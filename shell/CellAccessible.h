@@ -19,7 +19,6 @@ public:
     [[nodiscard]] QAccessible::State state() const override;
     [[nodiscard]] QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     [[nodiscard]] TCellButton* Button() const;

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
-#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -545,15 +544,26 @@ void TestAccessibility::levelItemsAreOneChoice()
         QVERIFY2(item->parent() && item->parent()->object() == menu, qPrintable(where));
         QVERIFY2(menuFace->indexOfChild(item) == level - 1, qPrintable(where));
     }
-    // The screen keeps its check mark: the group excludes nothing, so the
-    // menu draws each item as a check item.
-    QStyleOptionMenuItem option;
-    struct TOptionDoor : QMenu {
-        using QMenu::initStyleOption;
-    };
-    static_cast<TOptionDoor*>(menu)->initStyleOption(&option, TForm1TestDoor::LevelItem(*form, chosen));
-    QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
-    QVERIFY(option.checked);
+    // Shown, the reader follows the item the player is on, where it is.
+    menu->popup(QPoint(40, 40));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAccessibleInterface* chosenItem = menuFace->child(chosen - 1);
+    menu->setActiveAction(TForm1TestDoor::LevelItem(*form, chosen));
+    QCOMPARE(menuFace->focusChild(), chosenItem);
+    QVERIFY(chosenItem->state().focused && !chosenItem->state().invisible);
+    const QRect place = chosenItem->rect();
+    QCOMPARE(place, menu->actionGeometry(TForm1TestDoor::LevelItem(*form, chosen)).translated(menu->pos()));
+    QCOMPARE(menuFace->childAt(place.center().x(), place.center().y()), chosenItem);
+    menu->hide();
+    // The screen keeps its check marks: the menu looks as the same check
+    // items do with no group at all.
+    QMenu plain;
+    for (const QAction* action : menu->actions()) {
+        QAction* item = plain.addAction(action->text());
+        item->setCheckable(true);
+        item->setChecked(action->isChecked());
+    }
+    QCOMPARE(menu->grab().toImage(), plain.grab().toImage());
 }
 
 MARVOLET_TEST_MAIN(TestAccessibility, taProgram)

@@ -39,6 +39,8 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(ArtPixmap(QStringLiteral("Maker")));
     Image1->setGeometry(56, 56, 8, 7);
+    //: The small picture of a heart in the about box, read between "Built with" and "by the Marvolet team".
+    Image1->setAccessibleName(tr("heart"));
 
     Comments =
         MakeFittedLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), QStringLiteral("by the Marvolet team"));

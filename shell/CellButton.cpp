@@ -2,7 +2,9 @@
 
 #include "ArtSizes.h"
 #include "BoardLayout.h"
+#include "CellAccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
@@ -76,6 +78,20 @@ TCellButton::TCellButton(QWidget* parent) : QToolButton(parent)
     // repainted whenever a cell changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     FPaletteKey = PaletteFingerprint(palette());
+    TCellAccessible::Install();
+}
+
+void TCellButton::SetShowsSet(bool set)
+{
+    if (set == FShowsSet)
+        return;
+    FShowsSet = set;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TCellButton::changeEvent(QEvent* event)

@@ -18,6 +18,11 @@ class TCellButton : public QToolButton {
 public:
     explicit TCellButton(QWidget* parent = nullptr);
 
+    // Whether the cell shows the green X: a screen reader reads it as the
+    // button's checked state, and hears each change.
+    [[nodiscard]] bool ShowsSet() const { return FShowsSet; }
+    void SetShowsSet(bool set);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -26,4 +31,5 @@ private:
     // A fingerprint of every colour of the palette, in all its groups; kept
     // from one palette change to the next, since a paint must stay cheap.
     std::uint64_t FPaletteKey = 0;
+    bool FShowsSet = false;
 };

@@ -14,6 +14,7 @@
 
 #include "Art.h"
 #include "Boxes.h"
+#include "ChoiceMenuAccessible.h"
 #include "Counter.h"
 #include "FormKit.h"
 #include "ModalResult.h"
@@ -23,6 +24,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -124,6 +126,8 @@ void TForm1::CreateComponents()
 
 void TForm1::CreateMenu()
 {
+    // Before any menu is made: a screen reader may ask for one as it is.
+    TChoiceMenuAccessible::Install();
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // The window's height is the menu's and the board's: a menu moved to
@@ -143,12 +147,19 @@ void TForm1::CreateMenu()
 
     DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
     DifficultyLevel1->menuAction()->setObjectName(QStringLiteral("DifficultyLevel1"));
+    // One choice of several for a screen reader. The game keeps the single
+    // mark itself, so the group excludes nothing and the menu keeps drawing
+    // check marks, not radio dots.
+    auto* levels = new QActionGroup(this);
+    levels->setObjectName(QStringLiteral("Levels"));
+    levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level) {
         const std::string_view caption = LevelInfo(level).Caption;
         QAction* item =
             DifficultyLevel1->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         item->setObjectName(QStringLiteral("D%1").arg(level));
         item->setCheckable(true);
+        levels->addAction(item);
         // Qt flips a checkable item before its handler runs; the marks are
         // the game's to set, so the flip is taken back first. That keeps
         // the mark where it was when the custom size is not accepted.
@@ -256,7 +267,8 @@ QToolButton* TForm1::MakeCellButton(int x, int y)
     auto* button = new TCellButton(SoftPann1);
     button->setObjectName(CellButtonName(x, y));
     button->move(CellButtonPos(x, y));
-    button->setAccessibleName(QStringLiteral("Cell %1, %2").arg(x).arg(y));
+    //: A cell of the board for a screen reader: its column and its row, counted from 1 at the top left.
+    button->setAccessibleName(tr("Column %1, row %2").arg(x).arg(y));
     // Only the mouse clicks a cell button: the keyboard calls AClick itself.
     connect(button, &QToolButton::clicked, this, [this, button] {
         ReportErrors([this, button] {
@@ -319,6 +331,15 @@ void TForm1::ShowBoardMode(TBoardMode mode)
     // The visible state flag of the board; nothing reads it back, the game's
     // own mode decides.
     Timer1->setProperty(TagProperty, int(mode));
+    // A win that opens no dialog changes nothing on the screen; a screen
+    // reader hears it as the board's new name. Every rename is announced, so
+    // an unchanged name is left alone.
+    const QString name = mode == bmFrozen && FGame
+                             //: The board's name for a screen reader once the game is won.
+                             ? tr("Board, solved in %n seconds", nullptr, FGame->Seconds())
+                             : tr("Board");
+    if (SoftPann1->accessibleName() != name)
+        SoftPann1->setAccessibleName(name);
 }
 
 void TForm1::SetCellPicture(int x, int y, bool set)
@@ -331,6 +352,8 @@ void TForm1::SetCellPicture(int x, int y, bool set)
     button->setIcon(set ? FSetIcon : FClearIcon);
     // Tells a screen reader, when one listens, of the change.
     button->setAccessibleDescription(set ? SetCellText() : ClearCellText());
+    if (auto* cell = qobject_cast<TCellButton*>(button))
+        cell->SetShowsSet(set);
     shown = wanted;
 }
 

@@ -69,6 +69,9 @@ TForm3::TForm3(TGame& game, QWidget* owner)
 
     Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), QStringLiteral("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
+    // A screen reader names each edit by its own label, not by the box both share.
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit2);
 
     SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),
                              QStringLiteral("OK"), QStringLiteral("Play on a board of this size"));

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "AccessibleRole.h"
 #include "ModalResult.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,8 @@ bool IsDialogKey(const QKeyEvent& event)
 
 TDialogBase::TDialogBase(QWidget* owner, Qt::WindowFlags flags, TDialogKeys keys) : QDialog(owner, flags), FKeys(keys)
 {
+    // The dialogs group their contents in plain frames.
+    InstallFrameRoles();
 }
 
 void TDialogBase::reject()

@@ -63,6 +63,9 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
         auto* box = new QGroupBox(QString::fromStdString(LevelTitle(level)), Panel1);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(level));
         box->setGeometry(QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
+        // Tab walks a screen reader from level to level; the style draws no
+        // focus on a box, so the screen stays as it is.
+        box->setFocusPolicy(Qt::TabFocus);
         FGroupBoxes[level - 1] = box;
     }
 
@@ -118,8 +121,21 @@ void TForm4::FormShow()
                 MakeBoxedLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
             FLabels.push_back(MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
                                              QString::number(entries.Times[p - 1])));
+            NameRow(*FLabels[FLabels.size() - 2], *FLabels.back(), p, HallNameText(entries.Names[p - 1]),
+                    entries.Times[p - 1]);
         }
     }
+    // A screen reader starts reading at the first level.
+    FGroupBoxes[0]->setFocus();
+}
+
+void TForm4::NameRow(QLabel& name, QLabel& time, int place, const QString& player, int seconds) const
+{
+    //: The time of a place in the hall of fame, for a screen reader.
+    const QString spoken = tr("%n seconds", nullptr, seconds);
+    //: A whole row of the hall of fame for a screen reader: %1 the place, %2 the name, %3 the time in seconds.
+    name.setAccessibleName(tr("%1) %2, %3").arg(QString::number(place), player, spoken));
+    time.setAccessibleName(spoken);
 }
 
 void TForm4::ReleaseLabels()

@@ -46,6 +46,9 @@ private:
 
     void FormShow() override;
     void ReleaseLabels();
+    // What a screen reader reads of a row: the name label tells the place,
+    // the name and the time, the time label the time in seconds.
+    void NameRow(QLabel& name, QLabel& time, int place, const QString& player, int seconds) const;
 
     THalls& FHalls;
     QFrame* Panel1;

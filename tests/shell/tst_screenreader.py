@@ -47,6 +47,9 @@ def wait_for(condition, timeout, what):
             return result
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
+        # The events the game sends arrive through the main loop.
+        while GLib.MainContext.default().iteration(False):
+            pass
         time.sleep(0.005)
 
 
@@ -159,16 +162,26 @@ class TChecks:
         self.app = None
         self.main = None
         self.cells = {}
+        # The names the game announces as changed, as a screen reader hears them.
+        self.renamed = []
+        self.listener = None
 
     def steps(self):
         return [
             ("the game shows up on the accessibility bus", self.find_application),
-            ("the top bar and the board panel are named", self.named_panels),
+            ("the top bar and the board panel are named, the cells are checked where set",
+             self.named_panels),
             ("the counter is a label named by its seconds", self.counter),
-            ("pressing a cell through its action flips exactly its cross", self.press_one_cell),
-            ("the name edit of the congratulations dialog is labelled by its question, its Ok says Alt+O",
+            ("the level items are one choice: radio items, the marked one checked", self.level_items),
+            ("pressing a cell through its action flips exactly its cross and its checked state",
+             self.press_one_cell),
+            ("a win renames the board; the name edit of the congratulations dialog is labelled by its question, "
+             "its Ok says Alt+O",
              self.name_edit),
-            ("the viewer's nine boxes carry their level titles, its Clear says Alt+C", self.viewer_boxes),
+            ("the viewer opens on its first level, its nine boxes carry their level titles and read their "
+             "rows in seconds, its Clear says Alt+C", self.viewer_boxes),
+            ("the about box's heart is named and its panel is a panel", self.about_box),
+            ("the field size edits are named by their labels", self.field_size),
         ]
 
     # Helpers over the tree.
@@ -230,6 +243,13 @@ class TChecks:
                     return app
             return None
         self.app = wait_for(application, 20, "the game on the accessibility bus")
+        # Listened for from the start, so that the game knows of the listener
+        # long before the win that it must tell.
+        def heard(event):
+            if event.source is not None and event.source.get_process_id() == self.game.pid:
+                self.renamed.append(event.source.get_name())
+        self.listener = Atspi.EventListener.new(heard)
+        self.listener.register("object:property-change:accessible-name")
         # Read every answer from the game itself, never from a cache.
         self.app.set_cache_mask(Atspi.Cache.NONE)
         self.main = self.window("Marvolet")
@@ -239,13 +259,17 @@ class TChecks:
         wait_for(lambda: self.descendants(self.main, Atspi.Role.PANEL, "Board"), 5, "the board panel")
         self.one(self.main, Atspi.Role.PANEL, "Top bar")
         board = self.one(self.main, Atspi.Role.PANEL, "Board")
-        pattern = re.compile(r"^Cell (\d+), (\d+)$")
-        for button in self.descendants(board, Atspi.Role.PUSH_BUTTON):
+        pattern = re.compile(r"^Column (\d+), row (\d+)$")
+        for button in self.descendants(board, Atspi.Role.CHECK_BOX):
             match = pattern.match(button.get_name())
             if match and button.get_state_set().contains(Atspi.StateType.SHOWING):
                 self.cells[(int(match.group(1)), int(match.group(2)))] = button
         check(sorted(self.cells) == [(x, y) for x in range(1, 5) for y in range(1, 5)],
               "the board holds the cells %s" % sorted(self.cells))
+        for cell, button in self.cells.items():
+            checked = button.get_state_set().contains(Atspi.StateType.CHECKED)
+            check(checked == (button.get_description() == SET),
+                  "cell %s is %s but checked is %s" % (cell, button.get_description(), checked))
 
     def counter(self):
         Atspi = self.Atspi
@@ -258,6 +282,22 @@ class TChecks:
         self.press(self.one(top_bar, Atspi.Role.PUSH_BUTTON, "Play"))
         for name in ("1 second", "2 seconds", "3 seconds"):
             wait_for(lambda: counter.get_name() == name, 5, "the counter to say %r" % name)
+
+    def level_items(self):
+        Atspi = self.Atspi
+        menu = self.one(self.main, Atspi.Role.MENU_ITEM, "Difficulty Level")
+        popups = self.descendants(menu, Atspi.Role.POPUP_MENU)
+        check(len(popups) == 1, "the Difficulty Level item opens %d menus" % len(popups))
+        items = self.children(popups[0])
+        names = [item.get_name() for item in items]
+        check(names == LEVEL_TITLES + ["Custom"], "the level menu holds %s" % names)
+        check(all(item.get_role() == Atspi.Role.RADIO_BUTTON for item in items),
+              "the level items have the roles %s" % [item.get_role_name() for item in items])
+        check([item.get_index_in_parent() for item in items] == list(range(len(items))),
+              "the level items stand at %s" % [item.get_index_in_parent() for item in items])
+        check(all(item.get_parent() == popups[0] for item in items), "a level item names another parent")
+        checked = [item.get_name() for item in items if item.get_state_set().contains(Atspi.StateType.CHECKED)]
+        check(checked == [names[1]], "the checked level items are %s" % checked)
 
     def press_one_cell(self):
         before = self.board()
@@ -274,6 +314,10 @@ class TChecks:
         expected = after_move(before, cx, cy)
         self.press(self.cells[(cx, cy)])
         wait_for(lambda: self.board() == expected, 5, "the cross of cell %d, %d to flip" % (cx, cy))
+        checked = {cell for cell, button in self.cells.items()
+                   if button.get_state_set().contains(self.Atspi.StateType.CHECKED)}
+        check(checked == {cell for cell, state in expected.items() if state == SET},
+              "the checked cells %s are not the set ones" % sorted(checked))
 
     def name_edit(self):
         Atspi = self.Atspi
@@ -292,6 +336,11 @@ class TChecks:
         subprocess.run(["xdotool", "mousemove", str(last.x + last.width // 2), str(last.y + last.height // 2),
                         "click", "1"], check=True)
         dialog = self.window("Congratulations!!!")
+        named = [panel.get_name() for panel in self.descendants(self.main, Atspi.Role.PANEL)]
+        check(any(re.match(r"^Board, solved in \d+ seconds?$", name) for name in named),
+              "the won board is not renamed: the panels are %s" % named)
+        wait_for(lambda: any(re.match(r"^Board, solved in \d+ seconds?$", name) for name in self.renamed), 5,
+                 "the win to be announced as the board's new name, not only %s" % self.renamed)
         question = "Please enter your name:"
         edits = [e for role in (Atspi.Role.ENTRY, Atspi.Role.TEXT) for e in self.descendants(dialog, role)]
         check(len(edits) == 1, "the dialog holds %d edits" % len(edits))
@@ -313,24 +362,56 @@ class TChecks:
         wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
                  "the congratulations dialog to close")
 
-    def viewer_boxes(self):
-        Atspi = self.Atspi
-        # The menu from the keyboard: a menu item's press action would open
-        # the modal viewer inside the call and keep its answer waiting.
+    def menu_keys(self, *keys):
+        """Keys typed into the main window. A menu item's press action would
+        open a modal window inside the call and keep its answer waiting."""
         window = subprocess.run(["xdotool", "search", "--name", "^Marvolet$"], capture_output=True, text=True,
                                 check=True).stdout.split()[0]
-        for command in (["windowfocus", "--sync", window], ["key", "alt+g"], ["key", "h"]):
-            subprocess.run(["xdotool"] + command, check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True)
+
+    def viewer_boxes(self):
+        Atspi = self.Atspi
+        self.menu_keys("alt+g", "h")
         viewer = self.window("Hall Of Fame")
         boxes = [child for child in self.descendants(viewer, Atspi.Role.PANEL) if child.get_name() in LEVEL_TITLES]
         check([box.get_name() for box in boxes] == LEVEL_TITLES,
               "the boxes carry the titles %s" % [box.get_name() for box in boxes])
+        wait_for(lambda: boxes[0].get_state_set().contains(Atspi.StateType.FOCUSED), 5,
+                 "the first level to take the focus")
         entries = [label.get_name() for label in self.descendants(boxes[1], Atspi.Role.LABEL)]
-        check("1) Listener" in entries, "the Easy box reads %s" % entries)
+        check(any(re.match(r"^1\) Listener, \d+ seconds?$", entry) for entry in entries),
+              "the Easy box reads %s" % entries)
         clear = self.one(viewer, Atspi.Role.PUSH_BUTTON, "Clear")
         check(self.key_binding(clear) == "Alt+C", "the Clear button's key is %r" % self.key_binding(clear))
         self.press(self.one(viewer, Atspi.Role.PUSH_BUTTON, "OK"))
         wait_for(lambda: not viewer.get_state_set().contains(Atspi.StateType.VISIBLE), 5, "the viewer to close")
+
+
+    def about_box(self):
+        Atspi = self.Atspi
+        self.menu_keys("alt+question", "a")
+        about = self.window("About...")
+        panels = self.descendants(about, Atspi.Role.PANEL)
+        check(len(panels) == 1, "the about box holds %d panels" % len(panels))
+        check(not self.descendants(about, Atspi.Role.FRAME), "the about box holds a frame")
+        self.one(panels[0], Atspi.Role.IMAGE, "heart")
+        self.press(self.one(about, Atspi.Role.PUSH_BUTTON, "OK"))
+        wait_for(lambda: not about.get_state_set().contains(Atspi.StateType.VISIBLE), 5, "the about box to close")
+
+    def field_size(self):
+        Atspi = self.Atspi
+        # The custom level, the last of the level menu.
+        self.menu_keys("alt+g", "d", "c")
+        dialog = self.window("Choose Field Size")
+        edits = self.descendants(dialog, Atspi.Role.SPIN_BUTTON)
+        check([edit.get_name() for edit in edits] == ["Field Width", "Field Height"],
+              "the edits are named %s" % [edit.get_name() for edit in edits])
+        self.one(dialog, Atspi.Role.SEPARATOR, None)
+        self.press(self.one(dialog, Atspi.Role.PUSH_BUTTON, "OK"))
+        wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
+                 "the field size dialog to close")
 
 
 if __name__ == "__main__":

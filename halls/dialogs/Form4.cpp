@@ -8,7 +8,6 @@
 #include "NameLabel.h"
 #include "SoftButt.h"
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -125,8 +124,7 @@ void TForm4::FormShow()
             QLabel* time = MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
                                           QString::number(entries.Times[p - 1]));
             // The time sits on its name's baseline, which a taller script lowers.
-            const qreal lowered = name->LineAscent() - QFontMetricsF(time->font()).ascent();
-            time->setContentsMargins(0, std::max(0, qRound(lowered)), 0, 0);
+            time->setContentsMargins(0, name->Lowered(), 0, 0);
             FLabels.push_back(time);
         }
     }

@@ -1,11 +1,13 @@
 #include "NameLabel.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,14 +19,37 @@ constexpr QChar FirstStrongIsolate(0x2068), PopDirectionalIsolate(0x2069);
 constexpr Qt::Alignment ShownAlignment = Qt::AlignLeft | Qt::AlignTop;
 constexpr int ShownFlags = ShownAlignment | Qt::TextForceLeftToRight;
 
-// The ascent and the height of text laid out as one line in font.
+// Whether c is right-to-left or a directional control, either of which could
+// carry the text around it into another direction.
+bool TurnsDirection(char32_t c)
+{
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The ascent and the descent of text laid out as one line in font.
 std::pair<qreal, qreal> LineMetrics(const QString& text, const QFont& font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return {line.ascent(), line.height()};
+    return {line.ascent(), line.descent()};
 }
 
 }  // namespace
@@ -41,22 +66,36 @@ TNameLabel::TNameLabel(const QString& lead, const QString& name, QWidget* parent
 QString TNameLabel::ShownText() const
 {
     const QString all = text();
-    return all.left(FLeadLength) + FirstStrongIsolate + all.mid(FLeadLength) + PopDirectionalIsolate;
+    const QStringView name = QStringView(all).mid(FLeadLength);
+    // A name of left-to-right and neutral characters alone cannot move the
+    // lead; it is drawn as it always was, still kerned to the blank before it.
+    const QList<uint> characters = name.toUcs4();
+    if (std::none_of(characters.begin(), characters.end(), TurnsDirection))
+        return all;
+    return all.left(FLeadLength) + FirstStrongIsolate + name.toString() + PopDirectionalIsolate;
 }
 
-qreal TNameLabel::LineAscent() const
+qreal TNameLabel::Lowering() const
 {
-    return LineMetrics(ShownText(), font()).first;
+    return LineMetrics(ShownText(), font()).first - QFontMetricsF(font()).ascent();
+}
+
+int TNameLabel::Lowered() const
+{
+    return qRound(Lowering());
 }
 
 int TNameLabel::LineHeight() const
 {
-    return qCeil(LineMetrics(ShownText(), font()).second);
+    const auto [ascent, descent] = LineMetrics(ShownText(), font());
+    return qCeil(ascent + descent + Lowered() - Lowering());
 }
 
 void TNameLabel::paintEvent(QPaintEvent* /*event*/)
 {
     // The label's own painting, with the isolated name and the lead's direction.
     QPainter painter(this);
+    // Whole pixels, as the labels beside it are lowered by.
+    painter.translate(0, Lowered() - Lowering());
     style()->drawItemText(&painter, contentsRect(), ShownFlags, palette(), isEnabled(), ShownText(), foregroundRole());
 }

@@ -16,9 +16,11 @@ class TNameLabel : public QLabel {
 public:
     TNameLabel(const QString& lead, const QString& name, QWidget* parent);
 
-    // The baseline and the height of its one line, from its top, as the fonts
-    // that draw the text lay it out, fallback fonts included.
-    [[nodiscard]] qreal LineAscent() const;
+    // A script whose font is taller than the label's own lowers the line's
+    // baseline: by this many whole pixels, which a label beside it can follow.
+    [[nodiscard]] int Lowered() const;
+    // The height of its one line, as the fonts that draw the text lay it out,
+    // fallback fonts included.
     [[nodiscard]] int LineHeight() const;
 
 protected:
@@ -26,6 +28,8 @@ protected:
 
 private:
     [[nodiscard]] QString ShownText() const;
+    // How far the line's baseline lies below the font's own, in its layout.
+    [[nodiscard]] qreal Lowering() const;
 
     qsizetype FLeadLength;
 };

@@ -96,6 +96,7 @@ void TNameLabel::paintEvent(QPaintEvent* /*event*/)
     // The label's own painting, with the isolated name and the lead's direction.
     QPainter painter(this);
     // Whole pixels, as the labels beside it are lowered by.
-    painter.translate(0, Lowered() - Lowering());
+    const qreal lowering = Lowering();
+    painter.translate(0, qRound(lowering) - lowering);
     style()->drawItemText(&painter, contentsRect(), ShownFlags, palette(), isEnabled(), ShownText(), foregroundRole());
 }

@@ -7,9 +7,10 @@ class QString;
 class QWidget;
 
 // A label whose text is a lead (a place number, say) and a player's name in
-// any script. Its text is the lead and the name as they are; it shows the name
-// as a run isolated from the lead, so that a right-to-left name neither takes
-// the lead into its own direction nor turns the label's alignment.
+// any script. Its text is the lead and the name as they are; it shows a name
+// with right-to-left letters or directional controls as a run isolated from
+// the lead (U+2068 … U+2069), so that the name neither takes the lead into its
+// own direction nor turns the label's alignment.
 class TNameLabel : public QLabel {
     Q_OBJECT
 

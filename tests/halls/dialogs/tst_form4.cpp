@@ -476,13 +476,13 @@ void TestForm4::nameInAnyScript()
     unclipped.resize(nameLabel->size() + QSize(2 * Room, 2 * Room));
     const QRect ink = InkBounds(Rendered(unclipped, scale)).translated(-Room * scale, -Room * scale);
     QVERIFY2(QRect(QPoint(), nameLabel->size() * scale).contains(ink),
-             qPrintable(QStringLiteral("ink %1,%2 %3 x %4 out of a label of %5 x %6")
+             qPrintable(QStringLiteral("ink at %1,%2, %3 x %4 device pixels, out of a label of %5 x %6")
                             .arg(ink.x())
                             .arg(ink.y())
                             .arg(ink.width())
                             .arg(ink.height())
-                            .arg(nameLabel->width())
-                            .arg(nameLabel->height())));
+                            .arg(nameLabel->width() * scale)
+                            .arg(nameLabel->height() * scale)));
 
     viewer.close();
     QCOMPARE(HallsFile::ReadBytes(FFile), file);
@@ -497,18 +497,16 @@ void TestForm4::englishRowsLookAsBefore_data()
     // Whether a label one line of the font tall cut the foot of the
     // parentheses, as it did at scale 2.
     QTest::addColumn<bool>("cut");
-    for (const qreal scale : {1.0, 2.0}) {
-        QTest::addRow("Unknown, scale %g", scale) << QByteArray("Unknown") << scale << Qt::LeftToRight << (scale > 1);
+    for (const auto& [scale, cut] : {std::pair(1.0, false), std::pair(2.0, true)}) {
+        QTest::addRow("Unknown, scale %g", scale) << QByteArray("Unknown") << scale << Qt::LeftToRight << cut;
         QTest::addRow("descenders and parentheses, scale %g", scale)
-            << QByteArray("gjpqy (Jr.)") << scale << Qt::LeftToRight << (scale > 1);
-        QTest::addRow("13 wide letters, scale %g", scale)
-            << QByteArray(13, 'W') << scale << Qt::LeftToRight << (scale > 1);
-        QTest::addRow("ampersand, scale %g", scale)
-            << QByteArray("Tom & Jerry") << scale << Qt::LeftToRight << (scale > 1);
+            << QByteArray("gjpqy (Jr.)") << scale << Qt::LeftToRight << cut;
+        QTest::addRow("13 wide letters, scale %g", scale) << QByteArray(13, 'W') << scale << Qt::LeftToRight << cut;
+        QTest::addRow("ampersand, scale %g", scale) << QByteArray("Tom & Jerry") << scale << Qt::LeftToRight << cut;
         QTest::addRow("right-to-left window, scale %g", scale)
-            << QByteArray("Unknown") << scale << Qt::RightToLeft << (scale > 1);
+            << QByteArray("Unknown") << scale << Qt::RightToLeft << cut;
         QTest::addRow("ampersand in a right-to-left window, scale %g", scale)
-            << QByteArray("Tom & Jerry") << scale << Qt::RightToLeft << (scale > 1);
+            << QByteArray("Tom & Jerry") << scale << Qt::RightToLeft << cut;
     }
 }
 

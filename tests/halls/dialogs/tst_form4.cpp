@@ -392,8 +392,8 @@ void TestForm4::nameInAnyScript_data()
         {"Chinese", QStringLiteral("王小明"), "fonts-noto-cjk", true},
         {"Japanese", QStringLiteral("やまだ花子"), "fonts-noto-cjk", true},
         {"Korean", QStringLiteral("김철수"), "fonts-noto-cjk", true},
-        {"Thai", QStringLiteral("สมชาย"), "fonts-thai-tlwg", true},
-        {"Thai with tone marks", QStringLiteral("ปิ่นฤดี"), "fonts-thai-tlwg", true},
+        {"Thai", QStringLiteral("สมชาย"), "fonts-tlwg-loma-otf", true},
+        {"Thai with tone marks", QStringLiteral("ปิ่นฤดี"), "fonts-tlwg-loma-otf", true},
         {"combining marks above", QStringLiteral("Nguye\u0302\u0303n"), "fonts-liberation2", false},
         {"combining marks below", QStringLiteral("O\u0323\u0301la"), "fonts-dejavu-core", false},
     };

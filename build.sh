@@ -16,6 +16,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+    # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without.
+    fonts-noto-cjk fonts-tlwg-loma-otf
     xvfb xdotool openbox
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi

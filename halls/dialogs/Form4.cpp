@@ -5,6 +5,7 @@
 #include "Halls.h"
 #include "Levels.h"
 #include "ModalResult.h"
+#include "NameLabel.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -109,20 +110,26 @@ void TForm4::hideEvent(QHideEvent* event)
 void TForm4::FormShow()
 {
     ReleaseLabels();
-    const int height = std::min(fontMetrics().height(), PlaceStep);
     FLabels.reserve(2 * HallLevelCount * HallPlaceCount);
     for (int level = 1; level <= HallLevelCount; ++level) {
         QGroupBox* box = FGroupBoxes[level - 1];
         const THallLevel& entries = FHalls[level];
         for (int p = 1; p <= HallPlaceCount; ++p) {
-            const QString nameText = QString::number(p) + QStringLiteral(") ") + HallNameText(entries.Names[p - 1]);
+            auto* name =
+                new TNameLabel(QString::number(p) + QStringLiteral(") "), HallNameText(entries.Names[p - 1]), box);
+            // A row is as tall as the line of the fonts its name takes, so that
+            // no script is cut, but never reaches into the next row.
+            const int height = std::min(name->LineHeight(), PlaceStep);
             // A label clips what does not fit it, so a long name ends before the time column.
-            FLabels.push_back(
-                MakeBoxedLabel(box, QString(), QRect(NameLeft, PlaceStep * p, NameWidth, height), nameText));
-            FLabels.push_back(MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
-                                             QString::number(entries.Times[p - 1])));
-            NameRow(*FLabels[FLabels.size() - 2], *FLabels.back(), p, HallNameText(entries.Names[p - 1]),
-                    entries.Times[p - 1]);
+            name->setGeometry(NameLeft, PlaceStep * p, NameWidth, height);
+            name->show();
+            FLabels.push_back(name);
+            QLabel* time = MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),
+                                          QString::number(entries.Times[p - 1]));
+            // The time sits on its name's baseline, which a taller script lowers.
+            time->setContentsMargins(0, name->Lowered(), 0, 0);
+            FLabels.push_back(time);
+            NameRow(*name, *time, p, HallNameText(entries.Names[p - 1]), entries.Times[p - 1]);
         }
     }
     // A screen reader starts reading at the first level.

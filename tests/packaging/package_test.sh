@@ -16,11 +16,16 @@ deb=$(ls "$debs"/marvolet_*.deb)
 dbgsym=$(ls "$debs"/marvolet-dbgsym_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+# DejaVu Sans draws the Arabic names of the hall of fame, which the game's font lacks.
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-dejavu-core; do
     grep -q "\b$dependency\b" <<< "$depends" || fail "the package does not depend on $dependency: $depends"
 done
-# On a Wayland session the game runs natively, not through XWayland, where the plugin is there.
-grep -q '\bqt6-wayland\b' <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "the package does not recommend qt6-wayland"
+# On a Wayland session the game runs natively, not through XWayland, where the plugin is there;
+# Noto CJK draws Chinese, Japanese and Korean names.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for recommended in qt6-wayland fonts-noto-cjk; do
+    grep -q "\b$recommended\b" <<< "$recommends" || fail "the package does not recommend $recommended: $recommends"
+done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "Marvolet developers <developers@marvolet.org>" ] || fail "maintainer"
 

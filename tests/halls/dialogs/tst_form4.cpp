@@ -9,7 +9,9 @@
 #include "Form4TestDoor.h"
 #include "HallsFile.h"
 #include "HallsTestDoor.h"
+#include "Ink.h"
 #include "ModalAnswerer.h"
+#include "NameLabel.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -107,6 +109,10 @@ private slots:
     void entryShownAtItsPlace();
     void textFitsItsColumn_data();
     void textFitsItsColumn();
+    void nameInAnyScript_data();
+    void nameInAnyScript();
+    void englishRowsLookAsBefore_data();
+    void englishRowsLookAsBefore();
     void showingReadsTheFile_data();
     void showingReadsTheFile();
     void everyShowingHasFreshLabels_data();
@@ -137,6 +143,7 @@ void TestForm4::init()
 
 void TestForm4::cleanup()
 {
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     FHalls.reset();
     FDir.reset();
 }
@@ -360,6 +367,179 @@ void TestForm4::textFitsItsColumn()
                             .arg(metrics.horizontalAdvance(timeLabel->text()))));
     QVERIFY(metrics.height() <= nameLabel->height());
     QVERIFY(nameLabel->geometry().right() < timeLabel->geometry().left());
+}
+
+void TestForm4::nameInAnyScript_data()
+{
+    QTest::addColumn<QString>("name");
+    // The package whose fonts draw the name, and whether the tests may run
+    // without it: the game's package only recommends some.
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<bool>("optional");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<qreal>("scale");
+    struct TScript {
+        const char* Row;
+        QString Name;
+        const char* Package;
+        bool Optional;
+    };
+    const TScript scripts[] = {
+        {"Latin", QStringLiteral("Ann Smith"), "fonts-liberation2", false},
+        {"Arabic", QStringLiteral("سلمى"), "fonts-dejavu-core", false},
+        {"Arabic with digits", QStringLiteral("سلمى 77"), "fonts-dejavu-core", false},
+        {"Hebrew", QStringLiteral("דוד לוי"), "fonts-dejavu-core", false},
+        {"Chinese", QStringLiteral("王小明"), "fonts-noto-cjk", true},
+        {"Japanese", QStringLiteral("やまだ花子"), "fonts-noto-cjk", true},
+        {"Korean", QStringLiteral("김철수"), "fonts-noto-cjk", true},
+        {"Thai", QStringLiteral("สมชาย"), "fonts-tlwg-loma-otf", true},
+        {"Thai with tone marks", QStringLiteral("ปิ่นฤดี"), "fonts-tlwg-loma-otf", true},
+        {"combining marks above", QStringLiteral("Nguye\u0302\u0303n"), "fonts-liberation2", false},
+        {"combining marks below", QStringLiteral("O\u0323\u0301la"), "fonts-dejavu-core", false},
+    };
+    const std::pair<Qt::LayoutDirection, const char*> directions[] = {{Qt::LeftToRight, "left-to-right window"},
+                                                                      {Qt::RightToLeft, "right-to-left window"}};
+    for (const qreal scale : {1.0, 2.0})
+        for (const auto& [direction, window] : directions)
+            for (const TScript& script : scripts)
+                QTest::addRow("%s, %s, scale %g", script.Row, window, scale)
+                    << script.Name << QString::fromLatin1(script.Package) << script.Optional << direction << scale;
+}
+
+void TestForm4::nameInAnyScript()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, package);
+    QFETCH(bool, optional);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(qreal, scale);
+    QApplication::setLayoutDirection(direction);
+    // Place 3 of level 5 holds the name; place 3 of level 6 keeps "Unknown",
+    // with the same time, for the row as a Latin name shows it.
+    constexpr int Level = 5, LatinLevel = 6, Place = 3;
+    THallsTestDoor::Level(*FHalls, Level).Names[Place - 1] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, Level).Times[Place - 1] = 42;
+    THallsTestDoor::Level(*FHalls, LatinLevel).Times[Place - 1] = 42;
+    THallsTestDoor::WriteHall(*FHalls);
+    const QByteArray file = HallsFile::ReadBytes(FFile);
+
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QList<QLabel*> row = BoxLabels(viewer, Level), latin = BoxLabels(viewer, LatinLevel);
+    QCOMPARE(row.size(), 10);
+    QCOMPARE(latin.size(), 10);
+    const QLabel* nameLabel = row[2 * (Place - 1)];
+    const QLabel* timeLabel = row[2 * (Place - 1) + 1];
+    const QLabel* latinName = latin[2 * (Place - 1)];
+    const QLabel* latinTime = latin[2 * (Place - 1) + 1];
+
+    const bool covered = FontsCover(name, nameLabel->font());
+    QVERIFY2(covered || optional, qPrintable(QStringLiteral("no font draws %1: %2 is missing").arg(name, package)));
+    if (!covered)
+        QSKIP(qPrintable(QStringLiteral("no font draws %1; install %2").arg(name, package)));
+
+    // The label holds the name as typed: the marks that isolate it are only drawn.
+    QCOMPARE(nameLabel->text(), QStringLiteral("3) ") + name);
+    QCOMPARE(timeLabel->text(), QStringLiteral("42"));
+    QCOMPARE(nameLabel->geometry().topLeft(), QPoint(10, 20 * Place));
+    QCOMPARE(nameLabel->width(), 160);
+    QCOMPARE(timeLabel->geometry().topLeft(), QPoint(170, 20 * Place));
+    QCOMPARE(timeLabel->width(), 24);
+    QVERIFY(nameLabel->height() <= 20);
+    QCOMPARE(timeLabel->height(), nameLabel->height());
+
+    // The place number leads the row and the time stays in its column, drawn
+    // as beside a Latin name; a taller script may only lower them together.
+    const QImage shown = Rendered(*nameLabel, scale), latinShown = Rendered(*latinName, scale);
+    // The lead's ink ends before its blank; the name's starts after it.
+    const int leadWidth = qRound(nameLabel->fontMetrics().horizontalAdvance(QStringLiteral("3)")) * scale);
+    const QImage lead = shown.copy(0, 0, leadWidth, shown.height());
+    const QImage latinLead = latinShown.copy(0, 0, leadWidth, latinShown.height());
+    QCOMPARE(InkOnly(lead), InkOnly(latinLead));
+    QCOMPARE(InkBounds(lead).left(), InkBounds(latinLead).left());
+    const int lowered = InkBounds(lead).top() - InkBounds(latinLead).top();
+    QVERIFY2(lowered >= 0, qPrintable(QStringLiteral("raised by %1").arg(-lowered)));
+    const QImage time = Rendered(*timeLabel, scale), latinTimeShown = Rendered(*latinTime, scale);
+    QCOMPARE(InkOnly(time), InkOnly(latinTimeShown));
+    QCOMPARE(InkBounds(time).left(), InkBounds(latinTimeShown).left());
+    QCOMPARE(InkBounds(time).top() - InkBounds(latinTimeShown).top(), lowered);
+    // The name follows its place number.
+    QVERIFY(!InkBounds(shown.copy(leadWidth, 0, shown.width() - leadWidth, shown.height())).isEmpty());
+
+    // Nothing of the name is cut: drawn with room on every side, its ink keeps
+    // within the label's box.
+    constexpr int Room = 10;
+    TNameLabel unclipped(QStringLiteral("3) "), name, nullptr);
+    unclipped.setFont(nameLabel->font());
+    unclipped.setContentsMargins(Room, Room, Room, Room);
+    unclipped.resize(nameLabel->size() + QSize(2 * Room, 2 * Room));
+    const QRect ink = InkBounds(Rendered(unclipped, scale)).translated(-Room * scale, -Room * scale);
+    QVERIFY2(QRect(QPoint(), nameLabel->size() * scale).contains(ink),
+             qPrintable(QStringLiteral("ink at %1,%2, %3 x %4 device pixels, out of a label of %5 x %6")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(nameLabel->width() * scale)
+                            .arg(nameLabel->height() * scale)));
+
+    viewer.close();
+    QCOMPARE(HallsFile::ReadBytes(FFile), file);
+    QCOMPARE((*FHalls)[Level].Names[Place - 1], name.toStdString());
+}
+
+void TestForm4::englishRowsLookAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    // Whether a label one line of the font tall cut the foot of the
+    // parentheses, as it did at scale 2.
+    QTest::addColumn<bool>("cut");
+    for (const auto& [scale, cut] : {std::pair(1.0, false), std::pair(2.0, true)}) {
+        QTest::addRow("Unknown, scale %g", scale) << QByteArray("Unknown") << scale << Qt::LeftToRight << cut;
+        QTest::addRow("descenders and parentheses, scale %g", scale)
+            << QByteArray("gjpqy (Jr.)") << scale << Qt::LeftToRight << cut;
+        QTest::addRow("13 wide letters, scale %g", scale) << QByteArray(13, 'W') << scale << Qt::LeftToRight << cut;
+        QTest::addRow("ampersand, scale %g", scale) << QByteArray("Tom & Jerry") << scale << Qt::LeftToRight << cut;
+        QTest::addRow("right-to-left window, scale %g", scale)
+            << QByteArray("Unknown") << scale << Qt::RightToLeft << cut;
+        QTest::addRow("ampersand in a right-to-left window, scale %g", scale)
+            << QByteArray("Tom & Jerry") << scale << Qt::RightToLeft << cut;
+    }
+}
+
+void TestForm4::englishRowsLookAsBefore()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(qreal, scale);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, cut);
+    QApplication::setLayoutDirection(direction);
+    THallsTestDoor::Level(*FHalls, 2).Names[3] = name.toStdString();
+    THallsTestDoor::Level(*FHalls, 2).Times[3] = 1234;
+    TForm4 viewer(*FHalls);
+    viewer.show();
+    const QList<QLabel*> labels = BoxLabels(viewer, 2);
+    QCOMPARE(labels.size(), 10);
+    for (const QLabel* label : labels) {
+        // The label as it was before a row grew to its fonts' line: plain
+        // text, one line of the font tall. The row shows the same, on the same
+        // baseline, and below that only what the old label cut off.
+        QLabel before;
+        before.setTextFormat(Qt::PlainText);
+        before.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        before.setFont(label->font());
+        before.setText(label->text());
+        before.resize(label->width(), QFontMetrics(label->font()).height());
+        QVERIFY(label->height() >= before.height());
+        const QImage now = Rendered(*label, scale), then = Rendered(before, scale);
+        QCOMPARE(now.copy(QRect(QPoint(), then.size())), then);
+        const QImage grown = now.copy(0, then.height(), now.width(), now.height() - then.height());
+        const bool hasParenthesis = label->text().contains(u')');
+        QVERIFY2(InkBounds(grown).isEmpty() != (cut && hasParenthesis), qPrintable(label->text()));
+    }
 }
 
 void TestForm4::showingReadsTheFile_data()

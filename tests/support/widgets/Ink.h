@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+class QFont;
+class QString;
+class QWidget;
+
+// What a widget puts on the screen, to compare and to measure.
+
+// The widget alone, its children included, on a white ground at scale
+// device pixels per logical pixel; a widget that paints no background shows
+// only its text.
+[[nodiscard]] QImage Rendered(const QWidget& widget, qreal scale = 1);
+
+// The smallest rectangle, in the image's own pixels, holding every pixel that
+// is not the white ground; empty for a blank image.
+[[nodiscard]] QRect InkBounds(const QImage& image);
+
+// The ink of image alone, cut to InkBounds: the same mark anywhere compares equal.
+[[nodiscard]] QImage InkOnly(const QImage& image);
+
+// Whether the installed fonts draw every character of text, font first and
+// the fallback fonts after it, with no character left as a missing-glyph box.
+[[nodiscard]] bool FontsCover(const QString& text, const QFont& font);

@@ -49,6 +49,19 @@ uid_t UserId(const char* name)
     return user ? user->pw_uid : static_cast<uid_t>(-1);
 }
 
+// Why a row that acts as other users can't run here, given what root is
+// needed for; empty when it can.
+QString WhyOtherUsersCannotPlay(const char* rootNeededFor, bool asNobody)
+{
+    if (::geteuid() != 0)
+        return QString("%1 needs root").arg(rootNeededFor);
+    if (UserId("nobody") == static_cast<uid_t>(-1) || UserId("daemon") == static_cast<uid_t>(-1))
+        return "the users nobody and daemon are needed";
+    if (asNobody && !NobodyRunsThePlayer())
+        return "the user nobody cannot run the player from this folder";
+    return {};
+}
+
 // Every extended attribute of the file, not following a link.
 QMap<QByteArray, QByteArray> AttributesOf(const QString& file)
 {
@@ -145,14 +158,10 @@ void TestHallsShared::plantedLink()
     QFETCH(int, folderOwner);
     QFETCH(int, folderMode);
     QFETCH(bool, followed);
-    if (::geteuid() != 0)
-        QSKIP("making another user's link needs root");
+    if (const QString why = WhyOtherUsersCannotPlay("making another user's link", asNobody); !why.isEmpty())
+        QSKIP(qPrintable(why));
     const uid_t nobody = UserId("nobody");
     const uid_t daemon = UserId("daemon");
-    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
-        QSKIP("the users nobody and daemon are needed");
-    if (asNobody && !NobodyRunsThePlayer())
-        QSKIP("the user nobody cannot run the player from this folder");
     const uid_t player = asNobody ? nobody : 0;
     const uid_t other = asNobody ? 0 : nobody;
     const auto owner = [&](int who) { return who == oPlayer ? player : who == oOther ? other : daemon; };
@@ -231,14 +240,10 @@ void TestHallsShared::plantedCopy()
     QFETCH(int, kind);
     QFETCH(bool, everyName);
     QFETCH(QString, copy);
-    if (::geteuid() != 0)
-        QSKIP("making another user's file needs root");
+    if (const QString why = WhyOtherUsersCannotPlay("making another user's file", asNobody); !why.isEmpty())
+        QSKIP(qPrintable(why));
     const uid_t nobody = UserId("nobody");
     const uid_t daemon = UserId("daemon");
-    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
-        QSKIP("the users nobody and daemon are needed");
-    if (asNobody && !NobodyRunsThePlayer())
-        QSKIP("the user nobody cannot run the player from this folder");
     const uid_t player = asNobody ? nobody : 0;
     const uid_t other = asNobody ? daemon : nobody;
 
@@ -313,14 +318,10 @@ void TestHallsShared::folderOwnersDanglingLink()
     // make a file of lines the owner chose: the owner's links are followed,
     // but never to make their target.
     QFETCH(bool, asNobody);
-    if (::geteuid() != 0)
-        QSKIP("making another user's folder needs root");
+    if (const QString why = WhyOtherUsersCannotPlay("making another user's folder", asNobody); !why.isEmpty())
+        QSKIP(qPrintable(why));
     const uid_t nobody = UserId("nobody");
     const uid_t daemon = UserId("daemon");
-    if (nobody == static_cast<uid_t>(-1) || daemon == static_cast<uid_t>(-1))
-        QSKIP("the users nobody and daemon are needed");
-    if (asNobody && !NobodyRunsThePlayer())
-        QSKIP("the user nobody cannot run the player from this folder");
     const uid_t owner = asNobody ? daemon : nobody;
 
     QVERIFY(::chmod(FDir->path().toLocal8Bit().constData(), 0777) == 0);

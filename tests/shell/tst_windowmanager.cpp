@@ -66,6 +66,7 @@ class TestWindowManager : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void framesCentred_data();
     void framesCentred();
     void mainWindowOffersNoResize_data();
@@ -76,6 +77,17 @@ private:
     static bool Open(TOpening opening);
     static bool OpenFrom(TOpening opening, const QString& main);
 };
+
+void TestWindowManager::init()
+{
+    // Every test here runs the game under openbox on the X server of its own.
+    if (ServerState == TXServer::xsNotInstalled)
+        QSKIP("Xvfb is not installed (Debian package xvfb)");
+    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
+    if (WindowManagerState == TWindowManager::wmNotInstalled)
+        QSKIP("openbox is not installed (Debian package openbox)");
+    QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
+}
 
 bool TestWindowManager::Prepare(TOpening opening, const QString& folder)
 {
@@ -167,12 +179,6 @@ void TestWindowManager::framesCentred()
     QFETCH(TOpening, opening);
     QFETCH(QString, title);
     QFETCH(QList<QRect>, places);
-    if (ServerState == TXServer::xsNotInstalled)
-        QSKIP("Xvfb is not installed (Debian package xvfb)");
-    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
-    if (WindowManagerState == TWindowManager::wmNotInstalled)
-        QSKIP("openbox is not installed (Debian package openbox)");
-    QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed (Debian package xdotool)");
     QVERIFY2(Watch->Connected(), "the frame watch could not connect to the X server");
@@ -221,12 +227,6 @@ void TestWindowManager::mainWindowOffersNoResize()
 {
     QFETCH(TOpening, opening);
     QFETCH(QSize, client);
-    if (ServerState == TXServer::xsNotInstalled)
-        QSKIP("Xvfb is not installed (Debian package xvfb)");
-    QVERIFY2(ServerState == TXServer::xsRunning, "Xvfb is installed but did not start");
-    if (WindowManagerState == TWindowManager::wmNotInstalled)
-        QSKIP("openbox is not installed (Debian package openbox)");
-    QVERIFY2(WindowManagerState == TWindowManager::wmRunning, "openbox is installed but did not start");
     QVERIFY2(Watch->Connected(), "the frame watch could not connect to the X server");
 
     QTemporaryDir work;

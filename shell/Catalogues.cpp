@@ -13,10 +13,9 @@ const QString Separator = QStringLiteral("_");
 
 }  // namespace
 
-TCatalogues::TCatalogues()
+TCatalogues::TCatalogues(const QLocale& locale)
 {
     static_cast<void>(FEnglish.load(Name + Separator + QStringLiteral("en"), Folder));
-    const QLocale locale;
     static_cast<void>(
         FQt.load(locale, QStringLiteral("qtbase"), Separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     static_cast<void>(FGame.load(locale, Name, Separator, Folder));

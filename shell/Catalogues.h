@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 // The game's texts in the player's language: its own catalogue for the first
@@ -9,7 +10,8 @@
 // before any application exists, and take effect once installed in one.
 class TCatalogues {
 public:
-    TCatalogues();
+    // For the UI languages of locale, the system's by default.
+    explicit TCatalogues(const QLocale& locale = QLocale());
     TCatalogues(const TCatalogues&) = delete;
     TCatalogues& operator=(const TCatalogues&) = delete;
 

@@ -33,8 +33,8 @@ void ShowMessage(QWidget* parent, const QString& text)
 
 bool Confirm(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Boxes", "Confirm"), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     PlaceOnScreen(box, parent);
@@ -53,6 +53,6 @@ void ReportCurrentError()
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("An unexpected error occurred."));
+        ShowErrorBox(QCoreApplication::translate("Boxes", "An unexpected error occurred."));
     }
 }

@@ -242,6 +242,61 @@
     </message>
 </context>
 <context>
+    <name>THalls</name>
+    <message>
+        <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
+        <extracomment>%1 is why the copy could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halls of fame file is corrupted. New file will be created right now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others can write, so it is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced by a link while it was saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>THelpWindow</name>
     <message>
         <source>This help topic cannot be found.</source>

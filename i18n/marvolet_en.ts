@@ -81,10 +81,12 @@
     <name>TAboutBox</name>
     <message>
         <source>About...</source>
+        <extracomment>The about box&apos;s title; the dots are the game&apos;s own.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version 1.0</source>
+        <extracomment>The game&apos;s version number is 1.0 in every language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -98,6 +100,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -135,6 +138,7 @@
     </message>
     <message>
         <source>Play</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Play&quot;; F2 presses it too.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -207,6 +211,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -222,6 +227,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -230,6 +236,7 @@
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Clear&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -332,6 +339,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

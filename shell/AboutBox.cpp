@@ -11,6 +11,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags(Qt::Dialog))
 {
+    //: The about box's title; the dots are the game's own.
     setWindowTitle(tr("About..."));
     setFixedSize(219, 120);
     // Centred on the screen once; later showings keep the place the user left it at.
@@ -32,6 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
 
     ProductName =
         MakeFittedLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
+    //: The game's version number is 1.0 in every language.
     Version = MakeFittedLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), tr("Version 1.0"));
     Copyright = MakeFittedLabel(Panel1, QStringLiteral("Copyright"),
                                 //: Followed by a small heart picture, then "by the Marvolet team".
@@ -44,6 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
 
     Comments = MakeFittedLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), tr("by the Marvolet team"));
 
+    //: A screen reader's name for the button whose picture says "Ok".
     SoftButt1 = MakeSoftButt(this, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 88, 73, 25), tr("OK"),
                              tr("Close the about box"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TAboutBox::SoftButt1Click);

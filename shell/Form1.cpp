@@ -106,6 +106,7 @@ void TForm1::CreateComponents()
     Counter1->SetValuePhrase([](int seconds) { return tr("%n seconds", nullptr, seconds); });
     Counter1->setAccessibleDescription(tr("Time of this game"));
 
+    //: A screen reader's name for the button whose picture says "Play"; F2 presses it too.
     SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
                              tr("Play"), tr("Start a new game"));
 

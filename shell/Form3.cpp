@@ -70,6 +70,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), tr("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
 
+    //: A screen reader's name for the button whose picture says "Ok".
     SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),
                              tr("OK"), tr("Play on a board of this size"));
     connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm3::SoftButt1Click));

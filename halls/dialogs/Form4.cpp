@@ -68,10 +68,12 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
         FGroupBoxes[level - 1] = box;
     }
 
+    //: A screen reader's name for the button whose picture says "Ok".
     SoftButt1 = MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(218, 408, 97, 25),
                              tr("OK"), tr("Close the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm4::SoftButt1Click);
 
+    //: A screen reader's name for the button whose picture says "Clear".
     SoftButt2 = MakeSoftButt(Panel1, QStringLiteral("SoftButt2"), QStringLiteral("Clear"), QRect(314, 408, 105, 25),
                              tr("Clear"), tr("Clear the whole hall of fame"));
     connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));

@@ -34,6 +34,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
       Label3(MakeBoxedLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13), tr("Please enter your name:"),
                             Qt::AlignHCenter)),
       Edit1(new QLineEdit(Panel1)),
+      //: A screen reader's name for the button whose picture says "Ok".
       SoftButt1(MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 64, 65, 25), tr("OK"),
                              tr("Enter your name in the hall of fame"))),
       FHalls(halls)

@@ -10,6 +10,14 @@
 
 namespace {
 
+// Qt's own words for the standard boxes' buttons, in the game's catalogues
+// too, for the languages Qt has no catalogue of. Left untranslated there, Qt's
+// own catalogue answers.
+[[maybe_unused]] constexpr const char* QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
 // On the screen rather than over the window: at start-up the main window a
 // box would otherwise be put over is not shown yet.
 void PlaceOnScreen(QMessageBox& box, QWidget* parent)

@@ -16,9 +16,11 @@ const QString Separator = QStringLiteral("_");
 TCatalogues::TCatalogues(const QLocale& locale)
 {
     static_cast<void>(FEnglish.load(Name + Separator + QStringLiteral("en"), Folder));
-    static_cast<void>(
-        FQt.load(locale, QStringLiteral("qtbase"), Separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    static_cast<void>(FGame.load(locale, Name, Separator, Folder));
+    // Qt's catalogue follows the game's: in a language the game has none of,
+    // the boxes keep their English words and the windows their direction.
+    if (FGame.load(locale, Name, Separator, Folder))
+        static_cast<void>(FQt.load(QLocale(FGame.language()), QStringLiteral("qtbase"), Separator,
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 void TCatalogues::Install()

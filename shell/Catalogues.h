@@ -5,9 +5,10 @@
 
 // The game's texts in the player's language: its own catalogue for the first
 // of the locale's UI languages that has one (LANGUAGE, LC_ALL, LC_MESSAGES,
-// LANG), Qt's own for the standard boxes' buttons, and always the English one
-// under them, which holds the English plural forms. They are read when made,
-// before any application exists, and take effect once installed in one.
+// LANG), Qt's own of that language for the standard boxes' buttons, and
+// always the English one under them, which holds the English plural forms.
+// They are read when made, before any application exists, and take effect
+// once installed in one.
 class TCatalogues {
 public:
     // For the UI languages of locale, the system's by default.

@@ -56,9 +56,9 @@ void TestCommandLine::answersAndEnds_data()
     QTest::newRow("-help") << QStringList{"-help"} << c << help;
     QTest::newRow("--help after other arguments") << QStringList{"Halls.dat", "--bogus", "--help"} << c << help;
     QTest::newRow("--help in English") << QStringList{"--help"} << QStringLiteral("en_GB.UTF-8") << help;
-    // Qt's own catalogue is read before the command line, so its words are German.
-    QTest::newRow("--help in German") << QStringList{"--help"} << QStringLiteral("de_DE.UTF-8")
-                                      << QStringLiteral("^Aufruf: (.|\\n)*Optionen:");
+    // A language the game has no catalogue of keeps Qt's words English too.
+    QTest::newRow("--help in German, which has no catalogue")
+        << QStringList{"--help"} << QStringLiteral("de_DE.UTF-8") << help;
     QTest::newRow("--version") << QStringList{"--version"} << c << version;
     QTest::newRow("-v") << QStringList{"-v"} << c << version;
     QTest::newRow("-version") << QStringList{"-version"} << c << version;

@@ -182,6 +182,7 @@
     </message>
     <message>
         <source>&amp;?</source>
+        <extracomment>The help menu, named by its mnemonic question mark.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -180,10 +180,8 @@ void TForm1::CreateMenu()
     Exit1 = named(Game1->addAction(tr("&Exit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Exit1Click));
 
-    N3 = named(MainMenu1->
-               //: The help menu, named by its mnemonic question mark.
-               addMenu(tr("&?")),
-               "N3");
+    //: The help menu, named by its mnemonic question mark.
+    N3 = named(MainMenu1->addMenu(tr("&?")), "N3");
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
     About1 = named(N3->addAction(tr("&About")), "About1");
     connect(About1, &QAction::triggered, this, ReportingSlot(this, &TForm1::About1Click));

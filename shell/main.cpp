@@ -29,6 +29,7 @@ TCommandLine::TCommandLine()
     // belong to a window the program never opens from a terminal.
     : Help({QStringLiteral("h"), QStringLiteral("help")},
            QCoreApplication::translate("CommandLine", "Displays this help and exits.")),
+      // The parser's own, added after the help option so that --help lists it second.
       Version(QStringLiteral("version"))
 {
     // A single dash starts a long option, so that Qt's own -reverse, -style

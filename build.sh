@@ -14,6 +14,7 @@ cd "$(dirname "$0")"
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
     # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without.
@@ -58,11 +59,12 @@ build() {
 
 case "${1:-}" in
     run)
-        # Building and playing only: the compiler, Qt, the game's font and Qt's Wayland plugin,
-        # so that a Wayland session shows the game natively.
+        # Building and playing only: the compiler, Qt with its translation tools and catalogues,
+        # the game's font and Qt's Wayland plugin, so that a Wayland session shows the game natively.
         packages=(
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             fonts-liberation2 qt6-wayland
         )
         install_missing
@@ -79,6 +81,7 @@ case "${1:-}" in
         packages=(
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             fonts-liberation2 fonts-dejavu-core fonts-urw-base35
             acl e2fsprogs mount util-linux
         )

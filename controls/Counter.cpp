@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -132,6 +133,12 @@ void TCounter::SetValueUnit(const QString& one, const QString& many)
     UpdateAccessibleName();
 }
 
+void TCounter::SetValuePhrase(std::function<QString(int)> phrase)
+{
+    FPhrase = std::move(phrase);
+    UpdateAccessibleName();
+}
+
 void TCounter::UpdateAccessibleName()
 {
     // The number the cells show: a value longer than the cells loses its
@@ -142,6 +149,12 @@ void TCounter::UpdateAccessibleName()
     while (shown.size() > 1 && shown.front() == u'0')
         shown = shown.mid(1);
     QString name = shown.isEmpty() ? QStringLiteral("0") : shown.toString();
+    if (FPhrase) {
+        bool fits = false;
+        const int number = name.toInt(&fits);
+        setAccessibleName(fits ? FPhrase(number) : name);
+        return;
+    }
     const QString& unit = name == QLatin1String("1") ? FUnitOne : FUnitMany;
     if (!unit.isEmpty())
         name += QLatin1Char(' ') + unit;

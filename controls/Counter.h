@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QColor;
 class QEvent;
 class QPainter;
@@ -58,6 +60,10 @@ public:
     // number shown followed by one (for 1) or many ("12 seconds", "1 second");
     // with both empty, the number alone.
     void SetValueUnit(const QString& one, const QString& many);
+    // Instead of a unit, the whole name from the number shown, so that a
+    // translation picks its language's plural form ("%n seconds"). A number
+    // beyond an int is read as its digits alone.
+    void SetValuePhrase(std::function<QString(int)> phrase);
 
     // Whether the control's tool tip is shown.
     [[nodiscard]] bool ShowHint() const { return FShowHint; }
@@ -97,6 +103,7 @@ private:
     QString FValue;
     QString FUnitOne;
     QString FUnitMany;
+    std::function<QString(int)> FPhrase;
     TCounterType FCounterType = ctSmall;
     int FNumDigits = 0;
     bool FAutoSize = false;

@@ -1,5 +1,6 @@
 #include "DamagedCopy.h"
 
+#include "HallsText.h"
 #include "SafeSave.h"
 #include "TemporaryFile.h"
 
@@ -31,8 +32,11 @@ fs::path NameFor(const fs::path& file, int number)
 
 [[noreturn]] void Refuse(int error)
 {
-    throw TSaveError("it is damaged, and no copy of it could be kept beside it, so it is left as it is: "
-                     + std::system_category().message(error));
+    //: %1 is why the copy could not be made.
+    throw TSaveError(
+        HallsText(QT_TRANSLATE_NOOP(
+                      "THalls", "it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1"),
+                  std::system_category().message(error)));
 }
 
 // All of from's bytes into to, on the disk before the copy takes a name.
@@ -67,7 +71,8 @@ TDamagedCopy::TDamagedCopy(const fs::path& file, const TDescriptor& source, cons
         if (FLinked && !IsTheFile(FPath)) {
             // The link took whatever had the file's name by then.
             ::unlink(FPath.c_str());
-            throw TSaveError("it was replaced by another file while it was saved");
+            throw TSaveError(
+                HallsText(QT_TRANSLATE_NOOP("THalls", "it was replaced by another file while it was saved")));
         }
     }
     if (!FLinked)

@@ -1,6 +1,7 @@
 #include "Halls.h"
 
 #include "FileLock.h"
+#include "HallsText.h"
 #include "LineReader.h"
 #include "Ranking.h"
 #include "SafeSave.h"
@@ -25,7 +26,9 @@ constexpr std::string_view Header = "Halls of fame";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view DefaultName = "Unknown";
 constexpr std::int32_t DefaultTime = 9999;
-constexpr std::string_view DamagedMessage = "Halls of fame file is corrupted. New file will be created right now!";
+// The wording is the game's own.
+const char* const DamagedMessage =
+    QT_TRANSLATE_NOOP("THalls", "Halls of fame file is corrupted. New file will be created right now!");
 
 THallTable DefaultTable()
 {
@@ -45,9 +48,15 @@ std::string QuotedPath(const fs::path& file)
     return '"' + (error ? file : absolute).string() + '"';
 }
 
-[[noreturn]] void Fail(const char* what, const fs::path& file, const std::string& reason)
+enum class TAccess { Read, Write };
+
+[[noreturn]] void Fail(TAccess access, const fs::path& file, const std::string& reason)
 {
-    throw THallsError(std::string("Cannot ") + what + " the hall of fame file " + QuotedPath(file) + ": " + reason);
+    //: %1 is the file's whole path in quotes, %2 why it cannot be read.
+    const char* const reading = QT_TRANSLATE_NOOP("THalls", "Cannot read the hall of fame file %1: %2");
+    //: %1 is the file's whole path in quotes, %2 why it cannot be written.
+    const char* const writing = QT_TRANSLATE_NOOP("THalls", "Cannot write the hall of fame file %1: %2");
+    throw THallsError(HallsText(access == TAccess::Read ? reading : writing, QuotedPath(file), reason));
 }
 
 std::string Reason(int error)
@@ -131,21 +140,22 @@ TFileTable ReadFile(const fs::path& file)
     if (::stat(file.c_str(), &info) < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        Fail("read", file, Reason(errno));
+        Fail(TAccess::Read, file, Reason(errno));
     }
     if (S_ISDIR(info.st_mode))
-        Fail("read", file, "it is a folder");
+        Fail(TAccess::Read, file, HallsText(QT_TRANSLATE_NOOP("THalls", "it is a folder")));
     if (!S_ISREG(info.st_mode))
-        Fail("read", file, "it is not a regular file");
+        Fail(TAccess::Read, file, HallsText(QT_TRANSLATE_NOOP("THalls", "it is not a regular file")));
     const TDescriptor fd = OpenRegular(file, O_RDONLY);
     if (!fd.Valid()) {
         if (errno == ENOENT)
             return {};
-        Fail("read", file, errno == EINVAL ? "it is not a regular file" : Reason(errno));
+        Fail(TAccess::Read, file,
+             errno == EINVAL ? HallsText(QT_TRANSLATE_NOOP("THalls", "it is not a regular file")) : Reason(errno));
     }
     QFile in;
     if (!in.open(fd.Fd(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-        Fail("read", file, in.errorString().toStdString());
+        Fail(TAccess::Read, file, in.errorString().toStdString());
 
     TLineReader reader(in);
     TFileTable read;
@@ -157,7 +167,7 @@ TFileTable ReadFile(const fs::path& file)
         ReadTable(reader, read);
     }
     if (reader.Failed())
-        Fail("read", file, reader.ErrorString().toStdString());
+        Fail(TAccess::Read, file, reader.ErrorString().toStdString());
     return read;
 }
 
@@ -220,7 +230,7 @@ void THalls::Load(const std::function<void(const std::string&)>& tellDamaged)
     }
     // The box waits for the player, so no lock is held while it is up.
     if (read.State == TFileState::Damaged && tellDamaged)
-        tellDamaged(std::string(DamagedMessage));
+        tellDamaged(HallsText(DamagedMessage));
     // Where another program keeps the file, the first change makes or mends
     // it: the start has waited once already.
     if (!held) {
@@ -263,7 +273,7 @@ THalls::TRewrite THalls::Rewrite(const std::function<bool(THallTable&, TFound)>&
     } catch (const TSaveError& error) {
         if (unclear)
             unclear(table);
-        Fail("write", FFile, error.what());
+        Fail(TAccess::Write, FFile, error.what());
     }
     FLevels = table;
     return {TOutcome::Done, found, false, table};
@@ -274,9 +284,9 @@ THalls::TOutcome THalls::Change(const std::function<bool(THallTable&, TFound)>& 
 {
     const TRewrite done = Rewrite(change, FPatience.Change, unclear);
     if (done.Busy)
-        Fail("write", FFile, "another program is using it");
+        Fail(TAccess::Write, FFile, HallsText(QT_TRANSLATE_NOOP("THalls", "another program is using it")));
     if (done.Outcome == TOutcome::Done && done.Found == TFound::DamagedHeader && FTellDamaged)
-        FTellDamaged(std::string(DamagedMessage));
+        FTellDamaged(HallsText(DamagedMessage));
     return done.Outcome;
 }
 

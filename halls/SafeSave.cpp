@@ -2,6 +2,7 @@
 
 #include "DamagedCopy.h"
 #include "Descriptor.h"
+#include "HallsText.h"
 #include "SystemCall.h"
 #include "TemporaryFile.h"
 
@@ -60,7 +61,8 @@ void CheckMayFollow(const fs::path& link, const struct stat& info)
         Throw(errno);
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid)
         return;
-    throw TSaveError("it is a link that another user made in a folder others can write, so it is not followed");
+    throw TSaveError(HallsText(QT_TRANSLATE_NOOP(
+        "THalls", "it is a link that another user made in a folder others can write, so it is not followed")));
 }
 
 fs::path FollowLinks(fs::path file)
@@ -82,11 +84,11 @@ fs::path FollowLinks(fs::path file)
 void CheckKind(const struct stat& info)
 {
     if (S_ISDIR(info.st_mode))
-        throw TSaveError("it is a folder");
+        throw TSaveError(HallsText(QT_TRANSLATE_NOOP("THalls", "it is a folder")));
     if (!S_ISREG(info.st_mode))
-        throw TSaveError("it is not a regular file");
+        throw TSaveError(HallsText(QT_TRANSLATE_NOOP("THalls", "it is not a regular file")));
     if ((info.st_mode & S_IWUSR) == 0)
-        throw TSaveError("the file is read-only");
+        throw TSaveError(HallsText(QT_TRANSLATE_NOOP("THalls", "the file is read-only")));
 }
 
 // Opens the file that was checked without waiting on a pipe or a device that
@@ -98,14 +100,14 @@ TDescriptor OpenChecked(const fs::path& file, int access, const struct stat& che
     TDescriptor fd(::open(file.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.Valid()) {
         if (errno == ELOOP)
-            throw TSaveError("it was replaced by a link while it was saved");
+            throw TSaveError(HallsText(QT_TRANSLATE_NOOP("THalls", "it was replaced by a link while it was saved")));
         return fd;
     }
     struct stat info = {};
     if (::fstat(fd.Fd(), &info) < 0)
         Throw(errno);
     if (info.st_dev != checked.st_dev || info.st_ino != checked.st_ino)
-        throw TSaveError("it was replaced by another file while it was saved");
+        throw TSaveError(HallsText(QT_TRANSLATE_NOOP("THalls", "it was replaced by another file while it was saved")));
     const int flags = ::fcntl(fd.Fd(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.Fd(), F_SETFL, flags & ~O_NONBLOCK) < 0)
         Throw(errno);
@@ -364,7 +366,10 @@ void SaveKeepingCopy(const fs::path& file, const struct stat& info, std::string_
 // wherever the link's maker chose.
 [[noreturn]] void RefuseDangling(const fs::path& target)
 {
-    throw TSaveError("it is a link to \"" + target.string() + "\", which does not exist, so it is not followed");
+    //: %1 is the path the link points to.
+    throw TSaveError(
+        HallsText(QT_TRANSLATE_NOOP("THalls", "it is a link to \"%1\", which does not exist, so it is not followed"),
+                  target.string()));
 }
 
 }  // namespace

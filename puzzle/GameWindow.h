@@ -18,7 +18,8 @@ public:
 
     [[nodiscard]] virtual TScreenSize ScreenSize() const = 0;
 
-    // A message box with one OK button, captioned with the application title.
+    // A message box with one OK button, captioned with the application title;
+    // the text is English, marked in GameNoticeContext.
     virtual void ShowNotice(std::string_view text) = 0;
 
     // Sizes and places the window for the board and shows exactly its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translatable.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,23 +14,28 @@ inline constexpr int HallLevelCount = 9;
 inline constexpr int CustomLevel = HallLevelCount + 1;
 
 struct TLevelInfo {
-    std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand
+    std::string_view Caption;  // the menu text, "&" mnemonic and blanks as they stand, in LevelCaptionContext
     int Columns;               // 0 for the custom level: the size comes from the field size dialog
     int Rows;
 };
 
 // Levels 1 … 10 at indices 0 … 9.
 inline constexpr std::array<TLevelInfo, CustomLevel> LevelTable{{
-    {"&Super Easy  (3X3)", 3, 3},
-    {"&Easy   (4X4)", 4, 4},
-    {"&Medium   (5X5)", 5, 5},
-    {"&Hard  (6X6)", 6, 6},
-    {"&Very Hard   (7X7)", 7, 7},
-    {"S&uper HUMAN   (8X8)", 8, 8},
-    {"&Genius  (9X9)", 9, 9},
-    {"&Phenomen  (10X10)", 10, 10},
-    {"&Impossible  (18X11)", 18, 11},
-    {"&Custom", 0, 0},
+    //: A level of the Difficulty Level menu, with its board's columns X rows; the blanks before the size are the
+    //: game's own.
+    {QT_TRANSLATE_NOOP("Levels", "&Super Easy  (3X3)"), 3, 3},
+    {QT_TRANSLATE_NOOP("Levels", "&Easy   (4X4)"), 4, 4},
+    {QT_TRANSLATE_NOOP("Levels", "&Medium   (5X5)"), 5, 5},
+    {QT_TRANSLATE_NOOP("Levels", "&Hard  (6X6)"), 6, 6},
+    {QT_TRANSLATE_NOOP("Levels", "&Very Hard   (7X7)"), 7, 7},
+    //: Beyond human: the capitals are the game's own.
+    {QT_TRANSLATE_NOOP("Levels", "S&uper HUMAN   (8X8)"), 8, 8},
+    {QT_TRANSLATE_NOOP("Levels", "&Genius  (9X9)"), 9, 9},
+    //: A phenomenon: a player of outstanding gift.
+    {QT_TRANSLATE_NOOP("Levels", "&Phenomen  (10X10)"), 10, 10},
+    {QT_TRANSLATE_NOOP("Levels", "&Impossible  (18X11)"), 18, 11},
+    //: The level whose size the player chooses.
+    {QT_TRANSLATE_NOOP("Levels", "&Custom"), 0, 0},
 }};
 
 // The entry of a level 1 … 10; throws std::out_of_range for any other.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Translatable.h"
+
 // The size of a screen in pixels.
 struct TScreenSize {
     int Width = 0;
     int Height = 0;
 };
 
-// What the player is told when a board is refused for the screen.
-inline constexpr char ScreenRefusalText[] = "Please increase your display resolution to play with this field size!";
+// What the player is told when a board is refused for the screen, in GameNoticeContext.
+inline constexpr char ScreenRefusalText[] =
+    QT_TRANSLATE_NOOP("GameNotice", "Please increase your display resolution to play with this field size!");
 
 // The two refusals differ on purpose, in the screen they judge and in the
 // rules they know.

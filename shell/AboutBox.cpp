@@ -11,7 +11,8 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags(Qt::Dialog))
 {
-    setWindowTitle(QStringLiteral("About..."));
+    //: The about box's title; the dots are the game's own.
+    setWindowTitle(tr("About..."));
     setFixedSize(219, 120);
     // Centred on the screen once; later showings keep the place the user left it at.
     PlaceOnFirstShow(*this, CentredOnScreenOf(*this));
@@ -32,8 +33,11 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
 
     ProductName =
         MakeFittedLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
-    Version = MakeFittedLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), QStringLiteral("Version 1.0"));
-    Copyright = MakeFittedLabel(Panel1, QStringLiteral("Copyright"), QPoint(8, 56), QStringLiteral("Built with"));
+    //: The game's version number is 1.0 in every language.
+    Version = MakeFittedLabel(Panel1, QStringLiteral("Version"), QPoint(56, 32), tr("Version 1.0"));
+    Copyright = MakeFittedLabel(Panel1, QStringLiteral("Copyright"),
+                                //: Followed by a small heart picture, then "by the Marvolet team".
+                                QPoint(8, 56), tr("Built with"));
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -42,11 +46,11 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
     //: The small picture of a heart in the about box, read between "Built with" and "by the Marvolet team".
     Image1->setAccessibleName(tr("heart"));
 
-    Comments =
-        MakeFittedLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), QStringLiteral("by the Marvolet team"));
+    Comments = MakeFittedLabel(Panel1, QStringLiteral("Comments"), QPoint(67, 56), tr("by the Marvolet team"));
 
-    SoftButt1 = MakeSoftButt(this, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 88, 73, 25),
-                             QStringLiteral("OK"), QStringLiteral("Close the about box"));
+    //: A screen reader's name for the button whose picture says "Ok".
+    SoftButt1 = MakeSoftButt(this, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 88, 73, 25), tr("OK"),
+                             tr("Close the about box"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TAboutBox::SoftButt1Click);
 }
 

@@ -50,12 +50,21 @@ const QColor BoardColor(0, 128, 192);
 // without its pictures.
 QString SetCellText()
 {
-    return QStringLiteral("green X, set");
+    //: What a screen reader says of a cell showing the green X.
+    return TForm1::tr("green X, set");
 }
 
 QString ClearCellText()
 {
-    return QStringLiteral("red O, clear");
+    //: What a screen reader says of a cell showing the red O.
+    return TForm1::tr("red O, clear");
+}
+
+// The caption of a level's menu item in the player's language; the table's
+// captions are literals, so each ends in a null.
+QString TranslatedLevelCaption(std::string_view caption)
+{
+    return QCoreApplication::translate(LevelCaptionContext, caption.data());
 }
 
 }  // namespace
@@ -87,7 +96,7 @@ void TForm1::CreateComponents()
     SoftPann2 = new TSoftPann(FClientArea);
     SoftPann2->setObjectName(QStringLiteral("SoftPann2"));
     SoftPann2->setGeometry(0, 0, DesignClientSize.width(), TopBarHeight);
-    SoftPann2->setAccessibleName(QStringLiteral("Top bar"));
+    SoftPann2->setAccessibleName(tr("Top bar"));
 
     Counter1 = new TCounter(SoftPann2);
     Counter1->setObjectName(QStringLiteral("Counter1"));
@@ -95,11 +104,13 @@ void TForm1::CreateComponents()
     Counter1->SetNumDigits(4);
     Counter1->SetValue(QStringLiteral("0"));
     Counter1->setGeometry(2, 0, 72, 24);
-    Counter1->SetValueUnit(QStringLiteral("second"), QStringLiteral("seconds"));
-    Counter1->setAccessibleDescription(QStringLiteral("Time of this game"));
+    //: The counter's value for a screen reader: the seconds of this game.
+    Counter1->SetValuePhrase([](int seconds) { return tr("%n seconds", nullptr, seconds); });
+    Counter1->setAccessibleDescription(tr("Time of this game"));
 
+    //: A screen reader's name for the button whose picture says "Play"; F2 presses it too.
     SoftButt1 = MakeSoftButt(SoftPann2, QStringLiteral("SoftButt1"), QStringLiteral("Play"), QRect(72, 0, 35, 25),
-                             QStringLiteral("Play"), QStringLiteral("Start a new game"));
+                             tr("Play"), tr("Start a new game"));
 
     SoftPann1 = new TSoftPann(FClientArea);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
@@ -108,7 +119,7 @@ void TForm1::CreateComponents()
     board.setColor(QPalette::Window, BoardColor);
     SoftPann1->setPalette(board);
     SoftPann1->setAutoFillBackground(true);
-    SoftPann1->setAccessibleName(QStringLiteral("Board"));
+    SoftPann1->setAccessibleName(tr("Board"));
 
     CellCursor = new TCellCursor(SoftPann1);
     CellCursor->setObjectName(QStringLiteral("CellCursor"));
@@ -139,13 +150,13 @@ void TForm1::CreateMenu()
         return object;
     };
 
-    Game1 = named(MainMenu1->addMenu(QStringLiteral("&Game")), "Game1");
+    Game1 = named(MainMenu1->addMenu(tr("&Game")), "Game1");
     Game1->menuAction()->setObjectName(QStringLiteral("Game1"));
-    NewGame1 = named(Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
+    NewGame1 = named(Game1->addAction(tr("&New Game")), "NewGame1");
     NewGame1->setShortcut(QKeySequence(Qt::Key_F2));
     N1 = named(Game1->addSeparator(), "N1");
 
-    DifficultyLevel1 = named(Game1->addMenu(QStringLiteral("&Difficulty Level")), "DifficultyLevel1");
+    DifficultyLevel1 = named(Game1->addMenu(tr("&Difficulty Level")), "DifficultyLevel1");
     DifficultyLevel1->menuAction()->setObjectName(QStringLiteral("DifficultyLevel1"));
     // One choice of several for a screen reader. The game keeps the single
     // mark itself, so the group excludes nothing and the menu keeps drawing
@@ -155,8 +166,7 @@ void TForm1::CreateMenu()
     levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (int level = 1; level <= static_cast<int>(LevelTable.size()); ++level) {
         const std::string_view caption = LevelInfo(level).Caption;
-        QAction* item =
-            DifficultyLevel1->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        QAction* item = DifficultyLevel1->addAction(TranslatedLevelCaption(caption));
         item->setObjectName(QStringLiteral("D%1").arg(level));
         item->setCheckable(true);
         levels->addAction(item);
@@ -175,19 +185,20 @@ void TForm1::CreateMenu()
         FLevelItems.at(static_cast<std::size_t>(level - 1)) = item;
     }
 
-    Halloffame1 = named(Game1->addAction(QStringLiteral("&Hall Of Fame")), "Halloffame1");
+    Halloffame1 = named(Game1->addAction(tr("&Hall Of Fame")), "Halloffame1");
     connect(Halloffame1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Halloffame1Click));
     N2 = named(Game1->addSeparator(), "N2");
-    Exit1 = named(Game1->addAction(QStringLiteral("&Exit")), "Exit1");
+    Exit1 = named(Game1->addAction(tr("&Exit")), "Exit1");
     connect(Exit1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Exit1Click));
 
-    N3 = named(MainMenu1->addMenu(QStringLiteral("&?")), "N3");
+    //: The help menu, named by its mnemonic question mark.
+    N3 = named(MainMenu1->addMenu(tr("&?")), "N3");
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
-    About1 = named(N3->addAction(QStringLiteral("&About")), "About1");
+    About1 = named(N3->addAction(tr("&About")), "About1");
     connect(About1, &QAction::triggered, this, ReportingSlot(this, &TForm1::About1Click));
-    GameRures1 = named(N3->addAction(QStringLiteral("Game &Rules")), "GameRures1");
+    GameRures1 = named(N3->addAction(tr("Game &Rules")), "GameRures1");
     connect(GameRures1, &QAction::triggered, this, ReportingSlot(this, &TForm1::GameRures1Click));
-    Index1 = named(N3->addAction(QStringLiteral("&Contents")), "Index1");
+    Index1 = named(N3->addAction(tr("&Contents")), "Index1");
     connect(Index1, &QAction::triggered, this, ReportingSlot(this, &TForm1::Index1Click));
 
     // The desktop's keys for help and quit, kept out of the menu captions.
@@ -212,7 +223,9 @@ void TForm1::FormCreate(TGame& game)
     ConnectGame();
     // A hall of fame that cannot be read or made is told like any other run-time
     // error, and the game starts anyway: the board does not need the file.
-    ReportErrors([this] { FHalls.Load([this](const std::string& message) { ShowNotice(message); }); });
+    ReportErrors([this] {
+        FHalls.Load([this](const std::string& message) { ShowMessage(this, QString::fromStdString(message)); });
+    });
     FGame->StartUp();
 }
 
@@ -254,7 +267,7 @@ TScreenSize TForm1::ScreenSize() const
 
 void TForm1::ShowNotice(std::string_view text)
 {
-    ShowMessage(this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowMessage(this, QCoreApplication::translate(GameNoticeContext, std::string(text).c_str()));
 }
 
 QString TForm1::CellButtonName(int x, int y)

@@ -50,16 +50,16 @@ TForm3::TForm3(TGame& game, QWidget* owner)
       FGame(game)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Choose Field Size"));
+    setWindowTitle(tr("Choose Field Size"));
 
     SoftPann1 = new TSoftPann(this);
     SoftPann1->setObjectName(QStringLiteral("SoftPann1"));
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Field Size"), SoftPann1);
+    GroupBox2 = new QGroupBox(tr("Field Size"), SoftPann1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(8, 8, 113, 121);
 
-    Label1 = MakeFittedLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), QStringLiteral("Field Width"));
+    Label1 = MakeFittedLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), tr("Field Width"));
     SpinEdit1 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit1"), {8, 32, 89, 22});
 
     Bevel1 = new QFrame(GroupBox2);
@@ -67,14 +67,15 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(0, 64, 113, 2);
 
-    Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), QStringLiteral("Field Height"));
+    Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), tr("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});
     // A screen reader names each edit by its own label, not by the box both share.
     Label1->setBuddy(SpinEdit1);
     Label2->setBuddy(SpinEdit2);
 
+    //: A screen reader's name for the button whose picture says "Ok".
     SoftButt1 = MakeSoftButt(SoftPann1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(24, 136, 81, 33),
-                             QStringLiteral("OK"), QStringLiteral("Play on a board of this size"));
+                             tr("OK"), tr("Play on a board of this size"));
     connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TForm3::SoftButt1Click));
 
     resize(ClientSize);
@@ -100,7 +101,7 @@ void TForm3::SoftButt1Click()
     const int height = ReadSide(*SpinEdit2);
     const QSize primary = QGuiApplication::primaryScreen()->geometry().size();
     if (FieldSizeDialogRefuses({primary.width(), primary.height()}, width, height)) {
-        ShowMessage(this, QString::fromUtf8(ScreenRefusalText));
+        ShowMessage(this, QCoreApplication::translate(GameNoticeContext, ScreenRefusalText));
         return;
     }
     // A side above the largest board can only be one still being typed in

@@ -28,7 +28,7 @@ const QString HelpRoot = QStringLiteral("qrc:/help/");
 
 void TellMissingTopic(QWidget* parent)
 {
-    ShowMessage(parent, QStringLiteral("This help topic cannot be found."));
+    ShowMessage(parent, THelpWindow::tr("This help topic cannot be found."));
 }
 
 }  // namespace
@@ -36,11 +36,11 @@ void TellMissingTopic(QWidget* parent)
 THelpWindow::THelpWindow(QWidget* parent)
     : TDialogBase(parent, Qt::Dialog),
       FBrowser(new QTextBrowser(this)),
-      FContentsButton(new QPushButton(QStringLiteral("&Contents"), this)),
-      FBackButton(new QPushButton(QStringLiteral("&Back"), this)),
-      FCloseButton(new QPushButton(QStringLiteral("Close"), this))
+      FContentsButton(new QPushButton(tr("&Contents"), this)),
+      FBackButton(new QPushButton(tr("&Back"), this)),
+      FCloseButton(new QPushButton(tr("Close"), this))
 {
-    setWindowTitle(QStringLiteral("Marvolet Help"));
+    setWindowTitle(tr("Marvolet Help"));
     setModal(false);
     resize(520, 440);
 

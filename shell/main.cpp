@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Catalogues.h"
 #include "Program.h"
 #include "Random.h"
 #include "SessionEnd.h"
@@ -13,30 +14,56 @@
 
 namespace {
 
-// --help and --version are answered on the terminal, and the program ends
-// before it connects to a display or reads Halls.dat. Any other argument,
-// known or not, is ignored.
-void AnswerCommandLine(int& argc, char** argv)
+// The program's options, described in the language of the catalogues that
+// are installed when they are made.
+struct TCommandLine {
+    TCommandLine();
+
+    QCommandLineParser Parser;
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+};
+
+TCommandLine::TCommandLine()
+    // The toolkit's own help option would offer --help-all, whose options
+    // belong to a window the program never opens from a terminal.
+    : Help({QStringLiteral("h"), QStringLiteral("help")},
+           QCoreApplication::translate("CommandLine", "Displays this help and exits.")),
+      // The parser's own, added after the help option so that --help lists it second.
+      Version(QStringLiteral("version"))
+{
+    // A single dash starts a long option, so that Qt's own -reverse, -style
+    // or -platform reach Qt whole rather than as -r -e -v ….
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "A puzzle game: turn every cell of the board into a green X."));
+    Parser.addOption(Help);
+    Version = Parser.addVersionOption();
+}
+
+// --help and --version are answered on the terminal, in the catalogues'
+// language, and the program ends before it connects to a display or reads
+// Halls.dat. Any other argument, known or not, is ignored.
+void AnswerCommandLine(int& argc, char** argv, TCatalogues& catalogues)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A puzzle game: turn every cell of the board into a green X."));
-    // The toolkit's own help option would offer --help-all, whose options
-    // belong to a window the program never opens from a terminal.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    static_cast<void>(parser.parse(arguments));
-    if (!parser.isSet(help) && !parser.isSet(version))
-        return;
-    // The parser names the program and its version through the application.
+    {
+        TCommandLine asked;
+        static_cast<void>(asked.Parser.parse(arguments));
+        if (!asked.Parser.isSet(asked.Help) && !asked.Parser.isSet(asked.Version))
+            return;
+    }
+    // The parser names the program and its version through the application,
+    // and translates through it.
     const QCoreApplication console(argc, argv);
-    if (parser.isSet(version))
-        parser.showVersion();
-    parser.showHelp();
+    catalogues.Install();
+    TCommandLine answered;
+    static_cast<void>(answered.Parser.parse(arguments));
+    if (answered.Parser.isSet(answered.Version))
+        answered.Parser.showVersion();
+    answered.Parser.showHelp();
 }
 
 // MARVOLET_SEED=N scrambles the run's boards from seeds N, N + 1, … so that
@@ -56,9 +83,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MARVOLET_VERSION));
-    AnswerCommandLine(argc, argv);
+    // Read before the command line, so that --help speaks the language too.
+    TCatalogues catalogues;
+    AnswerCommandLine(argc, argv, catalogues);
 
     TApplication application(argc, argv);
+    catalogues.Install();
 
     // The title bar and the task switcher take small icons; the menus of the
     // desktop find the large ones in the icon theme through the desktop entry.

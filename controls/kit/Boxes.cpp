@@ -10,6 +10,14 @@
 
 namespace {
 
+// Qt's own words for the standard boxes' buttons, in the game's catalogues
+// too, for the languages Qt has no catalogue of. Left untranslated there, Qt's
+// own catalogue answers.
+[[maybe_unused]] constexpr const char* QtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+};
+
 // On the screen rather than over the window: at start-up the main window a
 // box would otherwise be put over is not shown yet.
 void PlaceOnScreen(QMessageBox& box, QWidget* parent)
@@ -33,8 +41,8 @@ void ShowMessage(QWidget* parent, const QString& text)
 
 bool Confirm(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Boxes", "Confirm"), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     PlaceOnScreen(box, parent);
@@ -53,6 +61,6 @@ void ReportCurrentError()
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("An unexpected error occurred."));
+        ShowErrorBox(QCoreApplication::translate("Boxes", "An unexpected error occurred."));
     }
 }

@@ -8,6 +8,7 @@
 #include "NameLabel.h"
 #include "SoftButt.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
       FHalls(halls)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Hall Of Fame"));
+    setWindowTitle(tr("Hall Of Fame"));
     setFixedSize(ClientWidth, ClientHeight);
     // The frame's corner goes to the design position once; later showings
     // keep wherever the player has moved the window since.
@@ -61,7 +62,8 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
 
     for (int level = 1; level <= HallLevelCount; ++level) {
-        auto* box = new QGroupBox(QString::fromStdString(LevelTitle(level)), Panel1);
+        auto* box = new QGroupBox(
+            QCoreApplication::translate(LevelCaptionContext, LevelInfo(level).Caption.data()).remove(u'&'), Panel1);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(level));
         box->setGeometry(QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
         // Tab walks a screen reader from level to level; the style draws no
@@ -70,12 +72,14 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
         FGroupBoxes[level - 1] = box;
     }
 
+    //: A screen reader's name for the button whose picture says "Ok".
     SoftButt1 = MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(218, 408, 97, 25),
-                             QStringLiteral("OK"), QStringLiteral("Close the hall of fame"));
+                             tr("OK"), tr("Close the hall of fame"));
     connect(SoftButt1, &TSoftButt::clicked, this, &TForm4::SoftButt1Click);
 
+    //: A screen reader's name for the button whose picture says "Clear".
     SoftButt2 = MakeSoftButt(Panel1, QStringLiteral("SoftButt2"), QStringLiteral("Clear"), QRect(314, 408, 105, 25),
-                             QStringLiteral("Clear"), QStringLiteral("Clear the whole hall of fame"));
+                             tr("Clear"), tr("Clear the whole hall of fame"));
     connect(SoftButt2, &TSoftButt::clicked, this, ReportingSlot(this, &TForm4::SoftButt2Click));
 }
 
@@ -94,7 +98,7 @@ void TForm4::SoftButt1Click()
 
 void TForm4::SoftButt2Click()
 {
-    if (!Confirm(this, QStringLiteral("Do you really want to clear Hall of fame?")))
+    if (!Confirm(this, tr("Do you really want to clear Hall of fame?")))
         return;
     if (FHalls.CreateFame())
         done(mrOk);

@@ -18,9 +18,11 @@ namespace {
 constexpr int NameLength = 13;
 // The heading's font size, in pixels as designed rather than points, to fit its label.
 constexpr int HeadingPixelSize = 19;
-const char* const Caption = "Congratulations!!!";
-const char* const RankText = "You has been ranked as Number ";
-const char* const NoLongerRankedText = "Your time is no longer among the five best.";
+QString Caption()
+{
+    //: The title and heading of the box that a ranked win opens; the three marks are the game's own.
+    return TWinForm::tr("Congratulations!!!");
+}
 
 }  // namespace
 
@@ -29,15 +31,16 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
       Label1(MakeBoxedLabel(this, QStringLiteral("Label1"), QRect(51, 16, 164, 24), QString())),
       Label2(MakeBoxedLabel(this, QStringLiteral("Label2"), QRect(0, 48, 258, 13), QString(), Qt::AlignHCenter)),
       Panel1(new QFrame(this)),
-      Label3(MakeBoxedLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13),
-                            QStringLiteral("Please enter your name:"), Qt::AlignHCenter)),
+      Label3(MakeBoxedLabel(Panel1, QStringLiteral("Label3"), QRect(0, 8, 209, 13), tr("Please enter your name:"),
+                            Qt::AlignHCenter)),
       Edit1(new QLineEdit(Panel1)),
-      SoftButt1(MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 64, 65, 25),
-                             QStringLiteral("OK"), QStringLiteral("Enter your name in the hall of fame"))),
+      //: A screen reader's name for the button whose picture says "Ok".
+      SoftButt1(MakeSoftButt(Panel1, QStringLiteral("SoftButt1"), QStringLiteral("Ok"), QRect(72, 64, 65, 25), tr("OK"),
+                             tr("Enter your name in the hall of fame"))),
       FHalls(halls)
 {
     setObjectName(QStringLiteral("WinForm"));
-    setWindowTitle(QLatin1String(Caption));
+    setWindowTitle(Caption());
     setBackgroundRole(QPalette::Button);
     resize(OuterWidth, OuterHeight);
 
@@ -51,7 +54,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(red);
-    Label1->setText(QLatin1String(Caption));
+    Label1->setText(Caption());
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(24, 72, 209, 97);
@@ -89,7 +92,8 @@ int TWinForm::ShowModalFor(int level, std::int32_t seconds, int place)
 
 void TWinForm::FormShow()
 {
-    Label2->setText(QLatin1String(RankText) + QString::number(FRankPlace));
+    //: %1 is the place earned in the level's five best, 1 to 5. The grammar is the game's own.
+    Label2->setText(tr("You has been ranked as Number %1").arg(FRankPlace));
     Edit1->setFocus(Qt::OtherFocusReason);
     Edit1->selectAll();
 }
@@ -111,6 +115,6 @@ void TWinForm::SoftButt1Click()
     case THalls::TOutcome::Declined:
         break;
     }
-    ShowMessage(this, QLatin1String(NoLongerRankedText));
+    ShowMessage(this, tr("Your time is no longer among the five best."));
     done(mrCancel);
 }

@@ -25,6 +25,8 @@ private slots:
     void nameFollowsEveryChange();
     void refusedValueKeepsTheName();
     void readAsALabel();
+    void phraseGetsTheNumberShown_data();
+    void phraseGetsTheNumberShown();
 };
 
 void TestCounterAccessible::nameIsTheNumberShown_data()
@@ -125,6 +127,39 @@ void TestCounterAccessible::readAsALabel()
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("3 seconds"));
     QVERIFY(!face->state().focusable);
     QCOMPARE(face->parent(), QAccessible::queryAccessibleInterface(&window));
+}
+
+void TestCounterAccessible::phraseGetsTheNumberShown_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("zero") << 4 << "0"
+                          << "n=0";
+    QTest::newRow("leading zeros are not read") << 4 << "0012"
+                                                << "n=12";
+    QTest::newRow("empty shows zeros") << 4 << ""
+                                       << "n=0";
+    QTest::newRow("too long: the last digits shown") << 4 << "12345"
+                                                     << "n=2345";
+    QTest::newRow("largest int") << 10 << "2147483647"
+                                 << "n=2147483647";
+    QTest::newRow("beyond an int: the digits alone") << 10 << "2147483648"
+                                                     << "2147483648";
+}
+
+// The phrase, a translation's plural form, is asked with the number read out.
+void TestCounterAccessible::phraseGetsTheNumberShown()
+{
+    QFETCH(int, digits);
+    QFETCH(QString, value);
+    QFETCH(QString, name);
+    TCounter counter;
+    counter.SetAutoSize(false);
+    counter.SetNumDigits(digits);
+    counter.SetValuePhrase([](int n) { return QStringLiteral("n=%1").arg(n); });
+    counter.SetValue(value);
+    QCOMPARE(AccessibleName(counter), name);
 }
 
 int main(int argc, char** argv)

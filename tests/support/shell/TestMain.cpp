@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Application.h"
+#include "Catalogues.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@ std::unique_ptr<QApplication> MakeTestApplication(int& argc, char** argv, TTestA
         ApplyProgramLook();
     }
     QCoreApplication::setApplicationName(QStringLiteral("Quenby Marvolet"));
+    // The program's English whatever the machine's locale, with its plural forms.
+    static TCatalogues english{QLocale(QLocale::English)};
+    english.Install();
     // Closing the last window would end every event loop, a modal showing's
     // and a QTRY wait's among them.
     QApplication::setQuitOnLastWindowClosed(false);

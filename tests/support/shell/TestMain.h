@@ -11,8 +11,8 @@ enum TTestApplication {
     taProgram,  // TApplication: such an exception shows the program's general error box
 };
 
-// The application set up as the program sets up its own, and kept running
-// when a test closes its last window.
+// The application set up as the program sets up its own, in English, and kept
+// running when a test closes its last window.
 [[nodiscard]] std::unique_ptr<QApplication> MakeTestApplication(int& argc, char** argv, TTestApplication kind);
 
 template <class TTest>

@@ -4,6 +4,7 @@
 #include "HallsTestDoor.h"
 #include "LineReader.h"
 #include "Ranking.h"
+#include "TestShards.h"
 #include "TimeText.h"
 
 #include <QBuffer>
@@ -338,12 +339,16 @@ private:
 
 void TestHalls::init()
 {
+    if (RunsAsItsOwnTest())
+        QSKIP("run by a test of its own");
     FDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FDir->isValid());
 }
 
 void TestHalls::cleanup()
 {
+    if (!FDir)
+        return;
     // Folders a test made read-only must go away with the rest.
     QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     FDir.reset();

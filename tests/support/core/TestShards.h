@@ -4,10 +4,14 @@
 #include <QList>
 #include <QTest>
 
-// Whether the test function now running is run by a test of its own instead
-// (marvolet_add_test's SHARDS name them in MARVOLET_TEST_SHARDS), so that
-// CTest runs the long ones side by side with the rest.
+// Whether the test function now running, or its row, is run by a test of its
+// own instead (marvolet_add_test's SHARDS and ROOT_ROWS name them, as
+// "function" or "function:data tag", in MARVOLET_TEST_SHARDS): the long ones
+// side by side with the rest, and those that need root under the root label.
 [[nodiscard]] inline bool RunsAsItsOwnTest()
 {
-    return qgetenv("MARVOLET_TEST_SHARDS").split(',').contains(QByteArray(QTest::currentTestFunction()));
+    const QByteArray function = QTest::currentTestFunction();
+    const QByteArray row = function + ':' + QTest::currentDataTag();
+    const QList<QByteArray> elsewhere = qgetenv("MARVOLET_TEST_SHARDS").split('|');
+    return elsewhere.contains(function) || elsewhere.contains(row);
 }

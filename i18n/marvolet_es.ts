@@ -103,12 +103,12 @@
     <message>
         <source>Built with</source>
         <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
-        <translation>Con</translation>
+        <translation>Con todo</translation>
     </message>
     <message>
         <source>heart</source>
         <extracomment>The small picture of a heart in the about box, read between &quot;Built with&quot; and &quot;by the Marvolet team&quot;.</extracomment>
-        <translation>corazón</translation>
+        <translation>cariño</translation>
     </message>
     <message>
         <source>by the Marvolet team</source>

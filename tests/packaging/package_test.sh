@@ -21,9 +21,10 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-
     grep -q "\b$dependency\b" <<< "$depends" || fail "the package does not depend on $dependency: $depends"
 done
 # On a Wayland session the game runs natively, not through XWayland, where the plugin is there;
-# Noto CJK draws Chinese, Japanese and Korean names.
+# Noto CJK draws Chinese, Japanese and Korean names; Qt's catalogues word the standard boxes'
+# buttons in the player's language.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for recommended in qt6-wayland fonts-noto-cjk; do
+for recommended in qt6-wayland fonts-noto-cjk qt6-translations-l10n; do
     grep -q "\b$recommended\b" <<< "$recommends" || fail "the package does not recommend $recommended: $recommends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"

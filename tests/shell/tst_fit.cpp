@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -56,9 +57,12 @@ struct TLook {
 struct TShownText {
     QString Who;
     QString Text;
+    QFont Font;
     QRectF Ink;
     QRect Box;
     QList<std::pair<QString, QRect>> Neighbours;
+    // The parent that clips the box, and its rectangle; none for a window.
+    std::pair<QString, QRect> Within;
 };
 
 QString Who(const QWidget& widget)
@@ -86,10 +90,22 @@ QList<std::pair<QString, QRect>> SiblingBoxes(const QWidget& widget)
     return boxes;
 }
 
+// The widget's parent and the area inside its frame, in widget's own coordinates.
+std::pair<QString, QRect> ParentArea(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (!parent || widget.isWindow())
+        return {};
+    return {Who(*parent), parent->contentsRect().translated(-widget.pos())};
+}
+
 // How far the ink reaches past the box on each side, and which neighbours it covers.
 QStringList Faults(const TShownText& shown)
 {
     QStringList faults;
+    // A missing glyph's box would fit as well as the letter it stands for.
+    if (!FontsCover(shown.Text, shown.Font))
+        faults << QStringLiteral("%1: no installed font draws every character of \"%2\"").arg(shown.Who, shown.Text);
     if (shown.Ink.isEmpty())
         return faults;
     const QRectF box(shown.Box);
@@ -106,6 +122,12 @@ QStringList Faults(const TShownText& shown)
                           .arg(shown.Box.width())
                           .arg(shown.Box.height())
                           .arg(Px(past), QString::fromLatin1(side));
+    if (const auto& [parent, area] = shown.Within; !parent.isEmpty()) {
+        const QRectF inside = shown.Ink & QRectF(area);
+        const qreal out = std::max(shown.Ink.width() - inside.width(), shown.Ink.height() - inside.height());
+        if (out > 0)
+            faults << QStringLiteral("%1: \"%2\" runs %3 out of %4").arg(shown.Who, shown.Text, Px(out), parent);
+    }
     for (const auto& [name, neighbour] : shown.Neighbours) {
         const QRectF covered = shown.Ink & QRectF(neighbour);
         if (!covered.isEmpty())
@@ -128,8 +150,9 @@ std::optional<TShownText> LabelText(const QLabel& label, qreal scale)
         flags |= Qt::TextWordWrap;
     if (label.buddy())
         flags |= Qt::TextShowMnemonic;
-    return TShownText{Who(label), label.text(), TextInk(label.text(), label.font(), drawn, flags, scale), label.rect(),
-                      SiblingBoxes(label)};
+    const QRectF ink = TextInk(label.text(), label.font(), drawn, flags, scale);
+    return TShownText{Who(label),   label.text(),        label.font(),     ink,
+                      label.rect(), SiblingBoxes(label), ParentArea(label)};
 }
 
 // The title of a group box sits where the style puts it and must stay inside
@@ -150,8 +173,8 @@ std::optional<TShownText> GroupTitle(const QGroupBox& box, qreal scale)
     for (const QObject* object : box.children())
         if (const auto* child = qobject_cast<const QWidget*>(object); child && child->isVisibleTo(&box))
             neighbours.append({Who(*child), child->geometry()});
-    return TShownText{Who(box), box.title(), TextInk(box.title(), box.font(), title, flags, scale), box.rect(),
-                      neighbours};
+    const QRectF ink = TextInk(box.title(), box.font(), title, flags, scale);
+    return TShownText{Who(box), box.title(), box.font(), ink, box.rect(), neighbours, ParentArea(box)};
 }
 
 // A push button's text must stay off its bevel: inside the style's contents.
@@ -164,8 +187,9 @@ std::optional<TShownText> ButtonText(const QPushButton& button, qreal scale)
     option.text = button.text();
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    return TShownText{Who(button), button.text(), TextInk(button.text(), button.font(), contents, flags, scale),
-                      contents, SiblingBoxes(button)};
+    const QRectF ink = TextInk(button.text(), button.font(), contents, flags, scale);
+    return TShownText{Who(button), button.text(),        button.font(),     ink,
+                      contents,    SiblingBoxes(button), ParentArea(button)};
 }
 
 QString ItemName(const QMenu& menu, int place)
@@ -210,8 +234,13 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
             if (other != title)
                 neighbours.append({QStringLiteral("the title \"%1\"").arg(other->text()), bar.actionGeometry(other)});
         const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
-        measured.Faults << Faults(
-            {Who(bar), title->text(), TextInk(title->text(), bar.font(), place, flags, scale), place, neighbours});
+        measured.Faults << Faults({Who(bar),
+                                   title->text(),
+                                   bar.font(),
+                                   TextInk(title->text(), bar.font(), place, flags, scale),
+                                   place,
+                                   neighbours,
+                                   {Who(bar), bar.rect()}});
     }
     for (QMenu* menu : Menus(bar)) {
         menu->ensurePolished();
@@ -222,14 +251,20 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
                 continue;
             const QRect place = menu->actionGeometry(items.at(i));
             measured.Look.ItemHeights[ItemName(*menu, i)] = place.height();
-            // Qt sizes a menu to its widest item, text and shortcut; what can
-            // still go wrong is a line taller than its item.
             const QString text = item->text().section(u'\t', 0, 0);
+            const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
             const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
             QRectF ink = TextInk(text, menu->font(), place, flags, scale);
+            const qreal shortcutWidth = TextInk(shortcut, menu->font(), place, flags, scale).width();
+            if (ink.width() + shortcutWidth > place.width())
+                measured.Faults << QStringLiteral("%1: \"%2\" with its shortcut %3 is %4 wider than the menu's %5 px")
+                                       .arg(ItemName(*menu, i), text, shortcut)
+                                       .arg(Px(ink.width() + shortcutWidth - place.width()))
+                                       .arg(place.width());
+            // Qt sizes a menu to its widest item, so only a line taller than its item can leave it.
             ink.setLeft(place.left());
             ink.setRight(place.right());
-            measured.Faults << Faults({ItemName(*menu, i), text, ink, place, {}});
+            measured.Faults << Faults({ItemName(*menu, i), text, menu->font(), ink, place, {}, {}});
         }
     }
 }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -291,6 +292,30 @@ TMeasured Measure(const QWidget& window, qreal scale)
     return measured;
 }
 
+// Where a label's ink lands as the label paints it, and where the fit
+// reckons it, in device pixels; the label's ink when it reaches no further
+// than its box.
+std::optional<std::pair<QRect, QRect>> DrawnAndReckoned(const QLabel& label, qreal scale)
+{
+    const std::optional<TShownText> shown = LabelText(label, scale);
+    if (!shown || shown->Ink.isEmpty() || !QRectF(shown->Box).contains(shown->Ink))
+        return std::nullopt;
+    const QRectF& ink = shown->Ink;
+    const QRect reckoned(qRound(ink.x() * scale), qRound(ink.y() * scale), qRound(ink.width() * scale),
+                         qRound(ink.height() * scale));
+    return std::pair{InkBounds(Rendered(label, scale)), reckoned};
+}
+
+// A selectable label, as a message box's, lays its text out as a document,
+// which may place it half a pixel from where a painter puts it.
+bool WithinDevicePixel(const QRect& drawn, const QRect& reckoned)
+{
+    const QMargins apart(drawn.left() - reckoned.left(), drawn.top() - reckoned.top(), drawn.right() - reckoned.right(),
+                         drawn.bottom() - reckoned.bottom());
+    return std::max({std::abs(apart.left()), std::abs(apart.top()), std::abs(apart.right()), std::abs(apart.bottom())})
+           <= 1;
+}
+
 using TOpen = std::function<void(TFormFixture&)>;
 
 void Trigger(TFormFixture& form, const char* action)
@@ -298,60 +323,18 @@ void Trigger(TFormFixture& form, const char* action)
     form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
-// The window of class window as the player opens it, measured while it is up.
-std::optional<TMeasured> Opened(const TOpen& open, const QString& window, qreal scale)
-{
-    TFormFixture form;
-    form->show();
-    std::optional<TMeasured> measured;
-    const TModalAnswerer answerer([&](QWidget* modal) {
-        if (!modal->inherits(qPrintable(window)))
-            return false;
-        measured = Measure(*modal, scale);
-        modal->close();
-        return true;
-    });
-    open(form);
-    if (!answerer.Done())
-        for (const QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(qPrintable(window)))
-                measured = Measure(*top, scale);
-    return measured;
-}
-
-}  // namespace
-
-Q_DECLARE_METATYPE(TOpen)
-
-class TestFit : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void textsFit_data();
-    void textsFit();
-
-private:
-    // Each window's look in English, measured once.
-    std::map<QString, TLook> FEnglish;
+// The windows, each opened as the player opens it.
+struct TWindow {
+    const char* Name;
+    TOpen Open;
+    const char* ClassName;
+    // A box sizes itself to its message; every other window has its size.
+    bool Sized;
 };
 
-void TestFit::initTestCase()
+const std::vector<TWindow>& Windows()
 {
-    QVERIFY2(Languages().contains(QStringLiteral("en")), "the English catalogue is not built in");
-}
-
-void TestFit::textsFit_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<TOpen>("open");
-    QTest::addColumn<QString>("window");
-    // A box sizes itself to its message; every other window has its size.
-    QTest::addColumn<bool>("sized");
-    QTest::addColumn<qreal>("scale");
-
-    const std::tuple<const char*, TOpen, const char*, bool> windows[] = {
+    static const std::vector<TWindow> windows{
         {"main window", [](TFormFixture&) {}, "TForm1", true},
         {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true},
         {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true},
@@ -386,11 +369,73 @@ void TestFit::textsFit_data()
          },
          "QMessageBox", false},
     };
+    return windows;
+}
+
+// Opens the window of class window as the player opens it and hands it to
+// inspect while it is up; false when it did not open.
+bool Opened(const TOpen& open, const QString& window, const std::function<void(const QWidget&)>& inspect)
+{
+    TFormFixture form;
+    form->show();
+    bool opened = false;
+    const TModalAnswerer answerer([&](QWidget* modal) {
+        if (!modal->inherits(qPrintable(window)))
+            return false;
+        inspect(*modal);
+        opened = true;
+        modal->close();
+        return true;
+    });
+    open(form);
+    if (!answerer.Done())
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits(qPrintable(window))) {
+                inspect(*top);
+                opened = true;
+            }
+    return opened;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TOpen)
+
+class TestFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+    void inkIsReckonedWhereItIsDrawn_data();
+    void inkIsReckonedWhereItIsDrawn();
+
+private:
+    // Each window's look in English, measured once.
+    std::map<QString, TLook> FEnglish;
+};
+
+void TestFit::initTestCase()
+{
+    QVERIFY2(Languages().contains(QStringLiteral("en")), "the English catalogue is not built in");
+}
+
+void TestFit::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TOpen>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sized");
+    QTest::addColumn<qreal>("scale");
+
     for (const QString& language : Languages())
-        for (const auto& [name, open, window, sized] : windows)
+        for (const TWindow& window : Windows())
             for (const qreal scale : {1.0, 2.0})
-                QTest::addRow("%s, %s, scale %g", qPrintable(language), name, scale)
-                    << language << QString::fromLatin1(name) << open << QString::fromLatin1(window) << sized << scale;
+                QTest::addRow("%s, %s, scale %g", qPrintable(language), window.Name, scale)
+                    << language << QString::fromLatin1(window.Name) << window.Open
+                    << QString::fromLatin1(window.ClassName) << window.Sized << scale;
 }
 
 void TestFit::textsFit()
@@ -403,9 +448,8 @@ void TestFit::textsFit()
     QFETCH(qreal, scale);
 
     if (!FEnglish.count(name)) {
-        const std::optional<TMeasured> english = Opened(open, window, 1);
-        QVERIFY2(english, "the window did not open in English");
-        FEnglish[name] = english->Look;
+        QVERIFY2(Opened(open, window, [&](const QWidget& shown) { FEnglish[name] = Measure(shown, 1).Look; }),
+                 "the window did not open in English");
     }
     const TLook& english = FEnglish.at(name);
 
@@ -414,7 +458,7 @@ void TestFit::textsFit()
         // Removed again when it goes, as a translator removes itself.
         TCatalogues catalogues{QLocale(language)};
         catalogues.Install();
-        measured = Opened(open, window, scale);
+        static_cast<void>(Opened(open, window, [&](const QWidget& shown) { measured = Measure(shown, scale); }));
     }
     QVERIFY2(measured, "the window did not open");
     QStringList faults = measured->Faults;
@@ -433,6 +477,52 @@ void TestFit::textsFit()
         if (const auto shown = look.ItemHeights.find(item); shown != look.ItemHeights.end() && shown->second != height)
             faults << QStringLiteral("%1 is %2 px tall, not %3 as in English").arg(item).arg(shown->second).arg(height);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestFit::inkIsReckonedWhereItIsDrawn_data()
+{
+    QTest::addColumn<TOpen>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<qreal>("scale");
+    for (const TWindow& window : Windows())
+        for (const qreal scale : {1.0, 2.0})
+            QTest::addRow("%s, scale %g", window.Name, scale)
+                << window.Open << QString::fromLatin1(window.ClassName) << scale;
+}
+
+// The fit reckons a label's ink from its text, font and alignment, where it
+// may reach past the box; inside the box it must find what the label draws.
+void TestFit::inkIsReckonedWhereItIsDrawn()
+{
+    QFETCH(TOpen, open);
+    QFETCH(QString, window);
+    QFETCH(qreal, scale);
+
+    QStringList mismatches;
+    int compared = 0;
+    QVERIFY(Opened(open, window, [&](const QWidget& shown) {
+        for (const QLabel* label : shown.findChildren<const QLabel*>()) {
+            if (!label->isVisibleTo(&shown))
+                continue;
+            if (const auto inks = DrawnAndReckoned(*label, scale)) {
+                ++compared;
+                if (!WithinDevicePixel(inks->first, inks->second))
+                    mismatches << QStringLiteral("%1 \"%2\": drawn at %3,%4 %5×%6, reckoned at %7,%8 %9×%10")
+                                      .arg(Who(*label), label->text())
+                                      .arg(inks->first.x())
+                                      .arg(inks->first.y())
+                                      .arg(inks->first.width())
+                                      .arg(inks->first.height())
+                                      .arg(inks->second.x())
+                                      .arg(inks->second.y())
+                                      .arg(inks->second.width())
+                                      .arg(inks->second.height());
+            }
+        }
+    }));
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
+    if (compared == 0)
+        QSKIP("the window shows no text label");
 }
 
 MARVOLET_TEST_MAIN(TestFit, taProgram)

@@ -330,35 +330,37 @@ struct TWindow {
     const char* ClassName;
     // A box sizes itself to its message; every other window has its size.
     bool Sized;
+    // The described height of its menu bar; 0 for none.
+    int MenuBarHeight;
 };
 
 const std::vector<TWindow>& Windows()
 {
     static const std::vector<TWindow> windows{
-        {"main window", [](TFormFixture&) {}, "TForm1", true},
-        {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true},
-        {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true},
-        {"about box", [](TFormFixture& form) { Trigger(form, "About1"); }, "TAboutBox", true},
-        {"help window", [](TFormFixture& form) { Trigger(form, "Index1"); }, "THelpWindow", true},
+        {"main window", [](TFormFixture&) {}, "TForm1", true, 18},
+        {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true, 0},
+        {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true, 0},
+        {"about box", [](TFormFixture& form) { Trigger(form, "About1"); }, "TAboutBox", true, 0},
+        {"help window", [](TFormFixture& form) { Trigger(form, "Index1"); }, "THelpWindow", true, 0},
         {"congratulations",
          [](TFormFixture& form) {
              TWinForm win(form.Halls(), form.Form());
              win.ShowModalFor(1, 1, 1);
          },
-         "TWinForm", true},
+         "TWinForm", true, 0},
         {"confirm box",
          [](TFormFixture& form) {
              static_cast<void>(Confirm(
                  form.Form(), QCoreApplication::translate("TForm4", "Do you really want to clear Hall of fame?")));
          },
-         "QMessageBox", false},
+         "QMessageBox", false, 0},
         {"message box",
          [](TFormFixture& form) {
              ShowMessage(form.Form(),
                          QCoreApplication::translate("TWinForm", "Your time is no longer among the five best."));
          },
-         "QMessageBox", false},
-        {"notice", [](TFormFixture& form) { form->ShowNotice(ScreenRefusalText); }, "QMessageBox", false},
+         "QMessageBox", false, 0},
+        {"notice", [](TFormFixture& form) { form->ShowNotice(ScreenRefusalText); }, "QMessageBox", false, 0},
         {"error box",
          [](TFormFixture&) {
              try {
@@ -367,7 +369,7 @@ const std::vector<TWindow>& Windows()
                  ReportCurrentError();
              }
          },
-         "QMessageBox", false},
+         "QMessageBox", false, 0},
     };
     return windows;
 }
@@ -428,6 +430,7 @@ void TestFit::textsFit_data()
     QTest::addColumn<TOpen>("open");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("sized");
+    QTest::addColumn<int>("menuBarHeight");
     QTest::addColumn<qreal>("scale");
 
     for (const QString& language : Languages())
@@ -435,7 +438,7 @@ void TestFit::textsFit_data()
             for (const qreal scale : {1.0, 2.0})
                 QTest::addRow("%s, %s, scale %g", qPrintable(language), window.Name, scale)
                     << language << QString::fromLatin1(window.Name) << window.Open
-                    << QString::fromLatin1(window.ClassName) << window.Sized << scale;
+                    << QString::fromLatin1(window.ClassName) << window.Sized << window.MenuBarHeight << scale;
 }
 
 void TestFit::textsFit()
@@ -445,6 +448,7 @@ void TestFit::textsFit()
     QFETCH(TOpen, open);
     QFETCH(QString, window);
     QFETCH(bool, sized);
+    QFETCH(int, menuBarHeight);
     QFETCH(qreal, scale);
 
     if (!FEnglish.count(name)) {
@@ -469,10 +473,8 @@ void TestFit::textsFit()
                       .arg(look.Size.height())
                       .arg(english.Size.width())
                       .arg(english.Size.height());
-    if (look.MenuBarHeight != english.MenuBarHeight)
-        faults << QStringLiteral("the menu bar is %1 px tall, not %2 as in English")
-                      .arg(look.MenuBarHeight)
-                      .arg(english.MenuBarHeight);
+    if (look.MenuBarHeight != menuBarHeight)
+        faults << QStringLiteral("the menu bar is %1 px tall, not %2").arg(look.MenuBarHeight).arg(menuBarHeight);
     for (const auto& [item, height] : english.ItemHeights)
         if (const auto shown = look.ItemHeights.find(item); shown != look.ItemHeights.end() && shown->second != height)
             faults << QStringLiteral("%1 is %2 px tall, not %3 as in English").arg(item).arg(shown->second).arg(height);

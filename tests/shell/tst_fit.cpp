@@ -28,9 +28,11 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -56,9 +58,12 @@ struct TLook {
 struct TShownText {
     QString Who;
     QString Text;
+    QFont Font;
     QRectF Ink;
     QRect Box;
     QList<std::pair<QString, QRect>> Neighbours;
+    // The parent that clips the box, and its rectangle; none for a window.
+    std::pair<QString, QRect> Within;
 };
 
 QString Who(const QWidget& widget)
@@ -86,10 +91,22 @@ QList<std::pair<QString, QRect>> SiblingBoxes(const QWidget& widget)
     return boxes;
 }
 
+// The widget's parent and the area inside its frame, in widget's own coordinates.
+std::pair<QString, QRect> ParentArea(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (!parent || widget.isWindow())
+        return {};
+    return {Who(*parent), parent->contentsRect().translated(-widget.pos())};
+}
+
 // How far the ink reaches past the box on each side, and which neighbours it covers.
 QStringList Faults(const TShownText& shown)
 {
     QStringList faults;
+    // A missing glyph's box would fit as well as the letter it stands for.
+    if (!FontsCover(shown.Text, shown.Font))
+        faults << QStringLiteral("%1: no installed font draws every character of \"%2\"").arg(shown.Who, shown.Text);
     if (shown.Ink.isEmpty())
         return faults;
     const QRectF box(shown.Box);
@@ -106,6 +123,12 @@ QStringList Faults(const TShownText& shown)
                           .arg(shown.Box.width())
                           .arg(shown.Box.height())
                           .arg(Px(past), QString::fromLatin1(side));
+    if (const auto& [parent, area] = shown.Within; !parent.isEmpty()) {
+        const QRectF inside = shown.Ink & QRectF(area);
+        const qreal out = std::max(shown.Ink.width() - inside.width(), shown.Ink.height() - inside.height());
+        if (out > 0)
+            faults << QStringLiteral("%1: \"%2\" runs %3 out of %4").arg(shown.Who, shown.Text, Px(out), parent);
+    }
     for (const auto& [name, neighbour] : shown.Neighbours) {
         const QRectF covered = shown.Ink & QRectF(neighbour);
         if (!covered.isEmpty())
@@ -128,8 +151,9 @@ std::optional<TShownText> LabelText(const QLabel& label, qreal scale)
         flags |= Qt::TextWordWrap;
     if (label.buddy())
         flags |= Qt::TextShowMnemonic;
-    return TShownText{Who(label), label.text(), TextInk(label.text(), label.font(), drawn, flags, scale), label.rect(),
-                      SiblingBoxes(label)};
+    const QRectF ink = TextInk(label.text(), label.font(), drawn, flags, scale);
+    return TShownText{Who(label),   label.text(),        label.font(),     ink,
+                      label.rect(), SiblingBoxes(label), ParentArea(label)};
 }
 
 // The title of a group box sits where the style puts it and must stay inside
@@ -150,8 +174,8 @@ std::optional<TShownText> GroupTitle(const QGroupBox& box, qreal scale)
     for (const QObject* object : box.children())
         if (const auto* child = qobject_cast<const QWidget*>(object); child && child->isVisibleTo(&box))
             neighbours.append({Who(*child), child->geometry()});
-    return TShownText{Who(box), box.title(), TextInk(box.title(), box.font(), title, flags, scale), box.rect(),
-                      neighbours};
+    const QRectF ink = TextInk(box.title(), box.font(), title, flags, scale);
+    return TShownText{Who(box), box.title(), box.font(), ink, box.rect(), neighbours, ParentArea(box)};
 }
 
 // A push button's text must stay off its bevel: inside the style's contents.
@@ -164,8 +188,9 @@ std::optional<TShownText> ButtonText(const QPushButton& button, qreal scale)
     option.text = button.text();
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    return TShownText{Who(button), button.text(), TextInk(button.text(), button.font(), contents, flags, scale),
-                      contents, SiblingBoxes(button)};
+    const QRectF ink = TextInk(button.text(), button.font(), contents, flags, scale);
+    return TShownText{Who(button), button.text(),        button.font(),     ink,
+                      contents,    SiblingBoxes(button), ParentArea(button)};
 }
 
 QString ItemName(const QMenu& menu, int place)
@@ -210,8 +235,13 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
             if (other != title)
                 neighbours.append({QStringLiteral("the title \"%1\"").arg(other->text()), bar.actionGeometry(other)});
         const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
-        measured.Faults << Faults(
-            {Who(bar), title->text(), TextInk(title->text(), bar.font(), place, flags, scale), place, neighbours});
+        measured.Faults << Faults({Who(bar),
+                                   title->text(),
+                                   bar.font(),
+                                   TextInk(title->text(), bar.font(), place, flags, scale),
+                                   place,
+                                   neighbours,
+                                   {Who(bar), bar.rect()}});
     }
     for (QMenu* menu : Menus(bar)) {
         menu->ensurePolished();
@@ -222,14 +252,20 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
                 continue;
             const QRect place = menu->actionGeometry(items.at(i));
             measured.Look.ItemHeights[ItemName(*menu, i)] = place.height();
-            // Qt sizes a menu to its widest item, text and shortcut; what can
-            // still go wrong is a line taller than its item.
             const QString text = item->text().section(u'\t', 0, 0);
+            const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
             const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
             QRectF ink = TextInk(text, menu->font(), place, flags, scale);
+            const qreal shortcutWidth = TextInk(shortcut, menu->font(), place, flags, scale).width();
+            if (ink.width() + shortcutWidth > place.width())
+                measured.Faults << QStringLiteral("%1: \"%2\" with its shortcut %3 is %4 wider than the menu's %5 px")
+                                       .arg(ItemName(*menu, i), text, shortcut)
+                                       .arg(Px(ink.width() + shortcutWidth - place.width()))
+                                       .arg(place.width());
+            // Qt sizes a menu to its widest item, so only a line taller than its item can leave it.
             ink.setLeft(place.left());
             ink.setRight(place.right());
-            measured.Faults << Faults({ItemName(*menu, i), text, ink, place, {}});
+            measured.Faults << Faults({ItemName(*menu, i), text, menu->font(), ink, place, {}, {}});
         }
     }
 }
@@ -256,6 +292,30 @@ TMeasured Measure(const QWidget& window, qreal scale)
     return measured;
 }
 
+// Where a label's ink lands as the label paints it, and where the fit
+// reckons it, in device pixels; the label's ink when it reaches no further
+// than its box.
+std::optional<std::pair<QRect, QRect>> DrawnAndReckoned(const QLabel& label, qreal scale)
+{
+    const std::optional<TShownText> shown = LabelText(label, scale);
+    if (!shown || shown->Ink.isEmpty() || !QRectF(shown->Box).contains(shown->Ink))
+        return std::nullopt;
+    const QRectF& ink = shown->Ink;
+    const QRect reckoned(qRound(ink.x() * scale), qRound(ink.y() * scale), qRound(ink.width() * scale),
+                         qRound(ink.height() * scale));
+    return std::pair{InkBounds(Rendered(label, scale)), reckoned};
+}
+
+// A selectable label, as a message box's, lays its text out as a document,
+// which may place it half a pixel from where a painter puts it.
+bool WithinDevicePixel(const QRect& drawn, const QRect& reckoned)
+{
+    const QMargins apart(drawn.left() - reckoned.left(), drawn.top() - reckoned.top(), drawn.right() - reckoned.right(),
+                         drawn.bottom() - reckoned.bottom());
+    return std::max({std::abs(apart.left()), std::abs(apart.top()), std::abs(apart.right()), std::abs(apart.bottom())})
+           <= 1;
+}
+
 using TOpen = std::function<void(TFormFixture&)>;
 
 void Trigger(TFormFixture& form, const char* action)
@@ -263,25 +323,80 @@ void Trigger(TFormFixture& form, const char* action)
     form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
-// The window of class window as the player opens it, measured while it is up.
-std::optional<TMeasured> Opened(const TOpen& open, const QString& window, qreal scale)
+// The windows, each opened as the player opens it.
+struct TWindow {
+    const char* Name;
+    TOpen Open;
+    const char* ClassName;
+    // A box sizes itself to its message; every other window has its size.
+    bool Sized;
+    // The described height of its menu bar; 0 for none.
+    int MenuBarHeight;
+};
+
+const std::vector<TWindow>& Windows()
+{
+    static const std::vector<TWindow> windows{
+        {"main window", [](TFormFixture&) {}, "TForm1", true, 18},
+        {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true, 0},
+        {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true, 0},
+        {"about box", [](TFormFixture& form) { Trigger(form, "About1"); }, "TAboutBox", true, 0},
+        {"help window", [](TFormFixture& form) { Trigger(form, "Index1"); }, "THelpWindow", true, 0},
+        {"congratulations",
+         [](TFormFixture& form) {
+             TWinForm win(form.Halls(), form.Form());
+             win.ShowModalFor(1, 1, 1);
+         },
+         "TWinForm", true, 0},
+        {"confirm box",
+         [](TFormFixture& form) {
+             static_cast<void>(Confirm(
+                 form.Form(), QCoreApplication::translate("TForm4", "Do you really want to clear Hall of fame?")));
+         },
+         "QMessageBox", false, 0},
+        {"message box",
+         [](TFormFixture& form) {
+             ShowMessage(form.Form(),
+                         QCoreApplication::translate("TWinForm", "Your time is no longer among the five best."));
+         },
+         "QMessageBox", false, 0},
+        {"notice", [](TFormFixture& form) { form->ShowNotice(ScreenRefusalText); }, "QMessageBox", false, 0},
+        {"error box",
+         [](TFormFixture&) {
+             try {
+                 throw 1;
+             } catch (...) {
+                 ReportCurrentError();
+             }
+         },
+         "QMessageBox", false, 0},
+    };
+    return windows;
+}
+
+// Opens the window of class window as the player opens it and hands it to
+// inspect while it is up; false when it did not open.
+bool Opened(const TOpen& open, const QString& window, const std::function<void(const QWidget&)>& inspect)
 {
     TFormFixture form;
     form->show();
-    std::optional<TMeasured> measured;
+    bool opened = false;
     const TModalAnswerer answerer([&](QWidget* modal) {
         if (!modal->inherits(qPrintable(window)))
             return false;
-        measured = Measure(*modal, scale);
+        inspect(*modal);
+        opened = true;
         modal->close();
         return true;
     });
     open(form);
     if (!answerer.Done())
         for (const QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(qPrintable(window)))
-                measured = Measure(*top, scale);
-    return measured;
+            if (top->isVisible() && top->inherits(qPrintable(window))) {
+                inspect(*top);
+                opened = true;
+            }
+    return opened;
 }
 
 }  // namespace
@@ -295,6 +410,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void inkIsReckonedWhereItIsDrawn_data();
+    void inkIsReckonedWhereItIsDrawn();
 
 private:
     // Each window's look in English, measured once.
@@ -312,50 +429,16 @@ void TestFit::textsFit_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<TOpen>("open");
     QTest::addColumn<QString>("window");
-    // A box sizes itself to its message; every other window has its size.
     QTest::addColumn<bool>("sized");
+    QTest::addColumn<int>("menuBarHeight");
     QTest::addColumn<qreal>("scale");
 
-    const std::tuple<const char*, TOpen, const char*, bool> windows[] = {
-        {"main window", [](TFormFixture&) {}, "TForm1", true},
-        {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true},
-        {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true},
-        {"about box", [](TFormFixture& form) { Trigger(form, "About1"); }, "TAboutBox", true},
-        {"help window", [](TFormFixture& form) { Trigger(form, "Index1"); }, "THelpWindow", true},
-        {"congratulations",
-         [](TFormFixture& form) {
-             TWinForm win(form.Halls(), form.Form());
-             win.ShowModalFor(1, 1, 1);
-         },
-         "TWinForm", true},
-        {"confirm box",
-         [](TFormFixture& form) {
-             static_cast<void>(Confirm(
-                 form.Form(), QCoreApplication::translate("TForm4", "Do you really want to clear Hall of fame?")));
-         },
-         "QMessageBox", false},
-        {"message box",
-         [](TFormFixture& form) {
-             ShowMessage(form.Form(),
-                         QCoreApplication::translate("TWinForm", "Your time is no longer among the five best."));
-         },
-         "QMessageBox", false},
-        {"notice", [](TFormFixture& form) { form->ShowNotice(ScreenRefusalText); }, "QMessageBox", false},
-        {"error box",
-         [](TFormFixture&) {
-             try {
-                 throw 1;
-             } catch (...) {
-                 ReportCurrentError();
-             }
-         },
-         "QMessageBox", false},
-    };
     for (const QString& language : Languages())
-        for (const auto& [name, open, window, sized] : windows)
+        for (const TWindow& window : Windows())
             for (const qreal scale : {1.0, 2.0})
-                QTest::addRow("%s, %s, scale %g", qPrintable(language), name, scale)
-                    << language << QString::fromLatin1(name) << open << QString::fromLatin1(window) << sized << scale;
+                QTest::addRow("%s, %s, scale %g", qPrintable(language), window.Name, scale)
+                    << language << QString::fromLatin1(window.Name) << window.Open
+                    << QString::fromLatin1(window.ClassName) << window.Sized << window.MenuBarHeight << scale;
 }
 
 void TestFit::textsFit()
@@ -365,12 +448,12 @@ void TestFit::textsFit()
     QFETCH(TOpen, open);
     QFETCH(QString, window);
     QFETCH(bool, sized);
+    QFETCH(int, menuBarHeight);
     QFETCH(qreal, scale);
 
     if (!FEnglish.count(name)) {
-        const std::optional<TMeasured> english = Opened(open, window, 1);
-        QVERIFY2(english, "the window did not open in English");
-        FEnglish[name] = english->Look;
+        QVERIFY2(Opened(open, window, [&](const QWidget& shown) { FEnglish[name] = Measure(shown, 1).Look; }),
+                 "the window did not open in English");
     }
     const TLook& english = FEnglish.at(name);
 
@@ -379,7 +462,7 @@ void TestFit::textsFit()
         // Removed again when it goes, as a translator removes itself.
         TCatalogues catalogues{QLocale(language)};
         catalogues.Install();
-        measured = Opened(open, window, scale);
+        static_cast<void>(Opened(open, window, [&](const QWidget& shown) { measured = Measure(shown, scale); }));
     }
     QVERIFY2(measured, "the window did not open");
     QStringList faults = measured->Faults;
@@ -390,14 +473,58 @@ void TestFit::textsFit()
                       .arg(look.Size.height())
                       .arg(english.Size.width())
                       .arg(english.Size.height());
-    if (look.MenuBarHeight != english.MenuBarHeight)
-        faults << QStringLiteral("the menu bar is %1 px tall, not %2 as in English")
-                      .arg(look.MenuBarHeight)
-                      .arg(english.MenuBarHeight);
+    if (look.MenuBarHeight != menuBarHeight)
+        faults << QStringLiteral("the menu bar is %1 px tall, not %2").arg(look.MenuBarHeight).arg(menuBarHeight);
     for (const auto& [item, height] : english.ItemHeights)
         if (const auto shown = look.ItemHeights.find(item); shown != look.ItemHeights.end() && shown->second != height)
             faults << QStringLiteral("%1 is %2 px tall, not %3 as in English").arg(item).arg(shown->second).arg(height);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestFit::inkIsReckonedWhereItIsDrawn_data()
+{
+    QTest::addColumn<TOpen>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<qreal>("scale");
+    for (const TWindow& window : Windows())
+        for (const qreal scale : {1.0, 2.0})
+            QTest::addRow("%s, scale %g", window.Name, scale)
+                << window.Open << QString::fromLatin1(window.ClassName) << scale;
+}
+
+// The fit reckons a label's ink from its text, font and alignment, where it
+// may reach past the box; inside the box it must find what the label draws.
+void TestFit::inkIsReckonedWhereItIsDrawn()
+{
+    QFETCH(TOpen, open);
+    QFETCH(QString, window);
+    QFETCH(qreal, scale);
+
+    QStringList mismatches;
+    int compared = 0;
+    QVERIFY(Opened(open, window, [&](const QWidget& shown) {
+        for (const QLabel* label : shown.findChildren<const QLabel*>()) {
+            if (!label->isVisibleTo(&shown))
+                continue;
+            if (const auto inks = DrawnAndReckoned(*label, scale)) {
+                ++compared;
+                if (!WithinDevicePixel(inks->first, inks->second))
+                    mismatches << QStringLiteral("%1 \"%2\": drawn at %3,%4 %5×%6, reckoned at %7,%8 %9×%10")
+                                      .arg(Who(*label), label->text())
+                                      .arg(inks->first.x())
+                                      .arg(inks->first.y())
+                                      .arg(inks->first.width())
+                                      .arg(inks->first.height())
+                                      .arg(inks->second.x())
+                                      .arg(inks->second.y())
+                                      .arg(inks->second.width())
+                                      .arg(inks->second.height());
+            }
+        }
+    }));
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
+    if (compared == 0)
+        QSKIP("the window shows no text label");
 }
 
 MARVOLET_TEST_MAIN(TestFit, taProgram)

@@ -70,7 +70,8 @@ QRectF TextInk(const QString& text, const QFont& font, const QRect& box, int fla
         painter.translate(-canvas.topLeft());
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(box, flags, text);
+        // A painter clips to the box unless told not to, and hides just what is sought.
+        painter.drawText(box, flags | Qt::TextDontClip, text);
     }
     const QRect ink = InkBounds(image);
     if (ink.isEmpty())

@@ -43,6 +43,8 @@ private slots:
     void backReturns();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
+    void linksFindTheLanguageAgain_data();
+    void linksFindTheLanguageAgain();
 };
 
 void TestHelpWindow::contexts_data()
@@ -209,6 +211,56 @@ void TestHelpWindow::pagesInTheLanguage()
         emit browser->anchorClicked(QUrl(link));
         QCOMPARE(browser->source().toString(), folder + link);
     }
+}
+
+// Esperanto, the test's own, has its contents page only.
+void TestHelpWindow::linksFindTheLanguageAgain_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("to a page the language lacks") << "eo"
+                                                  << "contents.html"
+                                                  << "rules.html"
+                                                  << "qrc:/help/rules.html";
+    QTest::newRow("from an English stand-in back into the language") << "eo"
+                                                                     << "rules.html"
+                                                                     << "contents.html"
+                                                                     << "qrc:/help/eo/contents.html";
+    QTest::newRow("from a stand-in to another") << "eo"
+                                                << "playing.html"
+                                                << "levels.html"
+                                                << "qrc:/help/levels.html";
+    QTest::newRow("German") << "de_DE"
+                            << "playing.html"
+                            << "levels.html"
+                            << "qrc:/help/de/levels.html";
+    QTest::newRow("English") << "en_GB"
+                             << "rules.html"
+                             << "contents.html"
+                             << "qrc:/help/contents.html";
+}
+
+void TestHelpWindow::linksFindTheLanguageAgain()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, from);
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
+    THelpWindow help;
+    QVERIFY(help.ShowPage(from));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    QVERIFY(Links(*browser).count(link) == 1);
+    TMessageBoxAnswerer boxes;
+    emit browser->anchorClicked(QUrl(link));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(browser->source().toString(), shown);
+    QCOMPARE(help.CurrentPage(), link);
 }
 
 MARVOLET_TEST_MAIN(TestHelpWindow, taToolkit)

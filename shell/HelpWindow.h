@@ -29,7 +29,8 @@ public:
     bool ShowContext(int context);
     void ShowContents();
 
-    // Shows a page of the built-in help by its file name ("rules.html").
+    // Shows a page of the built-in help by its file name ("rules.html"), in
+    // the catalogue's language where that page is translated, else in English.
     // A page that does not exist is told like an unknown context.
     bool ShowPage(const QString& page);
 

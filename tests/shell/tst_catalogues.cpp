@@ -30,7 +30,7 @@ void TestCatalogues::englishWithoutACatalogue_data()
     QTest::newRow("en_US, one") << "en_US" << 1 << "1 second";
     QTest::newRow("en_GB, twenty-one") << "en_GB" << 21 << "21 seconds";
     QTest::newRow("fr_FR, one") << "fr_FR" << 1 << "1 second";
-    QTest::newRow("de_DE, 9999") << "de_DE" << 9999 << "9999 seconds";
+    QTest::newRow("nl_NL, 9999") << "nl_NL" << 9999 << "9999 seconds";
     // Qt's catalogues of these turn the windows right to left.
     QTest::newRow("ar_EG, eleven") << "ar_EG" << 11 << "11 seconds";
     QTest::newRow("he_IL, one") << "he_IL" << 1 << "1 second";

@@ -57,8 +57,16 @@ void TestCommandLine::answersAndEnds_data()
     QTest::newRow("--help after other arguments") << QStringList{"Halls.dat", "--bogus", "--help"} << c << help;
     QTest::newRow("--help in English") << QStringList{"--help"} << QStringLiteral("en_GB.UTF-8") << help;
     // A language the game has no catalogue of keeps Qt's words English too.
-    QTest::newRow("--help in German, which has no catalogue")
-        << QStringList{"--help"} << QStringLiteral("de_DE.UTF-8") << help;
+    QTest::newRow("--help in Dutch, which has no catalogue")
+        << QStringList{"--help"} << QStringLiteral("nl_NL.UTF-8") << help;
+    QTest::newRow("--help in German") << QStringList{"--help"} << QStringLiteral("de_DE.UTF-8")
+                                      << QStringLiteral(
+                                             "^Aufruf: \\S*marvolet \\[Optionen\\]\\n"
+                                             "Ein Denkspiel: Verwandeln Sie jede Zelle des Spielfelds in ein "
+                                             "grünes X\\.\\n\\n"
+                                             "Optionen:\\n"
+                                             "  -h, --help     Zeigt diese Hilfe an und beendet das Programm\\.\\n"
+                                             "  -v, --version  Zeigt Versionsinformation an\\.\\n$");
     QTest::newRow("--version") << QStringList{"--version"} << c << version;
     QTest::newRow("-v") << QStringList{"-v"} << c << version;
     QTest::newRow("-version") << QStringList{"-version"} << c << version;

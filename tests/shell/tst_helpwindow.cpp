@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "Catalogues.h"
+
 #include "FindChild.h"
 #include "MessageBoxAnswerer.h"
 #include "TestMain.h"
@@ -39,6 +41,10 @@ private slots:
     void linksOfEveryPageLead();
     void missingLinkIsTold();
     void backReturns();
+    void pagesInTheLanguage_data();
+    void pagesInTheLanguage();
+    void linksFindTheLanguageAgain_data();
+    void linksFindTheLanguageAgain();
 };
 
 void TestHelpWindow::contexts_data()
@@ -166,6 +172,95 @@ void TestHelpWindow::backReturns()
     QVERIFY(browser->isBackwardAvailable());
     browser->backward();
     QCOMPARE(help.CurrentPage(), QStringLiteral("contents.html"));
+}
+
+void TestHelpWindow::pagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("folder");
+    const std::pair<const char*, const char*> languages[] = {
+        {"de_DE", "qrc:/help/de/"},
+        {"de_AT", "qrc:/help/de/"},
+        {"en_US", "qrc:/help/"},
+        {"C", "qrc:/help/"},
+        // The game has no catalogue of Dutch, so no pages either.
+        {"nl_NL", "qrc:/help/"},
+    };
+    for (const auto& [locale, folder] : languages)
+        for (const char* page :
+             {"contents.html", "rules.html", "playing.html", "levels.html", "halloffame.html", "keyboard.html"})
+            QTest::addRow("%s, %s", locale, page) << locale << page << folder;
+}
+
+void TestHelpWindow::pagesInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, page);
+    QFETCH(QString, folder);
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
+    THelpWindow help;
+    QVERIFY(help.ShowPage(page));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    QCOMPARE(browser->source().toString(), folder + page);
+    for (const QString& link : Links(*browser)) {
+        QVERIFY(help.ShowPage(page));
+        emit browser->anchorClicked(QUrl(link));
+        QCOMPARE(browser->source().toString(), folder + link);
+    }
+}
+
+// Esperanto, the test's own, has its contents page only.
+void TestHelpWindow::linksFindTheLanguageAgain_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("to a page the language lacks") << "eo"
+                                                  << "contents.html"
+                                                  << "rules.html"
+                                                  << "qrc:/help/rules.html";
+    QTest::newRow("from an English stand-in back into the language") << "eo"
+                                                                     << "rules.html"
+                                                                     << "contents.html"
+                                                                     << "qrc:/help/eo/contents.html";
+    QTest::newRow("from a stand-in to another") << "eo"
+                                                << "playing.html"
+                                                << "levels.html"
+                                                << "qrc:/help/levels.html";
+    QTest::newRow("German") << "de_DE"
+                            << "playing.html"
+                            << "levels.html"
+                            << "qrc:/help/de/levels.html";
+    QTest::newRow("English") << "en_GB"
+                             << "rules.html"
+                             << "contents.html"
+                             << "qrc:/help/contents.html";
+}
+
+void TestHelpWindow::linksFindTheLanguageAgain()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, from);
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
+    THelpWindow help;
+    QVERIFY(help.ShowPage(from));
+    QTextBrowser* browser = Child<QTextBrowser>(help);
+    if (!browser)
+        return;
+    QVERIFY(Links(*browser).count(link) == 1);
+    TMessageBoxAnswerer boxes;
+    emit browser->anchorClicked(QUrl(link));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(browser->source().toString(), shown);
+    QCOMPARE(help.CurrentPage(), link);
 }
 
 MARVOLET_TEST_MAIN(TestHelpWindow, taToolkit)

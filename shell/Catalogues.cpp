@@ -23,9 +23,24 @@ TCatalogues::TCatalogues(const QLocale& locale)
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
+TCatalogues::~TCatalogues()
+{
+    // The translators leave the application with this object.
+    if (FInstalled == this)
+        FInstalled = nullptr;
+}
+
 void TCatalogues::Install()
 {
     for (QTranslator* catalogue : {&FEnglish, &FQt, &FGame})
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
+    FInstalled = this;
+}
+
+QString TCatalogues::Language()
+{
+    if (!FInstalled)
+        return {};
+    return FInstalled->FGame.isEmpty() ? FInstalled->FEnglish.language() : FInstalled->FGame.language();
 }

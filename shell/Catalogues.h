@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
 
 // The game's texts in the player's language: its own catalogue for the first
@@ -15,11 +16,18 @@ public:
     explicit TCatalogues(const QLocale& locale = QLocale());
     TCatalogues(const TCatalogues&) = delete;
     TCatalogues& operator=(const TCatalogues&) = delete;
+    ~TCatalogues();
 
     // Into the application that exists now; the last installed is asked first.
     void Install();
 
+    // The language of the game catalogue installed last ("de_DE"), which the
+    // texts speak; empty while none is installed.
+    [[nodiscard]] static QString Language();
+
 private:
+    static inline const TCatalogues* FInstalled = nullptr;
+
     QTranslator FEnglish;
     QTranslator FQt;
     QTranslator FGame;

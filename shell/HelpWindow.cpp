@@ -1,9 +1,11 @@
 #include "HelpWindow.h"
 
 #include "Boxes.h"
+#include "Catalogues.h"
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -25,6 +27,22 @@ constexpr std::array<std::pair<int, const char*>, 6> Topics{{
 }};
 
 const QString HelpRoot = QStringLiteral("qrc:/help/");
+
+// A page in the catalogue's language where it has one ("pt_BR/", then "pt/"),
+// else the English page, so that a partly translated help still reads whole.
+QUrl PageUrl(const QString& page)
+{
+    const QString language = TCatalogues::Language();
+    if (!language.isEmpty()) {
+        const QString name = QLocale(language).name();
+        for (const QString& folder : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+            const QString path = QStringLiteral("/help/") + folder + QLatin1Char('/') + page;
+            if (QFile::exists(QLatin1Char(':') + path))
+                return QUrl(QStringLiteral("qrc:") + path);
+        }
+    }
+    return QUrl(HelpRoot + page);
+}
 
 void TellMissingTopic(QWidget* parent)
 {
@@ -85,7 +103,7 @@ void THelpWindow::ShowContents()
 
 bool THelpWindow::ShowPage(const QString& page)
 {
-    return ShowUrl(QUrl(HelpRoot + page));
+    return ShowUrl(PageUrl(page));
 }
 
 QString THelpWindow::CurrentPage() const
@@ -95,7 +113,16 @@ QString THelpWindow::CurrentPage() const
 
 void THelpWindow::OpenLink(const QUrl& link)
 {
-    ShowUrl(FBrowser->source().resolved(link));
+    // A link between pages is a page's name, found again in the language,
+    // so that an English page standing in for a missing one leads back into it.
+    const QUrl target = FBrowser->source().resolved(link);
+    if (target.scheme() == QLatin1String("qrc") && link.isRelative() && !link.path().contains(QLatin1Char('/'))) {
+        QUrl page = PageUrl(target.fileName());
+        page.setFragment(target.fragment());
+        ShowUrl(page);
+        return;
+    }
+    ShowUrl(target);
 }
 
 bool THelpWindow::ShowUrl(const QUrl& url)

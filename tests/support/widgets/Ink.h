@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QFont;
+class QRectF;
 class QString;
 class QWidget;
 
@@ -24,3 +25,9 @@ class QWidget;
 // Whether the installed fonts draw every character of text, font first and
 // the fallback fonts after it, with no character left as a missing-glyph box.
 [[nodiscard]] bool FontsCover(const QString& text, const QFont& font);
+
+// Where the ink of text falls when a painter draws it in font into box with
+// flags, as QPainter::drawText(box, flags, text) and QStyle::drawItemText do,
+// at scale device pixels per logical pixel: in box's own coordinates, and
+// nothing clipped, so that it may reach past box. Empty for no ink.
+[[nodiscard]] QRectF TextInk(const QString& text, const QFont& font, const QRect& box, int flags, qreal scale = 1);

@@ -16,7 +16,7 @@
     <name>CommandLine</name>
     <message>
         <source>Displays this help and exits.</source>
-        <translation>Affiche cette aide et quitte.</translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>A puzzle game: turn every cell of the board into a green X.</source>

@@ -16,6 +16,8 @@ class TestCatalogues : public QObject {
 private slots:
     void englishWithoutACatalogue_data();
     void englishWithoutACatalogue();
+    void pluralsInTheLanguage_data();
+    void pluralsInTheLanguage();
 };
 
 void TestCatalogues::englishWithoutACatalogue_data()
@@ -29,7 +31,7 @@ void TestCatalogues::englishWithoutACatalogue_data()
     QTest::newRow("POSIX, two") << "POSIX" << 2 << "2 seconds";
     QTest::newRow("en_US, one") << "en_US" << 1 << "1 second";
     QTest::newRow("en_GB, twenty-one") << "en_GB" << 21 << "21 seconds";
-    QTest::newRow("fr_FR, one") << "fr_FR" << 1 << "1 second";
+    QTest::newRow("pt_BR, one") << "pt_BR" << 1 << "1 second";
     QTest::newRow("nl_NL, 9999") << "nl_NL" << 9999 << "9999 seconds";
     // Qt's catalogues of these turn the windows right to left.
     QTest::newRow("ar_EG, eleven") << "ar_EG" << 11 << "11 seconds";
@@ -48,6 +50,37 @@ void TestCatalogues::englishWithoutACatalogue()
     QCOMPARE(QCoreApplication::translate("Levels", "&Super Easy  (3X3)"), QStringLiteral("&Super Easy  (3X3)"));
     QCOMPARE(QCoreApplication::translate("TWinForm", "Congratulations!!!"), QStringLiteral("Congratulations!!!"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestCatalogues::pluralsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("de_DE, none") << "de_DE" << 0 << "0 Sekunden";
+    QTest::newRow("de_DE, one") << "de_DE" << 1 << "1 Sekunde";
+    QTest::newRow("de_AT, twenty-one") << "de_AT" << 21 << "21 Sekunden";
+    // French counts nought as one.
+    QTest::newRow("fr_FR, none") << "fr_FR" << 0 << "0 seconde";
+    QTest::newRow("fr_FR, one") << "fr_FR" << 1 << "1 seconde";
+    QTest::newRow("fr_CA, two") << "fr_CA" << 2 << "2 secondes";
+    QTest::newRow("es_ES, none") << "es_ES" << 0 << "0 segundos";
+    QTest::newRow("es_ES, one") << "es_ES" << 1 << "1 segundo";
+    QTest::newRow("es_MX, 9999") << "es_MX" << 9999 << "9999 segundos";
+}
+
+void TestCatalogues::pluralsInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, seconds);
+    QFETCH(QString, spoken);
+
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
+    QCOMPARE(QCoreApplication::translate("TForm1", "%n seconds", nullptr, seconds), spoken);
+    QVERIFY(QCoreApplication::translate("TWinForm", "Congratulations!!!") != QStringLiteral("Congratulations!!!"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 

@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Do you really want to clear Hall of fame?</source>
-        <translation>Wollen Sie die Bestenliste wirklich leeren?</translation>
+        <translation>Möchten Sie die Bestenliste wirklich leeren?</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -337,7 +337,7 @@
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation>sie ist eine Verknüpfung auf „%1“, das nicht existiert, daher wird ihr nicht gefolgt</translation>
+        <translation>sie ist eine Verknüpfung auf das nicht vorhandene Ziel „%1“, daher wird ihr nicht gefolgt</translation>
     </message>
 </context>
 <context>

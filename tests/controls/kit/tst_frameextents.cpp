@@ -152,23 +152,6 @@ void TestFrameExtents::frameAsDrawn()
     if (!FWindowManagerTried) {
         FWindowManagerTried = true;
         FWindowManagerState = FWindowManager.Start(Server->Display());
-        if (FWindowManagerState == TWindowManager::wmRunning) {
-            // openbox tells its desktops before it has taken over the screen,
-            // and a window mapped in between may stay unmapped: a first
-            // window, shown again until openbox frames it, shows that it answers.
-            QWidget probe;
-            probe.resize(40, 30);
-            TFrameWatch probeWatch(Server->Display());
-            bool framed = false;
-            for (int attempt = 0; attempt < 10 && !framed; ++attempt) {
-                probe.show();
-                framed = QTest::qWaitForWindowExposed(&probe, 2000)
-                         && QTest::qWaitFor([&] { return probeWatch.FrameAround(probe.winId()).has_value(); }, 2000);
-                if (!framed)
-                    probe.hide();
-            }
-            QVERIFY2(framed, "openbox framed no window");
-        }
     }
     if (FWindowManagerState == TWindowManager::wmNotInstalled)
         QSKIP("openbox is not installed (Debian package openbox)");

@@ -36,7 +36,7 @@ void TestCatalogues::textsOfTheLocale_data()
     QTest::newRow("POSIX, two") << "POSIX" << 2 << "2 seconds" << level << heading << cancel;
     QTest::newRow("en_US, one") << "en_US" << 1 << "1 second" << level << heading << cancel;
     QTest::newRow("en_GB, twenty-one") << "en_GB" << 21 << "21 seconds" << level << heading << cancel;
-    QTest::newRow("pt_BR, one") << "pt_BR" << 1 << "1 second" << level << heading << cancel;
+    QTest::newRow("sv_SE, one") << "sv_SE" << 1 << "1 second" << level << heading << cancel;
     QTest::newRow("nl_NL, 9999") << "nl_NL" << 9999 << "9999 seconds" << level << heading << cancel;
     // Qt's catalogues of these turn the windows right to left.
     QTest::newRow("ar_EG, eleven") << "ar_EG" << 11 << "11 seconds" << level << heading << cancel;

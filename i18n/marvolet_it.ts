@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Field Width</source>
-        <translation>Larghezza</translation>
+        <translation>Larghezza campo</translation>
     </message>
     <message>
         <source>Field Height</source>
-        <translation>Altezza</translation>
+        <translation>Altezza campo</translation>
     </message>
     <message>
         <source>OK</source>

@@ -103,7 +103,7 @@
     <message>
         <source>Built with</source>
         <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
-        <translation>Сделано с</translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>heart</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>by the Marvolet team</source>
-        <translation>командой Marvolet</translation>
+        <translation>от команды Marvolet</translation>
     </message>
     <message>
         <source>OK</source>

@@ -103,11 +103,11 @@
     <message>
         <source>Built with</source>
         <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
-        <translation>Зроблено з</translation>
+        <translation>З</translation>
     </message>
     <message>
         <source>by the Marvolet team</source>
-        <translation>командою Marvolet</translation>
+        <translation>від команди Marvolet</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1,0 +1,399 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Сталася неочікувана помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Показує цю довідку та завершує роботу.</translation>
+    </message>
+    <message>
+        <source>A puzzle game: turn every cell of the board into a green X.</source>
+        <translation>Гра-головоломка: перетворіть кожну клітинку поля на зелений X.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNotice</name>
+    <message>
+        <source>Please increase your display resolution to play with this field size!</source>
+        <translation>Щоб грати з таким розміром поля, збільште роздільність екрана!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>&amp;Super Easy  (3X3)</source>
+        <extracomment>A level of the Difficulty Level menu, with its board&apos;s columns X rows; the blanks before the size are the game&apos;s own.</extracomment>
+        <translation>&amp;Зовсім легкий  (3X3)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy   (4X4)</source>
+        <translation>&amp;Легкий   (4X4)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium   (5X5)</source>
+        <translation>&amp;Середній   (5X5)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard  (6X6)</source>
+        <translation>&amp;Важкий  (6X6)</translation>
+    </message>
+    <message>
+        <source>&amp;Very Hard   (7X7)</source>
+        <translation>&amp;Дуже важкий   (7X7)</translation>
+    </message>
+    <message>
+        <source>S&amp;uper HUMAN   (8X8)</source>
+        <extracomment>Beyond human: the capitals are the game&apos;s own.</extracomment>
+        <translation>&amp;НАДЛЮДСЬКИЙ   (8X8)</translation>
+    </message>
+    <message>
+        <source>&amp;Genius  (9X9)</source>
+        <translation>&amp;Геній  (9X9)</translation>
+    </message>
+    <message>
+        <source>&amp;Phenomen  (10X10)</source>
+        <extracomment>A phenomenon: a player of outstanding gift.</extracomment>
+        <translation>&amp;Феномен  (10X10)</translation>
+    </message>
+    <message>
+        <source>&amp;Impossible  (18X11)</source>
+        <translation>Не&amp;можливий  (18X11)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <extracomment>The level whose size the player chooses.</extracomment>
+        <translation>&amp;Користувацький</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>The about box&apos;s title; the dots are the game&apos;s own.</extracomment>
+        <translation>Про гру...</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <extracomment>The game&apos;s version number is 1.0 in every language.</extracomment>
+        <translation>Версія 1.0</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>by the Marvolet team</source>
+        <translation>від команди Marvolet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Close the about box</source>
+        <translation>Закрити вікно «Про гру»</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <extracomment>The small picture of a heart in the about box, read between &quot;Built with&quot; and &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>любов’ю</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>green X, set</source>
+        <extracomment>What a screen reader says of a cell showing the green X.</extracomment>
+        <translation>зелений X, встановлено</translation>
+    </message>
+    <message>
+        <source>red O, clear</source>
+        <extracomment>What a screen reader says of a cell showing the red O.</extracomment>
+        <translation>червоний O, знято</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Верхня панель</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The counter&apos;s value for a screen reader: the seconds of this game.</extracomment>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time of this game</source>
+        <translation>Час цієї гри</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Play&quot;; F2 presses it too.</extracomment>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Почати нову гру</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Нова гра</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>&amp;Рівень складності</translation>
+    </message>
+    <message>
+        <source>&amp;Hall Of Fame</source>
+        <translation>&amp;Зала слави</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <extracomment>The help menu, named by its mnemonic question mark.</extracomment>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про гру</translation>
+    </message>
+    <message>
+        <source>Game &amp;Rules</source>
+        <translation>Пр&amp;авила гри</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>A cell of the board for a screen reader: its column and its row, counted from 1 at the top left.</extracomment>
+        <translation>Стовпець %1, рядок %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, solved in %n seconds</source>
+        <translation>
+            <numerusform>Поле, розв’язане за %n секунду</numerusform>
+            <numerusform>Поле, розв’язане за %n секунди</numerusform>
+            <numerusform>Поле, розв’язане за %n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Choose Field Size</source>
+        <translation>Вибір розміру поля</translation>
+    </message>
+    <message>
+        <source>Field Size</source>
+        <translation>Розмір поля</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>Ширина поля</translation>
+    </message>
+    <message>
+        <source>Field Height</source>
+        <translation>Висота поля</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Play on a board of this size</source>
+        <translation>Грати на полі такого розміру</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Зала слави</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Close the hall of fame</source>
+        <translation>Закрити залу слави</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Clear&quot;.</extracomment>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Clear the whole hall of fame</source>
+        <translation>Очистити всю залу слави</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear Hall of fame?</source>
+        <translation>Справді очистити залу слави?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The time of a place in the hall of fame, for a screen reader.</extracomment>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1) %2, %3</source>
+        <extracomment>A whole row of the hall of fame for a screen reader: %1 the place, %2 the name, %3 the time in seconds.</extracomment>
+        <translation>%1) %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>THalls</name>
+    <message>
+        <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
+        <extracomment>%1 is why the copy could not be made.</extracomment>
+        <translation>його пошкоджено, а зберегти поруч його копію не вдалося, тому він лишається без змін: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was saved</source>
+        <translation>під час збереження його замінив інший файл</translation>
+    </message>
+    <message>
+        <source>Halls of fame file is corrupted. New file will be created right now!</source>
+        <translation>Файл зали слави пошкоджено. Зараз буде створено новий файл!</translation>
+    </message>
+    <message>
+        <source>Cannot read the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be read.</extracomment>
+        <translation>Не вдається прочитати файл зали слави %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be written.</extracomment>
+        <translation>Не вдається записати файл зали слави %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>його використовує інша програма</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others can write, so it is not followed</source>
+        <translation>це посилання, яке інший користувач створив у теці, доступній для запису іншим, тому за ним не переходять</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link while it was saved</source>
+        <translation>під час збереження його замінило посилання</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation>це посилання на «%1», якого не існує, тому за ним не переходять</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>This help topic cannot be found.</source>
+        <translation>Цей розділ довідки не знайдено.</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Marvolet Help</source>
+        <translation>Довідка Marvolet</translation>
+    </message>
+</context>
+<context>
+    <name>TWinForm</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <extracomment>The title and heading of the box that a ranked win opens; the three marks are the game&apos;s own.</extracomment>
+        <translation>Вітаємо!!!</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Введіть своє ім’я:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Enter your name in the hall of fame</source>
+        <translation>Вписати своє ім’я до зали слави</translation>
+    </message>
+    <message>
+        <source>You has been ranked as Number %1</source>
+        <extracomment>%1 is the place earned in the level&apos;s five best, 1 to 5. The grammar is the game&apos;s own.</extracomment>
+        <translation>Ви посіли %1 місце</translation>
+    </message>
+    <message>
+        <source>Your time is no longer among the five best.</source>
+        <translation>Ваш час уже не серед п’яти найкращих.</translation>
+    </message>
+</context>
+</TS>

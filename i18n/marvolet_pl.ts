@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Do you really want to clear Hall of fame?</source>
-        <translation>Czy na pewno wyczyścić listę najlepszych?</translation>
+        <translation>Czy na pewno chcesz wyczyścić listę najlepszych?</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>

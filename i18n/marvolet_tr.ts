@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Beklenmeyen bir hata oluştu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Bu yardımı gösterir ve çıkar.</translation>
+    </message>
+    <message>
+        <source>A puzzle game: turn every cell of the board into a green X.</source>
+        <translation>Bir bulmaca oyunu: tahtadaki her hücreyi yeşil bir X’e çevirin.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNotice</name>
+    <message>
+        <source>Please increase your display resolution to play with this field size!</source>
+        <translation>Bu alan boyutuyla oynamak için lütfen ekran çözünürlüğünü artırın!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>&amp;Super Easy  (3X3)</source>
+        <extracomment>A level of the Difficulty Level menu, with its board&apos;s columns X rows; the blanks before the size are the game&apos;s own.</extracomment>
+        <translation>&amp;Süper Kolay  (3X3)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy   (4X4)</source>
+        <translation>&amp;Kolay   (4X4)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium   (5X5)</source>
+        <translation>&amp;Orta   (5X5)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard  (6X6)</source>
+        <translation>&amp;Zor  (6X6)</translation>
+    </message>
+    <message>
+        <source>&amp;Very Hard   (7X7)</source>
+        <translation>Çok Zo&amp;r   (7X7)</translation>
+    </message>
+    <message>
+        <source>S&amp;uper HUMAN   (8X8)</source>
+        <extracomment>Beyond human: the capitals are the game&apos;s own.</extracomment>
+        <translation>İ&amp;NSANÜSTÜ   (8X8)</translation>
+    </message>
+    <message>
+        <source>&amp;Genius  (9X9)</source>
+        <translation>&amp;Dâhi  (9X9)</translation>
+    </message>
+    <message>
+        <source>&amp;Phenomen  (10X10)</source>
+        <extracomment>A phenomenon: a player of outstanding gift.</extracomment>
+        <translation>&amp;Fenomen  (10X10)</translation>
+    </message>
+    <message>
+        <source>&amp;Impossible  (18X11)</source>
+        <translation>İ&amp;mkânsız  (18X11)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <extracomment>The level whose size the player chooses.</extracomment>
+        <translation>Öz&amp;el</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>The about box&apos;s title; the dots are the game&apos;s own.</extracomment>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <extracomment>The game&apos;s version number is 1.0 in every language.</extracomment>
+        <translation>Sürüm 1.0</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>Sevgiyle</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <extracomment>The small picture of a heart in the about box, read between &quot;Built with&quot; and &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>kalp</translation>
+    </message>
+    <message>
+        <source>by the Marvolet team</source>
+        <translation>Marvolet ekibinden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Close the about box</source>
+        <translation>Hakkında penceresini kapat</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>green X, set</source>
+        <extracomment>What a screen reader says of a cell showing the green X.</extracomment>
+        <translation>yeşil X, işaretli</translation>
+    </message>
+    <message>
+        <source>red O, clear</source>
+        <extracomment>What a screen reader says of a cell showing the red O.</extracomment>
+        <translation>kırmızı O, boş</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Üst çubuk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The counter&apos;s value for a screen reader: the seconds of this game.</extracomment>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time of this game</source>
+        <translation>Bu oyunun süresi</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Play&quot;; F2 presses it too.</extracomment>
+        <translation>Oyna</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Yeni bir oyun başlat</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tahta</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Yeni Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>&amp;Zorluk Düzeyi</translation>
+    </message>
+    <message>
+        <source>&amp;Hall Of Fame</source>
+        <translation>&amp;Onur Listesi</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <extracomment>The help menu, named by its mnemonic question mark.</extracomment>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Game &amp;Rules</source>
+        <translation>Oyun &amp;Kuralları</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>İçin&amp;dekiler</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>A cell of the board for a screen reader: its column and its row, counted from 1 at the top left.</extracomment>
+        <translation>Sütun %1, satır %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, solved in %n seconds</source>
+        <translation>
+            <numerusform>Tahta, %n saniyede çözüldü</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Choose Field Size</source>
+        <translation>Alan Boyutunu Seçin</translation>
+    </message>
+    <message>
+        <source>Field Size</source>
+        <translation>Alan Boyutu</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>Alan Genişliği</translation>
+    </message>
+    <message>
+        <source>Field Height</source>
+        <translation>Alan Yüksekliği</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Play on a board of this size</source>
+        <translation>Bu boyutta bir tahtada oyna</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Onur Listesi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Close the hall of fame</source>
+        <translation>Onur listesini kapat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Clear&quot;.</extracomment>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Clear the whole hall of fame</source>
+        <translation>Onur listesinin tamamını temizle</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear Hall of fame?</source>
+        <translation>Onur listesini gerçekten temizlemek istiyor musunuz?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The time of a place in the hall of fame, for a screen reader.</extracomment>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1) %2, %3</source>
+        <extracomment>A whole row of the hall of fame for a screen reader: %1 the place, %2 the name, %3 the time in seconds.</extracomment>
+        <translation>%1) %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>THalls</name>
+    <message>
+        <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
+        <extracomment>%1 is why the copy could not be made.</extracomment>
+        <translation>dosya bozuk ve yanına bir kopyası konamadı, bu yüzden olduğu gibi bırakıldı: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was saved</source>
+        <translation>kaydedilirken yerine başka bir dosya kondu</translation>
+    </message>
+    <message>
+        <source>Halls of fame file is corrupted. New file will be created right now!</source>
+        <translation>Onur listesi dosyası bozuk. Hemen yeni bir dosya oluşturulacak!</translation>
+    </message>
+    <message>
+        <source>Cannot read the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be read.</extracomment>
+        <translation>Onur listesi dosyası %1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be written.</extracomment>
+        <translation>Onur listesi dosyası %1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bu bir klasör</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>bu normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>başka bir program onu kullanıyor</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others can write, so it is not followed</source>
+        <translation>başka bir kullanıcının, herkesin yazabildiği bir klasörde oluşturduğu bir bağlantı, bu yüzden izlenmiyor</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>dosya salt okunur</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link while it was saved</source>
+        <translation>kaydedilirken yerine bir bağlantı kondu</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation>var olmayan “%1” hedefine giden bir bağlantı, bu yüzden izlenmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>This help topic cannot be found.</source>
+        <translation>Bu yardım konusu bulunamadı.</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>İçin&amp;dekiler</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Geri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Marvolet Help</source>
+        <translation>Marvolet Yardımı</translation>
+    </message>
+</context>
+<context>
+    <name>TWinForm</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <extracomment>The title and heading of the box that a ranked win opens; the three marks are the game&apos;s own.</extracomment>
+        <translation>Tebrikler!!!</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Lütfen adınızı girin:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Enter your name in the hall of fame</source>
+        <translation>Adınızı onur listesine yazın</translation>
+    </message>
+    <message>
+        <source>You has been ranked as Number %1</source>
+        <extracomment>%1 is the place earned in the level&apos;s five best, 1 to 5. The grammar is the game&apos;s own.</extracomment>
+        <translation>%1. sıraya yerleştiniz</translation>
+    </message>
+    <message>
+        <source>Your time is no longer among the five best.</source>
+        <translation>Süreniz artık en iyi beş arasında değil.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,396 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ocorreu um erro inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>A puzzle game: turn every cell of the board into a green X.</source>
+        <translation>Um jogo de raciocínio: transforme todas as casas do tabuleiro em um X verde.</translation>
+    </message>
+</context>
+<context>
+    <name>GameNotice</name>
+    <message>
+        <source>Please increase your display resolution to play with this field size!</source>
+        <translation>Aumente a resolução da tela para jogar com este tamanho de campo!</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>&amp;Super Easy  (3X3)</source>
+        <extracomment>A level of the Difficulty Level menu, with its board&apos;s columns X rows; the blanks before the size are the game&apos;s own.</extracomment>
+        <translation>&amp;Superfácil  (3X3)</translation>
+    </message>
+    <message>
+        <source>&amp;Easy   (4X4)</source>
+        <translation>&amp;Fácil   (4X4)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium   (5X5)</source>
+        <translation>&amp;Médio   (5X5)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard  (6X6)</source>
+        <translation>&amp;Difícil  (6X6)</translation>
+    </message>
+    <message>
+        <source>&amp;Very Hard   (7X7)</source>
+        <translation>M&amp;uito difícil   (7X7)</translation>
+    </message>
+    <message>
+        <source>S&amp;uper HUMAN   (8X8)</source>
+        <extracomment>Beyond human: the capitals are the game&apos;s own.</extracomment>
+        <translation>Su&amp;per HUMANO   (8X8)</translation>
+    </message>
+    <message>
+        <source>&amp;Genius  (9X9)</source>
+        <translation>&amp;Gênio  (9X9)</translation>
+    </message>
+    <message>
+        <source>&amp;Phenomen  (10X10)</source>
+        <extracomment>A phenomenon: a player of outstanding gift.</extracomment>
+        <translation>Fe&amp;nômeno  (10X10)</translation>
+    </message>
+    <message>
+        <source>&amp;Impossible  (18X11)</source>
+        <translation>&amp;Impossível  (18X11)</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <extracomment>The level whose size the player chooses.</extracomment>
+        <translation>Pe&amp;rsonalizado</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About...</source>
+        <extracomment>The about box&apos;s title; the dots are the game&apos;s own.</extracomment>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <extracomment>The game&apos;s version number is 1.0 in every language.</extracomment>
+        <translation>Versão 1.0</translation>
+    </message>
+    <message>
+        <source>Built with</source>
+        <extracomment>Followed by a small heart picture, then &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>by the Marvolet team</source>
+        <translation>da equipe Marvolet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close the about box</source>
+        <translation>Fechar a janela Sobre</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <extracomment>The small picture of a heart in the about box, read between &quot;Built with&quot; and &quot;by the Marvolet team&quot;.</extracomment>
+        <translation>carinho</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>green X, set</source>
+        <extracomment>What a screen reader says of a cell showing the green X.</extracomment>
+        <translation>X verde, marcada</translation>
+    </message>
+    <message>
+        <source>red O, clear</source>
+        <extracomment>What a screen reader says of a cell showing the red O.</extracomment>
+        <translation>O vermelho, desmarcada</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Barra superior</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The counter&apos;s value for a screen reader: the seconds of this game.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time of this game</source>
+        <translation>Tempo desta partida</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Play&quot;; F2 presses it too.</extracomment>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Começar uma nova partida</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nova partida</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>Nível de &amp;dificuldade</translation>
+    </message>
+    <message>
+        <source>&amp;Hall Of Fame</source>
+        <translation>&amp;Hall da fama</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <extracomment>The help menu, named by its mnemonic question mark.</extracomment>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Game &amp;Rules</source>
+        <translation>&amp;Regras do jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <extracomment>A cell of the board for a screen reader: its column and its row, counted from 1 at the top left.</extracomment>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Board, solved in %n seconds</source>
+        <translation>
+            <numerusform>Tabuleiro, resolvido em %n segundo</numerusform>
+            <numerusform>Tabuleiro, resolvido em %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Choose Field Size</source>
+        <translation>Escolha o tamanho do campo</translation>
+    </message>
+    <message>
+        <source>Field Size</source>
+        <translation>Tamanho do campo</translation>
+    </message>
+    <message>
+        <source>Field Width</source>
+        <translation>Largura do campo</translation>
+    </message>
+    <message>
+        <source>Field Height</source>
+        <translation>Altura do campo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Play on a board of this size</source>
+        <translation>Jogar em um tabuleiro deste tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Hall Of Fame</source>
+        <translation>Hall da fama</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close the hall of fame</source>
+        <translation>Fechar o hall da fama</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Clear&quot;.</extracomment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clear the whole hall of fame</source>
+        <translation>Limpar todo o hall da fama</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear Hall of fame?</source>
+        <translation>Deseja mesmo limpar o hall da fama?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The time of a place in the hall of fame, for a screen reader.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1) %2, %3</source>
+        <extracomment>A whole row of the hall of fame for a screen reader: %1 the place, %2 the name, %3 the time in seconds.</extracomment>
+        <translation>%1) %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>THalls</name>
+    <message>
+        <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
+        <extracomment>%1 is why the copy could not be made.</extracomment>
+        <translation>está danificado e não foi possível guardar uma cópia ao lado dele, por isso ele fica como está: %1</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file while it was saved</source>
+        <translation>foi substituído por outro arquivo enquanto era salvo</translation>
+    </message>
+    <message>
+        <source>Halls of fame file is corrupted. New file will be created right now!</source>
+        <translation>O arquivo do hall da fama está danificado. Um novo arquivo será criado agora mesmo!</translation>
+    </message>
+    <message>
+        <source>Cannot read the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be read.</extracomment>
+        <translation>Não é possível ler o arquivo do hall da fama %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the hall of fame file %1: %2</source>
+        <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be written.</extracomment>
+        <translation>Não é possível gravar o arquivo do hall da fama %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>outro programa está usando o arquivo</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others can write, so it is not followed</source>
+        <translation>é um link criado por outro usuário em uma pasta em que outros podem gravar, por isso não é seguido</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>it was replaced by a link while it was saved</source>
+        <translation>foi substituído por um link enquanto era salvo</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation>é um link para “%1”, que não existe, por isso não é seguido</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>This help topic cannot be found.</source>
+        <translation>Este tópico da ajuda não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Marvolet Help</source>
+        <translation>Ajuda do Marvolet</translation>
+    </message>
+</context>
+<context>
+    <name>TWinForm</name>
+    <message>
+        <source>Congratulations!!!</source>
+        <extracomment>The title and heading of the box that a ranked win opens; the three marks are the game&apos;s own.</extracomment>
+        <translation>Parabéns!!!</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A screen reader&apos;s name for the button whose picture says &quot;Ok&quot;.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enter your name in the hall of fame</source>
+        <translation>Inscrever seu nome no hall da fama</translation>
+    </message>
+    <message>
+        <source>You has been ranked as Number %1</source>
+        <extracomment>%1 is the place earned in the level&apos;s five best, 1 to 5. The grammar is the game&apos;s own.</extracomment>
+        <translation>Você ficou na posição número %1</translation>
+    </message>
+    <message>
+        <source>Your time is no longer among the five best.</source>
+        <translation>Seu tempo não está mais entre os cinco melhores.</translation>
+    </message>
+</context>
+</TS>

@@ -58,6 +58,35 @@ void TestCatalogues::textsOfTheLocale_data()
     QTest::newRow("es_ES, none") << "es_ES" << 0 << "0 segundos" << es[0] << es[1] << es[2];
     QTest::newRow("es_ES, one") << "es_ES" << 1 << "1 segundo" << es[0] << es[1] << es[2];
     QTest::newRow("es_MX, 9999") << "es_MX" << 9999 << "9999 segundos" << es[0] << es[1] << es[2];
+    const QString it[] = {QStringLiteral("&Superfacile  (3X3)"), QStringLiteral("Complimenti!!!"),
+                          QStringLiteral("Annulla")};
+    QTest::newRow("it_IT, none") << "it_IT" << 0 << "0 secondi" << it[0] << it[1] << it[2];
+    QTest::newRow("it_IT, one") << "it_IT" << 1 << "1 secondo" << it[0] << it[1] << it[2];
+    const QString pt[] = {QStringLiteral("&Superfácil  (3X3)"), QStringLiteral("Parabéns!!!"),
+                          QStringLiteral("Cancelar")};
+    QTest::newRow("pt_BR, one") << "pt_BR" << 1 << "1 segundo" << pt[0] << pt[1] << pt[2];
+    QTest::newRow("pt_BR, two") << "pt_BR" << 2 << "2 segundos" << pt[0] << pt[1] << pt[2];
+    // Polish, Russian and Ukrainian count in three forms: one, a few, many.
+    const QString pl[] = {QStringLiteral("&Dziecinnie łatwy  (3X3)"), QStringLiteral("Gratulacje!!!"),
+                          QStringLiteral("Anuluj")};
+    QTest::newRow("pl_PL, one") << "pl_PL" << 1 << "1 sekunda" << pl[0] << pl[1] << pl[2];
+    QTest::newRow("pl_PL, twenty-two") << "pl_PL" << 22 << "22 sekundy" << pl[0] << pl[1] << pl[2];
+    QTest::newRow("pl_PL, twelve") << "pl_PL" << 12 << "12 sekund" << pl[0] << pl[1] << pl[2];
+    const QString ru[] = {QStringLiteral("&Элементарный  (3X3)"), QStringLiteral("Поздравляем!!!"),
+                          QStringLiteral("Отмена")};
+    QTest::newRow("ru_RU, twenty-one") << "ru_RU" << 21 << "21 секунда" << ru[0] << ru[1] << ru[2];
+    QTest::newRow("ru_RU, three") << "ru_RU" << 3 << "3 секунды" << ru[0] << ru[1] << ru[2];
+    QTest::newRow("ru_RU, eleven") << "ru_RU" << 11 << "11 секунд" << ru[0] << ru[1] << ru[2];
+    const QString uk[] = {QStringLiteral("&Зовсім легкий  (3X3)"), QStringLiteral("Вітаємо!!!"),
+                          QStringLiteral("Скасувати")};
+    QTest::newRow("uk_UA, one") << "uk_UA" << 1 << "1 секунда" << uk[0] << uk[1] << uk[2];
+    QTest::newRow("uk_UA, four") << "uk_UA" << 4 << "4 секунди" << uk[0] << uk[1] << uk[2];
+    QTest::newRow("uk_UA, none") << "uk_UA" << 0 << "0 секунд" << uk[0] << uk[1] << uk[2];
+    // Turkish has one form for every count.
+    const QString tr[] = {QStringLiteral("&Süper Kolay  (3X3)"), QStringLiteral("Tebrikler!!!"),
+                          QStringLiteral("İptal")};
+    QTest::newRow("tr_TR, one") << "tr_TR" << 1 << "1 saniye" << tr[0] << tr[1] << tr[2];
+    QTest::newRow("tr_TR, five") << "tr_TR" << 5 << "5 saniye" << tr[0] << tr[1] << tr[2];
 }
 
 void TestCatalogues::textsOfTheLocale()

@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>another program is using it</source>
-        <translation>başka bir program onu kullanıyor</translation>
+        <translation>başka bir program tarafından kullanılıyor</translation>
     </message>
     <message>
         <source>it is a link that another user made in a folder others can write, so it is not followed</source>

@@ -340,7 +340,7 @@
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation>це посилання на «%1», якого не існує, тому за ним не переходять</translation>
+        <translation>це посилання на «%1», але такого шляху немає, тому за посиланням не переходять</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     <message>
         <source>You has been ranked as Number %1</source>
         <extracomment>%1 is the place earned in the level&apos;s five best, 1 to 5. The grammar is the game&apos;s own.</extracomment>
-        <translation>Ви посіли %1 місце</translation>
+        <translation>Ви посіли місце № %1</translation>
     </message>
     <message>
         <source>Your time is no longer among the five best.</source>

@@ -16,7 +16,7 @@
     <name>CommandLine</name>
     <message>
         <source>Displays this help and exits.</source>
-        <translation>Mostra questo aiuto ed esce.</translation>
+        <translation>Mostra questa guida ed esce.</translation>
     </message>
     <message>
         <source>A puzzle game: turn every cell of the board into a green X.</source>

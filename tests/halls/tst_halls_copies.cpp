@@ -96,21 +96,6 @@ QString Level(const std::filesystem::path& file, int level)
     return EntriesInFile(file, level).join(' ');
 }
 
-// Sets a file's modification time a minute before the file system's own
-// clock, which a file made beside it now tells.
-bool AgeByAMinute(const QString& path)
-{
-    const QByteArray probe = (path + ".probe").toLocal8Bit();
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    struct stat made = {};
-    const bool told = fd >= 0 && ::fstat(fd, &made) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    ::unlink(probe.constData());
-    const timespec times[2] = {made.st_mtim, {made.st_mtim.tv_sec - 60, made.st_mtim.tv_nsec}};
-    return told && ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0) == 0;
-}
-
 enum TTiming { tOneAfterTheOther, tAtOnce };
 
 // Which locks the file system offers.
@@ -269,7 +254,7 @@ void TestHallsCopies::staleLockFileFoundByTenCopiesAtOnce()
             QCOMPARE(copy->Ask("no-locks"), QString("ok"));
         }
         QVERIFY(WriteBytes((Path() + ".lock").toStdString(), "1\nMarvolet\nanother-host\n"));
-        QVERIFY(AgeByAMinute(Path() + ".lock"));
+        QVERIFY(AgeByFileSystemClock(Path() + ".lock", 60));
 
         // Two copies a level, on levels 1 to 5.
         for (int i = 0; i < Copies; ++i)

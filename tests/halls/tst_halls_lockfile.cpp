@@ -57,20 +57,6 @@ QString ClaimPath(const QString& lock)
            + QString(".%1-%2-%3.claim").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
 }
 
-// The file system's own clock: the time it gives a file made now.
-bool FileSystemNow(const QString& folder, timespec& now)
-{
-    const QByteArray probe = (folder + "/probe").toLocal8Bit();
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    struct stat info = {};
-    const bool read = fd >= 0 && ::fstat(fd, &info) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    ::unlink(probe.constData());
-    now = info.st_mtim;
-    return read;
-}
-
 }  // namespace
 
 // Runs with the faulty-disk library preloaded, which refuses every flock as
@@ -153,15 +139,11 @@ void TestHallsLockFile::leftLockFile()
     QFETCH(bool, stale);
     QVERIFY(WriteBytes(File(), SampleFile()));
     QVERIFY(WriteBytes(LockPath().toStdString(), LockText(TLeft(left))));
-    timespec now = {};
-    QVERIFY(FileSystemNow(FDir->path(), now));
-    const timespec times[2] = {now, {now.tv_sec - age, now.tv_nsec}};
-    QCOMPARE(::utimensat(AT_FDCWD, LockPath().toLocal8Bit().constData(), times, 0), 0);
+    QVERIFY(AgeByFileSystemClock(LockPath(), age));
     const QString claimPath = ClaimPath(LockPath());
     if (claim != clNone) {
         QVERIFY(WriteBytes(claimPath.toStdString(), {}));
-        const timespec claimed[2] = {now, {now.tv_sec - (claim == clMinuteOld ? 60 : 0), now.tv_nsec}};
-        QCOMPARE(::utimensat(AT_FDCWD, claimPath.toLocal8Bit().constData(), claimed, 0), 0);
+        QVERIFY(AgeByFileSystemClock(claimPath, claim == clMinuteOld ? 60 : 0));
     }
 
     TDrivenWait wait;

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace HallsFile {
@@ -208,6 +209,19 @@ void THeldLock::Release()
         FProcess.kill();
     FProcess.waitForFinished();
     FHeld = false;
+}
+
+bool AgeByFileSystemClock(const QString& path, int seconds)
+{
+    const QByteArray probe = (path + ".probe").toLocal8Bit();
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat made = {};
+    const bool told = fd >= 0 && ::fstat(fd, &made) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(probe.constData());
+    const timespec times[2] = {made.st_mtim, {made.st_mtim.tv_sec - seconds, made.st_mtim.tv_nsec}};
+    return told && ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0) == 0;
 }
 
 }  // namespace HallsFile

@@ -24,6 +24,11 @@ namespace HallsFile {
 // Replaces the file with bytes; false when that failed.
 [[nodiscard]] bool WriteBytes(const std::filesystem::path& file, const QByteArray& bytes);
 
+// Sets the file's modification time seconds before the file system's own
+// clock, which a file made beside it now tells (another host's clock may
+// differ from this one's); false when either could not be done.
+[[nodiscard]] bool AgeByFileSystemClock(const QString& path, int seconds);
+
 // The file a first start writes: the header, then the default entry 45 times.
 [[nodiscard]] QByteArray FreshFile();
 

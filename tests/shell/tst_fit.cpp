@@ -7,6 +7,7 @@
 #include "Boxes.h"
 #include "Catalogues.h"
 #include "Form1.h"
+#include "ProgramFont.h"
 #include "ScreenRefusal.h"
 #include "WinForm.h"
 
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +37,9 @@
 #include <vector>
 
 namespace {
+
+// The height of the windows' one-line labels.
+constexpr int LabelHeight = 13;
 
 // The languages whose catalogues are built in, English among them.
 QStringList Languages()
@@ -410,6 +415,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void scriptFontHoldsItsLines_data();
+    void scriptFontHoldsItsLines();
     void inkIsReckonedWhereItIsDrawn_data();
     void inkIsReckonedWhereItIsDrawn();
 
@@ -475,10 +482,65 @@ void TestFit::textsFit()
                       .arg(english.Size.height());
     if (look.MenuBarHeight != menuBarHeight)
         faults << QStringLiteral("the menu bar is %1 px tall, not %2").arg(look.MenuBarHeight).arg(menuBarHeight);
-    for (const auto& [item, height] : english.ItemHeights)
-        if (const auto shown = look.ItemHeights.find(item); shown != look.ItemHeights.end() && shown->second != height)
-            faults << QStringLiteral("%1 is %2 px tall, not %3 as in English").arg(item).arg(shown->second).arg(height);
+    // A script with its own font may have taller menu items; with the
+    // program's font a taller item means a fallback font's line crept in.
+    if (ProgramFont(QLocale(language)) == ProgramFont(QLocale(QLocale::English)))
+        for (const auto& [item, height] : english.ItemHeights)
+            if (const auto shown = look.ItemHeights.find(item);
+                shown != look.ItemHeights.end() && shown->second != height)
+                faults << QStringLiteral("%1 is %2 px tall, not %3 as in English")
+                              .arg(item)
+                              .arg(shown->second)
+                              .arg(height);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestFit::scriptFontHoldsItsLines_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("English") << "en"
+                             << "Liberation Sans"
+                             << "Ågjy|(QÉ)";
+    QTest::newRow("Polish") << "pl"
+                            << "Liberation Sans"
+                            << "ŻÓŁĆ żółć";
+    QTest::newRow("Arabic") << "ar"
+                            << "Liberation Sans"
+                            << "مستوى الصعوبة";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC"
+                                        << "游戏难度(&G)";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "Noto Sans CJK TC"
+                                         << "遊戲難度(&G)";
+    QTest::newRow("Japanese") << "ja"
+                              << "Noto Sans CJK JP"
+                              << "ゲーム難易度(&G)";
+    QTest::newRow("Korean") << "ko"
+                            << "Noto Sans CJK KR"
+                            << "게임 난이도(&G)";
+}
+
+// A script's own font is installed, and a line of its glyphs stays inside
+// a 13-px label as the labels draw it, at the top of their box.
+void TestFit::scriptFontHoldsItsLines()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    QFETCH(QString, sample);
+    const QFont font = ProgramFont(QLocale(language));
+    QCOMPARE(font.family(), family);
+    QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + QStringLiteral(" is not installed")));
+    const QRect label(0, 0, 200, LabelHeight);
+    for (const qreal scale : {1.0, 2.0}) {
+        const QRectF ink = TextInk(sample, font, label, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, scale);
+        QVERIFY2(
+            QRectF(label).contains(ink),
+            qPrintable(
+                QStringLiteral("at scale %1 the ink reaches %2 to %3").arg(scale).arg(ink.top()).arg(ink.bottom())));
+    }
 }
 
 void TestFit::inkIsReckonedWhereItIsDrawn_data()

@@ -87,6 +87,11 @@ void TestCatalogues::textsOfTheLocale_data()
                           QStringLiteral("İptal")};
     QTest::newRow("tr_TR, one") << "tr_TR" << 1 << "1 saniye" << tr[0] << tr[1] << tr[2];
     QTest::newRow("tr_TR, five") << "tr_TR" << 5 << "5 saniye" << tr[0] << tr[1] << tr[2];
+    // Japanese has one form too, and marks its menu letters after the word.
+    const QString ja[] = {QStringLiteral("超かんたん(&S)  (3X3)"), QStringLiteral("おめでとう！！！"),
+                          QStringLiteral("キャンセル")};
+    QTest::newRow("ja_JP, one") << "ja_JP" << 1 << "1 秒" << ja[0] << ja[1] << ja[2];
+    QTest::newRow("ja_JP, 9999") << "ja_JP" << 9999 << "9999 秒" << ja[0] << ja[1] << ja[2];
 }
 
 void TestCatalogues::textsOfTheLocale()

@@ -16,7 +16,7 @@
     <name>CommandLine</name>
     <message>
         <source>Displays this help and exits.</source>
-        <translation>このヘルプを表示して終了します。</translation>
+        <translation>このヘルプを表示して終了する。</translation>
     </message>
     <message>
         <source>A puzzle game: turn every cell of the board into a green X.</source>

@@ -15,8 +15,11 @@ if(NOT lines)
     message(FATAL_ERROR "${DESKTOP} has no keywords")
 endif()
 
+# The untranslated keywords first, as AppStream writes them, then each language's.
+list(FILTER lines EXCLUDE REGEX "^\nKeywords=")
+string(REGEX MATCH "\nKeywords=[^\n]*" untranslated "${entry}")
 set(block "  <keywords>\n")
-foreach(line IN LISTS lines)
+foreach(line IN ITEMS "${untranslated}" LISTS lines)
     string(REGEX MATCH "^\nKeywords(\\[([A-Za-z_@]*)\\])?=(.*)$" matched "${line}")
     set(language "${CMAKE_MATCH_2}")
     set(value "${CMAKE_MATCH_3}")

@@ -35,7 +35,7 @@
     <message>
         <source>&amp;Super Easy  (3X3)</source>
         <extracomment>A level of the Difficulty Level menu, with its board&apos;s columns X rows; the blanks before the size are the game&apos;s own.</extracomment>
-        <translation>سهل لل&amp;غاية  (3X3)</translation>
+        <translation>سهل جدً&amp;ا  (3X3)</translation>
     </message>
     <message>
         <source>&amp;Easy   (4X4)</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>&amp;Medium   (5X5)</source>
-        <translation>&amp;متوسط   (5X5)</translation>
+        <translation>معتد&amp;ل   (5X5)</translation>
     </message>
     <message>
         <source>&amp;Hard  (6X6)</source>
@@ -56,25 +56,25 @@
     <message>
         <source>S&amp;uper HUMAN   (8X8)</source>
         <extracomment>Beyond human: the capitals are the game&apos;s own.</extracomment>
-        <translation>&amp;فوق البشر   (8X8)</translation>
+        <translation>فو&amp;ق البشر   (8X8)</translation>
     </message>
     <message>
         <source>&amp;Genius  (9X9)</source>
-        <translation>&amp;عبقري  (9X9)</translation>
+        <translation>عبقر&amp;ي  (9X9)</translation>
     </message>
     <message>
         <source>&amp;Phenomen  (10X10)</source>
         <extracomment>A phenomenon: a player of outstanding gift.</extracomment>
-        <translation>&amp;ظاهرة  (10X10)</translation>
+        <translation>ظاهر&amp;ة  (10X10)</translation>
     </message>
     <message>
         <source>&amp;Impossible  (18X11)</source>
-        <translation>مست&amp;حيل  (18X11)</translation>
+        <translation>&amp;مستحيل  (18X11)</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
         <extracomment>The level whose size the player chooses.</extracomment>
-        <translation>م&amp;خصص</translation>
+        <translation>&amp;حجم مخصص</translation>
     </message>
 </context>
 <context>
@@ -171,23 +171,23 @@
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;لعبة</translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>لعبة &amp;جديدة</translation>
+        <translation>لعبة جديد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;Difficulty Level</source>
-        <translation>&amp;مستوى الصعوبة</translation>
+        <translation>مستوى &amp;الصعوبة</translation>
     </message>
     <message>
         <source>&amp;Hall Of Fame</source>
-        <translation>&amp;لوحة الشرف</translation>
+        <translation>لوحة الشر&amp;ف</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>&amp;?</source>
@@ -196,15 +196,15 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول</translation>
+        <translation>حو&amp;ل</translation>
     </message>
     <message>
         <source>Game &amp;Rules</source>
-        <translation>&amp;قواعد اللعبة</translation>
+        <translation>قو&amp;اعد اللعبة</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>ال&amp;محتويات</translation>
+        <translation>المحتويا&amp;ت</translation>
     </message>
     <message>
         <source>Column %1, row %2</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>ال&amp;محتويات</translation>
+        <translation>المحتويا&amp;ت</translation>
     </message>
     <message>
         <source>&amp;Back</source>

@@ -91,7 +91,7 @@ void TestCatalogues::textsOfTheLocale_data()
     QTest::newRow("tr_TR, five") << "tr_TR" << 5 << "5 saniye" << tr[0] << tr[1] << tr[2] << Qt::LeftToRight;
     // Arabic, the game's one right-to-left language, counts in six forms: none, one, two, three to ten, eleven to 99,
     // and the hundreds' first three; the hundred's last two digits choose the form.
-    const QString ar[] = {QStringLiteral("سهل لل&غاية  (3X3)"), QStringLiteral("تهانينا!!!"), QStringLiteral("إلغاء")};
+    const QString ar[] = {QStringLiteral("سهل جدً&ا  (3X3)"), QStringLiteral("تهانينا!!!"), QStringLiteral("إلغاء")};
     QTest::newRow("ar_EG, none") << "ar_EG" << 0 << "0 ثانية" << ar[0] << ar[1] << ar[2] << Qt::RightToLeft;
     QTest::newRow("ar_EG, one") << "ar_EG" << 1 << "ثانية واحدة" << ar[0] << ar[1] << ar[2] << Qt::RightToLeft;
     QTest::newRow("ar_SA, two") << "ar_SA" << 2 << "ثانيتان" << ar[0] << ar[1] << ar[2] << Qt::RightToLeft;

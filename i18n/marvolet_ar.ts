@@ -302,7 +302,7 @@
     <message>
         <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
         <extracomment>%1 is why the copy could not be made.</extracomment>
-        <translation>إنه تالف، ولم يمكن حفظ نسخة منه بجانبه، لذا تُرك كما هو: %1</translation>
+        <translation>إنه تالف، وتعذّر حفظ نسخة منه بجانبه، لذا تُرك كما هو: %1</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was saved</source>
@@ -349,7 +349,7 @@
     <message>
         <source>it is a link to &quot;%1&quot;, which does not exist, so it is not followed</source>
         <extracomment>%1 is the path the link points to.</extracomment>
-        <translation>إنه رابط إلى «%1» غير الموجود، لذا لا يُتبَع</translation>
+        <translation>إنه رابط إلى «%1»، وهو غير موجود، لذا لا يُتبَع</translation>
     </message>
 </context>
 <context>

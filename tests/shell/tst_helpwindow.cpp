@@ -183,6 +183,7 @@ void TestHelpWindow::pagesInTheLanguage_data()
         {"de_DE", "qrc:/help/de/"},
         {"de_AT", "qrc:/help/de/"},
         {"ja_JP", "qrc:/help/ja/"},
+        {"ar_EG", "qrc:/help/ar/"},
         {"en_US", "qrc:/help/"},
         {"C", "qrc:/help/"},
         // The game has no catalogue of Dutch, so no pages either.

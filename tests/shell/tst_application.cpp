@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -28,7 +29,9 @@ private slots:
 
 void TestApplication::programLook()
 {
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY2(style, "the program's style is not in place");
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
     const QFont font = QApplication::font();
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), ProgramFontPixelSize);

@@ -244,11 +244,18 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
     const QList<QAction*> titles = bar.actions();
     for (QAction* title : titles) {
         const QRect place = bar.actionGeometry(title);
-        if (place.isEmpty() || place.right() >= bar.width()) {
-            measured.Faults << TFault{QStringLiteral("%1: the title \"%2\" does not fit the bar's %3 px")
-                                          .arg(Who(bar), title->text())
-                                          .arg(bar.width()),
-                                      true};
+        // A title the bar cannot hold goes behind its extension button.
+        if (place.isEmpty() || !bar.rect().contains(place)) {
+            measured.Faults << TFault{
+                QStringLiteral("%1: the title \"%2\" at %3,%4 %5×%6 is not inside the bar's %7×%8")
+                    .arg(Who(bar), title->text())
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height())
+                    .arg(bar.width())
+                    .arg(bar.height()),
+                place.height() <= bar.height()};
             continue;
         }
         QList<std::pair<QString, QRect>> neighbours;

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>&amp;Hall Of Fame</source>
-        <translation>排行榜(&amp;H)</translation>
+        <translation>英雄榜(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -245,7 +245,7 @@
     <name>TForm4</name>
     <message>
         <source>Hall Of Fame</source>
-        <translation>排行榜</translation>
+        <translation>英雄榜</translation>
     </message>
     <message>
         <source>OK</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Close the hall of fame</source>
-        <translation>关闭排行榜</translation>
+        <translation>关闭英雄榜</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Clear the whole hall of fame</source>
-        <translation>清空整个排行榜</translation>
+        <translation>清空整个英雄榜</translation>
     </message>
     <message>
         <source>Do you really want to clear Hall of fame?</source>
-        <translation>确实要清空排行榜吗？</translation>
+        <translation>确实要清空英雄榜吗？</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -295,17 +295,17 @@
     </message>
     <message>
         <source>Halls of fame file is corrupted. New file will be created right now!</source>
-        <translation>排行榜文件已损坏。现在将创建新文件！</translation>
+        <translation>英雄榜文件已损坏。现在将创建新文件！</translation>
     </message>
     <message>
         <source>Cannot read the hall of fame file %1: %2</source>
         <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be read.</extracomment>
-        <translation>无法读取排行榜文件 %1：%2</translation>
+        <translation>无法读取英雄榜文件 %1：%2</translation>
     </message>
     <message>
         <source>Cannot write the hall of fame file %1: %2</source>
         <extracomment>%1 is the file&apos;s whole path in quotes, %2 why it cannot be written.</extracomment>
-        <translation>无法写入排行榜文件 %1：%2</translation>
+        <translation>无法写入英雄榜文件 %1：%2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Enter your name in the hall of fame</source>
-        <translation>把您的名字记入排行榜</translation>
+        <translation>把您的名字记入英雄榜</translation>
     </message>
     <message>
         <source>You has been ranked as Number %1</source>

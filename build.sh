@@ -17,9 +17,11 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without.
+    # The Chinese and Japanese windows' font, and the CJK and Thai names in the hall of fame's tests.
     fonts-noto-cjk fonts-tlwg-loma-otf
     xvfb xdotool openbox
+    # The start-up benchmark counts instructions under callgrind.
+    valgrind
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
     # The desktop entry, the metainfo and the man page in every language, when building.

@@ -2,7 +2,7 @@
 
 #include "Boxes.h"
 
-#include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStyle>
 #include <QStyleFactory>
@@ -11,9 +11,7 @@ void ApplyProgramLook()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(ProgramFontPixelSize);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)

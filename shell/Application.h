@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ProgramFont.h"
+
 #include <QApplication>
 
 // The program's look on every desktop: the Fusion style and a font at a size
 // where each text fits the box its window gives it.
 void ApplyProgramLook();
-
-// Pixel size of the program's font ("Liberation Sans").
-inline constexpr int ProgramFontPixelSize = 11;
 
 // The application. Handlers report their own errors where they happen
 // (ReportErrors); an exception that still leaves an event handler is caught

@@ -7,6 +7,9 @@
 // the window's outer frame, computed from the size the window really has with
 // the frame and menu heights of the desktop it runs on.
 
+// Height of the menu bar, in every language: the window's size counts it, and
+// a script's taller font must not push the board down.
+inline constexpr int MenuBarHeight = 18;
 // Height of the top bar holding the seconds counter and the Play button.
 inline constexpr int TopBarHeight = 25;
 // Side of one cell button; the buttons touch, with no gap between them.

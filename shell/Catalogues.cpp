@@ -1,5 +1,8 @@
 #include "Catalogues.h"
 
+#include "ProgramFont.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,8 +29,11 @@ TCatalogues::TCatalogues(const QLocale& locale)
 TCatalogues::~TCatalogues()
 {
     // The translators leave the application with this object.
-    if (FInstalled == this)
+    if (FInstalled == this) {
         FInstalled = nullptr;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
+    }
 }
 
 void TCatalogues::Install()
@@ -36,6 +42,8 @@ void TCatalogues::Install()
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     FInstalled = this;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(ProgramFont(QLocale(Language())));
 }
 
 QString TCatalogues::Language()

@@ -9,7 +9,8 @@
 // LANG), Qt's own of that language for the standard boxes' buttons, and
 // always the English one under them, which holds the English plural forms.
 // They are read when made, before any application exists, and take effect
-// once installed in one.
+// once installed in one, with the font their script needs (ProgramFont);
+// the English font comes back when they go.
 class TCatalogues {
 public:
     // For the UI languages of locale, the system's by default.

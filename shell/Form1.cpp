@@ -144,6 +144,7 @@ void TForm1::CreateMenu()
     // The window's height is the menu's and the board's: a menu moved to
     // the desktop's own bar would break the sizes.
     MainMenu1->setNativeMenuBar(false);
+    MainMenu1->setFixedHeight(MenuBarHeight);
 
     auto named = [](auto* object, const char* name) {
         object->setObjectName(QString::fromLatin1(name));

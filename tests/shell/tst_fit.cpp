@@ -4,19 +4,18 @@
 // every title, label, button text and menu item, drawn with the fallback
 // fonts it needs, stays inside its own box and off its neighbours'.
 
-#include "Boxes.h"
 #include "Catalogues.h"
 #include "Form1.h"
-#include "ScreenRefusal.h"
-#include "WinForm.h"
+#include "ProgramFont.h"
 
-#include "Form1Fixture.h"
 #include "Ink.h"
-#include "ModalAnswerer.h"
+#include "PlayerWindows.h"
+#include "PseudoLanguage.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -32,9 +31,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
+
+// The height of the windows' one-line labels.
+constexpr int LabelHeight = 13;
 
 // The languages whose catalogues are built in, English among them.
 QStringList Languages()
@@ -100,40 +103,57 @@ std::pair<QString, QRect> ParentArea(const QWidget& widget)
     return {Who(*parent), parent->contentsRect().translated(-widget.pos())};
 }
 
+// A text that does not fit, and whether only along its line: a longer
+// text than its box takes, where the pseudo-language is expected to end.
+struct TFault {
+    QString Text;
+    bool Along = false;
+};
+
+using TFaults = QList<TFault>;
+
 // How far the ink reaches past the box on each side, and which neighbours it covers.
-QStringList Faults(const TShownText& shown)
+TFaults Faults(const TShownText& shown)
 {
-    QStringList faults;
+    TFaults faults;
     // A missing glyph's box would fit as well as the letter it stands for.
     if (!FontsCover(shown.Text, shown.Font))
-        faults << QStringLiteral("%1: no installed font draws every character of \"%2\"").arg(shown.Who, shown.Text);
+        faults << TFault{
+            QStringLiteral("%1: no installed font draws every character of \"%2\"").arg(shown.Who, shown.Text)};
     if (shown.Ink.isEmpty())
         return faults;
     const QRectF box(shown.Box);
-    const std::pair<const char*, qreal> sides[] = {
-        {"left", box.left() - shown.Ink.left()},
-        {"right", shown.Ink.right() - box.right()},
-        {"top", box.top() - shown.Ink.top()},
-        {"bottom", shown.Ink.bottom() - box.bottom()},
+    const std::tuple<const char*, qreal, bool> sides[] = {
+        {"left", box.left() - shown.Ink.left(), true},
+        {"right", shown.Ink.right() - box.right(), true},
+        {"top", box.top() - shown.Ink.top(), false},
+        {"bottom", shown.Ink.bottom() - box.bottom(), false},
     };
-    for (const auto& [side, past] : sides)
+    for (const auto& [side, past, along] : sides)
         if (past > 0)
-            faults << QStringLiteral("%1: \"%2\" overflows its %3×%4 box by %5 on the %6")
-                          .arg(shown.Who, shown.Text)
-                          .arg(shown.Box.width())
-                          .arg(shown.Box.height())
-                          .arg(Px(past), QString::fromLatin1(side));
+            faults << TFault{QStringLiteral("%1: \"%2\" overflows its %3×%4 box by %5 on the %6")
+                                 .arg(shown.Who, shown.Text)
+                                 .arg(shown.Box.width())
+                                 .arg(shown.Box.height())
+                                 .arg(Px(past), QString::fromLatin1(side)),
+                             along};
     if (const auto& [parent, area] = shown.Within; !parent.isEmpty()) {
         const QRectF inside = shown.Ink & QRectF(area);
-        const qreal out = std::max(shown.Ink.width() - inside.width(), shown.Ink.height() - inside.height());
+        const qreal outAlong = shown.Ink.width() - inside.width();
+        const qreal out = std::max(outAlong, shown.Ink.height() - inside.height());
         if (out > 0)
-            faults << QStringLiteral("%1: \"%2\" runs %3 out of %4").arg(shown.Who, shown.Text, Px(out), parent);
+            faults << TFault{QStringLiteral("%1: \"%2\" runs %3 out of %4").arg(shown.Who, shown.Text, Px(out), parent),
+                             outAlong == out};
     }
     for (const auto& [name, neighbour] : shown.Neighbours) {
         const QRectF covered = shown.Ink & QRectF(neighbour);
+        // A neighbour that shares the text's rows is reached along its line.
+        const QRectF rows(QRectF(neighbour).left(), shown.Box.top(), neighbour.width(), shown.Box.height());
+        const bool beside = !(rows & QRectF(neighbour)).isEmpty();
         if (!covered.isEmpty())
-            faults
-                << QStringLiteral("%1: \"%2\" runs %3 into %4").arg(shown.Who, shown.Text, Px(covered.width()), name);
+            faults << TFault{
+                QStringLiteral("%1: \"%2\" runs %3 into %4").arg(shown.Who, shown.Text, Px(covered.width()), name),
+                beside};
     }
     return faults;
 }
@@ -215,7 +235,7 @@ QList<QMenu*> Menus(const QMenuBar& bar)
 
 struct TMeasured {
     TLook Look;
-    QStringList Faults;
+    TFaults Faults;
 };
 
 void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
@@ -225,9 +245,10 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
     for (QAction* title : titles) {
         const QRect place = bar.actionGeometry(title);
         if (place.isEmpty() || place.right() >= bar.width()) {
-            measured.Faults << QStringLiteral("%1: the title \"%2\" does not fit the bar's %3 px")
-                                   .arg(Who(bar), title->text())
-                                   .arg(bar.width());
+            measured.Faults << TFault{QStringLiteral("%1: the title \"%2\" does not fit the bar's %3 px")
+                                          .arg(Who(bar), title->text())
+                                          .arg(bar.width()),
+                                      true};
             continue;
         }
         QList<std::pair<QString, QRect>> neighbours;
@@ -258,10 +279,12 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
             QRectF ink = TextInk(text, menu->font(), place, flags, scale);
             const qreal shortcutWidth = TextInk(shortcut, menu->font(), place, flags, scale).width();
             if (ink.width() + shortcutWidth > place.width())
-                measured.Faults << QStringLiteral("%1: \"%2\" with its shortcut %3 is %4 wider than the menu's %5 px")
-                                       .arg(ItemName(*menu, i), text, shortcut)
-                                       .arg(Px(ink.width() + shortcutWidth - place.width()))
-                                       .arg(place.width());
+                measured.Faults << TFault{
+                    QStringLiteral("%1: \"%2\" with its shortcut %3 is %4 wider than the menu's %5 px")
+                        .arg(ItemName(*menu, i), text, shortcut)
+                        .arg(Px(ink.width() + shortcutWidth - place.width()))
+                        .arg(place.width()),
+                    true};
             // Qt sizes a menu to its widest item, so only a line taller than its item can leave it.
             ink.setLeft(place.left());
             ink.setRight(place.right());
@@ -316,92 +339,31 @@ bool WithinDevicePixel(const QRect& drawn, const QRect& reckoned)
            <= 1;
 }
 
-using TOpen = std::function<void(TFormFixture&)>;
-
-void Trigger(TFormFixture& form, const char* action)
+// What of a window's look differs from its English look: its size, its menu
+// bar's height and, where sameItems holds, its menu items' heights.
+QStringList LookFaults(const TLook& english, const TLook& look, bool sized, int menuBarHeight, bool sameItems)
 {
-    form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
-
-// The windows, each opened as the player opens it.
-struct TWindow {
-    const char* Name;
-    TOpen Open;
-    const char* ClassName;
-    // A box sizes itself to its message; every other window has its size.
-    bool Sized;
-    // The described height of its menu bar; 0 for none.
-    int MenuBarHeight;
-};
-
-const std::vector<TWindow>& Windows()
-{
-    static const std::vector<TWindow> windows{
-        {"main window", [](TFormFixture&) {}, "TForm1", true, 18},
-        {"field size dialog", [](TFormFixture& form) { Trigger(form, "D10"); }, "TForm3", true, 0},
-        {"hall of fame", [](TFormFixture& form) { Trigger(form, "Halloffame1"); }, "TForm4", true, 0},
-        {"about box", [](TFormFixture& form) { Trigger(form, "About1"); }, "TAboutBox", true, 0},
-        {"help window", [](TFormFixture& form) { Trigger(form, "Index1"); }, "THelpWindow", true, 0},
-        {"congratulations",
-         [](TFormFixture& form) {
-             TWinForm win(form.Halls(), form.Form());
-             win.ShowModalFor(1, 1, 1);
-         },
-         "TWinForm", true, 0},
-        {"confirm box",
-         [](TFormFixture& form) {
-             static_cast<void>(Confirm(
-                 form.Form(), QCoreApplication::translate("TForm4", "Do you really want to clear Hall of fame?")));
-         },
-         "QMessageBox", false, 0},
-        {"message box",
-         [](TFormFixture& form) {
-             ShowMessage(form.Form(),
-                         QCoreApplication::translate("TWinForm", "Your time is no longer among the five best."));
-         },
-         "QMessageBox", false, 0},
-        {"notice", [](TFormFixture& form) { form->ShowNotice(ScreenRefusalText); }, "QMessageBox", false, 0},
-        {"error box",
-         [](TFormFixture&) {
-             try {
-                 throw 1;
-             } catch (...) {
-                 ReportCurrentError();
-             }
-         },
-         "QMessageBox", false, 0},
-    };
-    return windows;
-}
-
-// Opens the window of class window as the player opens it and hands it to
-// inspect while it is up; false when it did not open.
-bool Opened(const TOpen& open, const QString& window, const std::function<void(const QWidget&)>& inspect)
-{
-    TFormFixture form;
-    form->show();
-    bool opened = false;
-    const TModalAnswerer answerer([&](QWidget* modal) {
-        if (!modal->inherits(qPrintable(window)))
-            return false;
-        inspect(*modal);
-        opened = true;
-        modal->close();
-        return true;
-    });
-    open(form);
-    if (!answerer.Done())
-        for (const QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(qPrintable(window))) {
-                inspect(*top);
-                opened = true;
-            }
-    return opened;
+    QStringList faults;
+    if (sized && look.Size != english.Size)
+        faults << QStringLiteral("the window is %1×%2, not %3×%4 as in English")
+                      .arg(look.Size.width())
+                      .arg(look.Size.height())
+                      .arg(english.Size.width())
+                      .arg(english.Size.height());
+    if (look.MenuBarHeight != menuBarHeight)
+        faults << QStringLiteral("the menu bar is %1 px tall, not %2").arg(look.MenuBarHeight).arg(menuBarHeight);
+    if (sameItems)
+        for (const auto& [item, height] : english.ItemHeights)
+            if (const auto shown = look.ItemHeights.find(item);
+                shown != look.ItemHeights.end() && shown->second != height)
+                faults << QStringLiteral("%1 is %2 px tall, not %3 as in English")
+                              .arg(item)
+                              .arg(shown->second)
+                              .arg(height);
+    return faults;
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(TOpen)
 
 class TestFit : public QObject {
     Q_OBJECT
@@ -410,10 +372,17 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void pseudoLanguageKeepsTheBoxes_data();
+    void pseudoLanguageKeepsTheBoxes();
+    void scriptFontHoldsItsLines_data();
+    void scriptFontHoldsItsLines();
     void inkIsReckonedWhereItIsDrawn_data();
     void inkIsReckonedWhereItIsDrawn();
 
 private:
+    // The window's look in English, measured once; null when it did not open.
+    const TLook* English(const QString& name, const TOpen& open, const QString& window);
+
     // Each window's look in English, measured once.
     std::map<QString, TLook> FEnglish;
 };
@@ -434,7 +403,7 @@ void TestFit::textsFit_data()
     QTest::addColumn<qreal>("scale");
 
     for (const QString& language : Languages())
-        for (const TWindow& window : Windows())
+        for (const TPlayerWindow& window : PlayerWindows())
             for (const qreal scale : {1.0, 2.0})
                 QTest::addRow("%s, %s, scale %g", qPrintable(language), window.Name, scale)
                     << language << QString::fromLatin1(window.Name) << window.Open
@@ -451,12 +420,8 @@ void TestFit::textsFit()
     QFETCH(int, menuBarHeight);
     QFETCH(qreal, scale);
 
-    if (!FEnglish.count(name)) {
-        QVERIFY2(Opened(open, window, [&](const QWidget& shown) { FEnglish[name] = Measure(shown, 1).Look; }),
-                 "the window did not open in English");
-    }
-    const TLook& english = FEnglish.at(name);
-
+    const TLook* english = English(name, open, window);
+    QVERIFY2(english, "the window did not open in English");
     std::optional<TMeasured> measured;
     {
         // Removed again when it goes, as a translator removes itself.
@@ -465,20 +430,115 @@ void TestFit::textsFit()
         static_cast<void>(Opened(open, window, [&](const QWidget& shown) { measured = Measure(shown, scale); }));
     }
     QVERIFY2(measured, "the window did not open");
-    QStringList faults = measured->Faults;
-    const TLook& look = measured->Look;
-    if (sized && look.Size != english.Size)
-        faults << QStringLiteral("the window is %1×%2, not %3×%4 as in English")
-                      .arg(look.Size.width())
-                      .arg(look.Size.height())
-                      .arg(english.Size.width())
-                      .arg(english.Size.height());
-    if (look.MenuBarHeight != menuBarHeight)
-        faults << QStringLiteral("the menu bar is %1 px tall, not %2").arg(look.MenuBarHeight).arg(menuBarHeight);
-    for (const auto& [item, height] : english.ItemHeights)
-        if (const auto shown = look.ItemHeights.find(item); shown != look.ItemHeights.end() && shown->second != height)
-            faults << QStringLiteral("%1 is %2 px tall, not %3 as in English").arg(item).arg(shown->second).arg(height);
+    // A script with its own font may have taller menu items; with the
+    // program's font a taller item means a fallback font's line crept in.
+    const bool ownFont = ProgramFont(QLocale(language)) != ProgramFont(QLocale(QLocale::English));
+    QStringList faults = LookFaults(*english, measured->Look, sized, menuBarHeight, !ownFont);
+    for (const TFault& fault : std::as_const(measured->Faults))
+        faults << fault.Text;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestFit::pseudoLanguageKeepsTheBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TOpen>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sized");
+    QTest::addColumn<int>("menuBarHeight");
+    QTest::addColumn<qreal>("scale");
+    for (const TPlayerWindow& window : PlayerWindows())
+        for (const qreal scale : {1.0, 2.0})
+            QTest::addRow("%s, scale %g", window.Name, scale)
+                << QString::fromLatin1(window.Name) << window.Open << QString::fromLatin1(window.ClassName)
+                << window.Sized << window.MenuBarHeight << scale;
+}
+
+// Texts 40 % longer than English cannot all fit boxes that English fills, and
+// a translator rewords those; the boxes must not move or grow for them, and
+// the marks above and below the letters must stay inside.
+void TestFit::pseudoLanguageKeepsTheBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(TOpen, open);
+    QFETCH(QString, window);
+    QFETCH(bool, sized);
+    QFETCH(int, menuBarHeight);
+    QFETCH(qreal, scale);
+
+    const TLook* english = English(name, open, window);
+    QVERIFY2(english, "the window did not open in English");
+    std::optional<TMeasured> measured;
+    {
+        TPseudoLanguage pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        static_cast<void>(Opened(open, window, [&](const QWidget& shown) { measured = Measure(shown, scale); }));
+        QCoreApplication::removeTranslator(&pseudo);
+    }
+    QVERIFY2(measured, "the window did not open");
+    QStringList faults = LookFaults(*english, measured->Look, sized, menuBarHeight, true);
+    QStringList longer;
+    for (const TFault& fault : std::as_const(measured->Faults))
+        (fault.Along ? longer : faults) << fault.Text;
+    if (!longer.isEmpty())
+        qInfo("%s", qPrintable(QStringLiteral("too long to fit, as expected:\n") + longer.join(u'\n')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+const TLook* TestFit::English(const QString& name, const TOpen& open, const QString& window)
+{
+    if (!FEnglish.count(name)
+        && !Opened(open, window, [&](const QWidget& shown) { FEnglish[name] = Measure(shown, 1).Look; }))
+        return nullptr;
+    return &FEnglish.at(name);
+}
+
+void TestFit::scriptFontHoldsItsLines_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("English") << "en"
+                             << "Liberation Sans"
+                             << "Ågjy|(QÉ)";
+    QTest::newRow("Polish") << "pl"
+                            << "Liberation Sans"
+                            << "ŻÓŁĆ żółć";
+    QTest::newRow("Arabic") << "ar"
+                            << "Liberation Sans"
+                            << "مستوى الصعوبة";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "Noto Sans CJK SC"
+                                        << "游戏难度(&G)";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "Noto Sans CJK TC"
+                                         << "遊戲難度(&G)";
+    QTest::newRow("Japanese") << "ja"
+                              << "Noto Sans CJK JP"
+                              << "ゲーム難易度(&G)";
+    QTest::newRow("Korean") << "ko"
+                            << "Noto Sans CJK KR"
+                            << "게임 난이도(&G)";
+}
+
+// A script's own font is installed, and a line of its glyphs stays inside
+// a 13-px label as the labels draw it, at the top of their box.
+void TestFit::scriptFontHoldsItsLines()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    QFETCH(QString, sample);
+    const QFont font = ProgramFont(QLocale(language));
+    QCOMPARE(font.family(), family);
+    QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + QStringLiteral(" is not installed")));
+    const QRect label(0, 0, 200, LabelHeight);
+    for (const qreal scale : {1.0, 2.0}) {
+        const QRectF ink = TextInk(sample, font, label, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, scale);
+        QVERIFY2(
+            QRectF(label).contains(ink),
+            qPrintable(
+                QStringLiteral("at scale %1 the ink reaches %2 to %3").arg(scale).arg(ink.top()).arg(ink.bottom())));
+    }
 }
 
 void TestFit::inkIsReckonedWhereItIsDrawn_data()
@@ -486,7 +546,7 @@ void TestFit::inkIsReckonedWhereItIsDrawn_data()
     QTest::addColumn<TOpen>("open");
     QTest::addColumn<QString>("window");
     QTest::addColumn<qreal>("scale");
-    for (const TWindow& window : Windows())
+    for (const TPlayerWindow& window : PlayerWindows())
         for (const qreal scale : {1.0, 2.0})
             QTest::addRow("%s, scale %g", window.Name, scale)
                 << window.Open << QString::fromLatin1(window.ClassName) << scale;

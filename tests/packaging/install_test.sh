@@ -84,7 +84,8 @@ store_text=$(sed -n '/<description>/,/<\/description>/p' "$metainfo")
 for page in "$root"/usr/share/man/man6/marvolet.6 "$root"/usr/share/man/*/man6/marvolet.6; do
     [ -e "$page" ] || continue
     # po4a heads a translated page with comments; the header's title and section are the English.
-    sed '/^\.\\"/d' "$page" | head -n 1 | grep -q '^\.TH MARVOLET 6 ' || fail "${page#"$root"} has no man page header"
+    header=$(sed -n '/^\.\\"/!{p;q}' "$page")
+    grep -q '^\.TH MARVOLET 6 ' <<< "$header" || fail "${page#"$root"} has no man page header"
 done
 # Only the game's own pages: none for a language that was not translated whole, no empty folder.
 stray=$(find "$root/usr/share/man" -mindepth 1 \( -type d -empty -o -type f ! -name marvolet.6 \) -print)

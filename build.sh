@@ -24,7 +24,9 @@ packages=(
     valgrind
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev file x11-utils
+    # The desktop entry, the metainfo and the man page in every language, when building.
+    gettext po4a appstream
+    desktop-file-utils dpkg-dev file x11-utils man-db
     build-essential debhelper lintian
     clang libclang-rt-14-dev llvm
     acl e2fsprogs mount util-linux
@@ -67,6 +69,7 @@ case "${1:-}" in
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            gettext po4a appstream
             fonts-liberation2 qt6-wayland
         )
         install_missing
@@ -84,6 +87,7 @@ case "${1:-}" in
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            gettext po4a appstream
             fonts-liberation2 fonts-dejavu-core fonts-urw-base35
             acl e2fsprogs mount util-linux
         )

@@ -52,6 +52,8 @@ if(at EQUAL -1)
     message(FATAL_ERROR "${METAINFO} has no <keywords/> for the desktop entry's keywords")
 endif()
 string(REPLACE "  <keywords/>\n" "${block}" metainfo "${metainfo}")
-# The marks that keep a text from its translators are no part of AppStream.
+# The marks that keep a text from its translators, and the template's notes to its editors,
+# are no part of AppStream.
 string(REPLACE " translate=\"no\"" "" metainfo "${metainfo}")
+string(REGEX REPLACE "\n *<!--[^\n]*-->" "" metainfo "${metainfo}")
 file(WRITE "${OUTPUT}" "${metainfo}")

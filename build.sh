@@ -17,8 +17,8 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    # The Chinese and Japanese windows' font, and the CJK and Thai names in the hall of fame's tests.
-    fonts-noto-cjk fonts-tlwg-loma-otf
+    # The Chinese, Japanese and Arabic windows' fonts, and the CJK and Thai names in the hall of fame's tests.
+    fonts-noto-cjk fonts-noto-ui-core fonts-tlwg-loma-otf
     xvfb xdotool openbox
     # The start-up benchmark counts instructions under callgrind.
     valgrind

@@ -398,7 +398,7 @@
     <message>
         <source>You has been ranked as Number %1</source>
         <extracomment>%1 is the place earned in the level&apos;s five best, 1 to 5. The grammar is the game&apos;s own.</extracomment>
-        <translation>لقد حللت في المركز %1</translation>
+        <translation>لقد نلت المركز %1</translation>
     </message>
     <message>
         <source>Your time is no longer among the five best.</source>

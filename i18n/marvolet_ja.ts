@@ -287,7 +287,7 @@
     <message>
         <source>it is damaged, and no copy of it could be kept beside it, so it is left as it is: %1</source>
         <extracomment>%1 is why the copy could not be made.</extracomment>
-        <translation>壊れていますが、同じ場所にコピーを残せなかったため、そのままにしてあります：%1</translation>
+        <translation>壊れていますが、隣にコピーを残せなかったため、そのままにしてあります：%1</translation>
     </message>
     <message>
         <source>it was replaced by another file while it was saved</source>

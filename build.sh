@@ -17,8 +17,9 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without.
-    fonts-noto-cjk fonts-tlwg-loma-otf
+    # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without;
+    # the pictures' words in the scripts the game's own font lacks, drawn by the art generator.
+    fonts-noto-cjk fonts-noto-core fonts-tlwg-loma-otf
     xvfb xdotool openbox
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
@@ -78,11 +79,12 @@ case "${1:-}" in
         # The unit tests run on the offscreen platform: no X server, compositor,
         # accessibility bus, packaging tools, benchmark library or second compiler.
         # Those that need root to mount or to act as other users are left to test.
+        # The Noto fonts let the art's test redraw every language's pictures.
         packages=(
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-            fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+            fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-noto-core fonts-noto-cjk
             acl e2fsprogs mount util-linux
         )
         install_missing
@@ -122,7 +124,9 @@ case "${1:-}" in
     art)
         install_missing
         build build
-        QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art
+        # A language's pictures are drawn afresh from its catalogue: none is left from an older word.
+        find resources/art -mindepth 1 -maxdepth 1 -type d -exec rm -rf {} +
+        QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art i18n
         ;;
     *)
         echo "usage: $0 run|check|test|fuzz [SECONDS]|bench|package|art" >&2

@@ -1,14 +1,18 @@
 #include "Art.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QResource>
 
 #include <utility>
 
 namespace {
+
+QString ChosenLanguage;
 
 // The picture as raw pixels, when the build embedded it so; a null image otherwise.
 QImage RawFile(const QString& name, bool doubleSize)
@@ -23,6 +27,22 @@ QImage RawFile(const QString& name, bool doubleSize)
 }
 
 }  // namespace
+
+void SetArtLanguage(const QString& language)
+{
+    ChosenLanguage = language;
+}
+
+QString ArtFolder(const QString& name)
+{
+    if (ChosenLanguage.isEmpty())
+        return {};
+    const QString locale = QLocale(ChosenLanguage).name();
+    for (const QString& folder : {locale, locale.section(u'_', 0, 0)})
+        if (QFile::exists(QStringLiteral(":/art/") + folder + u'/' + name + QStringLiteral(".png")))
+            return folder + u'/';
+    return {};
+}
 
 QPixmap ArtFile(const QString& name, bool doubleSize)
 {
@@ -53,10 +73,11 @@ QPixmap ArtFile(const QString& name, bool doubleSize)
 
 QPixmap ArtPixmap(const QString& name)
 {
+    const QString file = ArtFolder(name) + name;
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap picture = ArtFile(name, true);
+        QPixmap picture = ArtFile(file, true);
         if (!picture.isNull())
             return picture;
     }
-    return ArtFile(name, false);
+    return ArtFile(file, false);
 }

@@ -1,5 +1,7 @@
 #include "Catalogues.h"
 
+#include "Art.h"
+
 #include "ProgramFont.h"
 
 #include <QApplication>

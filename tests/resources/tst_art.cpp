@@ -1,4 +1,6 @@
 #include "Art.h"
+#include "ArtWords.h"
+#include "TranslatedWords.h"
 
 #include "Density.h"
 
@@ -8,7 +10,11 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +75,122 @@ bool Underlined(const QImage& image)
     return y >= 0;
 }
 
+// The yellow letters of a picture with a word, as a player reads them off it.
+struct TLettering {
+    // The rows of the letters' tops and of their baseline.
+    int Top = 0;
+    int Baseline = 0;
+    // Each letter's columns from left to right, its dots and accents counted in.
+    QList<std::pair<int, int>> Letters;
+    // The columns of a bar under the letters, apart from them by a row.
+    std::optional<std::pair<int, int>> Underline;
+
+    // How tall the letters stand above their baseline, descenders left out.
+    [[nodiscard]] int Height() const { return Baseline - Top + 1; }
+};
+
+TLettering ReadLettering(const QImage& image)
+{
+    QList<std::pair<int, int>> bands;  // runs of rows holding yellow, top down
+    for (int y = 0; y < image.height(); ++y)
+        if (YellowIn(image, y)) {
+            if (bands.isEmpty() || bands.last().second != y - 1)
+                bands.append({y, y});
+            else
+                bands.last().second = y;
+        }
+    TLettering lettering;
+    if (bands.isEmpty())
+        return lettering;
+    const int top = bands.first().first;
+    int bottom = bands.last().second;
+    if (bands.size() > 1) {
+        int left = image.width(), right = -1;
+        for (int y = bands.last().first; y <= bands.last().second; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Yellow(image.pixelColor(x, y)))
+                    left = std::min(left, x), right = std::max(right, x);
+        lettering.Underline = std::pair(left, right);
+        bottom = bands[bands.size() - 2].second;
+    }
+    lettering.Top = top;
+    // The letters' pieces: yellow pixels that touch, corners included. A
+    // piece that stands mostly over or under another (a dot, an accent, a
+    // stroke the grid split) belongs to its letter.
+    struct TPiece {
+        int Left, Right, Bottom;
+    };
+    QList<TPiece> pieces;
+    QList<int> piece(image.width() * (bottom + 1), -1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!Yellow(image.pixelColor(x, y)) || piece[y * image.width() + x] >= 0)
+                continue;
+            pieces.append({x, x, y});
+            QList<QPoint> open{QPoint(x, y)};
+            piece[y * image.width() + x] = int(pieces.size()) - 1;
+            while (!open.isEmpty()) {
+                const QPoint at = open.takeLast();
+                TPiece& grown = pieces.last();
+                grown.Left = std::min(grown.Left, at.x());
+                grown.Right = std::max(grown.Right, at.x());
+                grown.Bottom = std::max(grown.Bottom, at.y());
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = at + QPoint(dx, dy);
+                        if (next.x() < 0 || next.x() >= image.width() || next.y() < top || next.y() > bottom)
+                            continue;
+                        int& mark = piece[next.y() * image.width() + next.x()];
+                        if (mark < 0 && Yellow(image.pixelColor(next))) {
+                            mark = int(pieces.size()) - 1;
+                            open.append(next);
+                        }
+                    }
+            }
+        }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype a = 0; a < pieces.size() && !merged; ++a)
+            for (qsizetype b = a + 1; b < pieces.size() && !merged; ++b) {
+                const int overlap =
+                    std::min(pieces[a].Right, pieces[b].Right) - std::max(pieces[a].Left, pieces[b].Left) + 1;
+                const int narrower = std::min(pieces[a].Right - pieces[a].Left, pieces[b].Right - pieces[b].Left) + 1;
+                if (2 * overlap >= narrower) {
+                    pieces[a] = {std::min(pieces[a].Left, pieces[b].Left), std::max(pieces[a].Right, pieces[b].Right),
+                                 std::max(pieces[a].Bottom, pieces[b].Bottom)};
+                    pieces.removeAt(b);
+                    merged = true;
+                }
+            }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const TPiece& a, const TPiece& b) { return a.Left < b.Left; });
+    // Most letters end on the baseline; those that end below it descend.
+    QList<int> ends;
+    for (const TPiece& letter : std::as_const(pieces)) {
+        lettering.Letters.append({letter.Left, letter.Right});
+        ends << letter.Bottom;
+    }
+    std::sort(ends.begin(), ends.end());
+    lettering.Baseline = ends.at(ends.size() / 2);
+    return lettering;
+}
+
+// How many letters a reader counts in text: its marks sit on their letters.
+int LetterCount(const QString& text)
+{
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace() && !c.isMark(); }));
+}
+
+QList<TTranslatedWords> Catalogues()
+{
+    return ReadEveryCatalogue(QStringLiteral(MARVOLET_SOURCE_DIR "/i18n"));
+}
+
+bool HasOwnPicture(const QString& language, const QString& picture)
+{
+    return QFile::exists(QStringLiteral(":/art/%1/%2.png").arg(language, picture));
+}
+
 }  // namespace
 
 class TestArt : public QObject {
@@ -86,6 +208,12 @@ private slots:
     void mnemonicUnderlined_data();
     void mnemonicUnderlined();
     void unknownNameIsNull();
+    void ownWordStandsTall_data();
+    void ownWordStandsTall();
+    void ownWordUnderlinesItsLetter_data();
+    void ownWordUnderlinesItsLetter();
+    void pictureOfTheLanguage_data();
+    void pictureOfTheLanguage();
 };
 
 void TestArt::initTestCase()
@@ -226,6 +354,125 @@ void TestArt::filesReadAsDecoded()
 void TestArt::unknownNameIsNull()
 {
     QVERIFY(ArtPixmap("NoSuchPicture").isNull());
+}
+
+void TestArt::ownWordStandsTall_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("doubleSize");
+    QTest::addColumn<QString>("word");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords)
+            for (const bool doubleSize : {false, true})
+                if (const QString picture = QString::fromLatin1(art.Picture);
+                    HasOwnPicture(catalogue.Language, picture))
+                    QTest::addRow("%s, %s%s", qPrintable(catalogue.Language), art.Picture, doubleSize ? "@2x" : "")
+                        << catalogue.Language << picture << doubleSize << catalogue.Words.value(picture);
+}
+
+// A language's own word is drawn no smaller than four fifths of the English
+// letters in the same picture, one pixel given for rounding to the grid, and
+// underlined where its text marks a letter, as the English one is.
+void TestArt::ownWordStandsTall()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(bool, doubleSize);
+    QFETCH(QString, word);
+
+    const TLettering english = ReadLettering(File(picture, doubleSize));
+    const TLettering own = ReadLettering(File(language + u'/' + picture, doubleSize));
+    QVERIFY2(own.Height() + 1 >= 0.8 * english.Height(),
+             qPrintable(QStringLiteral("\"%1\" stands %2 px, the English %3 px")
+                            .arg(word)
+                            .arg(own.Height())
+                            .arg(english.Height())));
+    QCOMPARE(own.Underline.has_value(), !Unmarked(word).Marked.isEmpty());
+    QCOMPARE(own.Underline.has_value(), english.Underline.has_value());
+}
+
+void TestArt::ownWordUnderlinesItsLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("word");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords)
+            if (const QString picture = QString::fromLatin1(art.Picture);
+                HasOwnPicture(catalogue.Language, picture) && !Unmarked(QString::fromLatin1(art.Text)).Marked.isEmpty())
+                QTest::addRow("%s, %s", qPrintable(catalogue.Language), art.Picture)
+                    << catalogue.Language << picture << catalogue.Words.value(picture);
+}
+
+// The bar stands under the letter the catalogue marks, the one Alt takes:
+// counted from the left, or from the right in a word written right to left.
+// The letters are told apart in the double-size picture, where each keeps
+// its yellow whole; the single-size bar lies where the double one does.
+void TestArt::ownWordUnderlinesItsLetter()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(QString, word);
+
+    const TUnmarked marked = Unmarked(word);
+    QCOMPARE(marked.Marked.size(), 1);
+    const TLettering own = ReadLettering(File(language + u'/' + picture, true));
+    QCOMPARE(own.Letters.size(), LetterCount(marked.Text));
+    QVERIFY(own.Underline);
+    const int before = LetterCount(marked.Text.left(marked.Marked.first()));
+    const int letter = marked.Text.isRightToLeft() ? int(own.Letters.size()) - 1 - before : before;
+    const auto [left, right] = own.Letters.at(letter);
+    const double middle = (own.Underline->first + own.Underline->second) / 2.0;
+    QVERIFY2(
+        left <= middle && middle <= right,
+        qPrintable(QStringLiteral("the bar's middle at column %1 is not under letter %2 of \"%3\", columns %4 to %5")
+                       .arg(middle)
+                       .arg(before + 1)
+                       .arg(marked.Text)
+                       .arg(left)
+                       .arg(right)));
+    const TLettering single = ReadLettering(File(language + u'/' + picture, false));
+    QVERIFY(single.Underline);
+    const double singleMiddle = (single.Underline->first + single.Underline->second + 1) / 2.0;
+    QVERIFY2(std::abs(2 * singleMiddle - (middle + 0.5)) <= 2,
+             qPrintable(QStringLiteral("the single-size bar's middle %1 is away from the double-size %2")
+                            .arg(singleMiddle)
+                            .arg(middle)));
+}
+
+void TestArt::pictureOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("folder");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords) {
+            const QString picture = QString::fromLatin1(art.Picture);
+            const bool own = HasOwnPicture(catalogue.Language, picture);
+            // The language as the installed catalogue names it: "de_DE", "pt_BR".
+            QTest::addRow("%s, %s: %s", qPrintable(catalogue.Language), art.Picture,
+                          own ? "its own picture" : "the English picture stays")
+                << QLocale(catalogue.Language).name() << picture << (own ? catalogue.Language + u'/' : QString());
+        }
+}
+
+// Each picture shows in the language's words where the generator drew them,
+// and where their letters would stand too small, in the English words.
+void TestArt::pictureOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(QString, folder);
+
+    SetArtLanguage(language);
+    const QString chosen = ArtFolder(picture);
+    const QImage shown = ArtPixmap(picture).toImage();
+    SetArtLanguage({});
+    QCOMPARE(chosen, folder);
+    QImage file = File(folder + picture, ExpectedArtRatio() > 1).convertToFormat(shown.format());
+    file.setDevicePixelRatio(shown.devicePixelRatio());
+    QCOMPARE(shown, file);
 }
 
 QTEST_MAIN(TestArt)

@@ -33,6 +33,7 @@ TCatalogues::~TCatalogues()
     // The translators leave the application with this object.
     if (FInstalled == this) {
         FInstalled = nullptr;
+        SetArtLanguage({});
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
     }
@@ -44,6 +45,8 @@ void TCatalogues::Install()
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     FInstalled = this;
+    // The pictures with words follow the texts.
+    SetArtLanguage(Language());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setFont(ProgramFont(QLocale(Language())));
 }

@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include "ArtWords.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QPixmapCache>
 #include <QResource>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,7 +38,10 @@ void SetArtLanguage(const QString& language)
 
 QString ArtFolder(const QString& name)
 {
-    if (ChosenLanguage.isEmpty())
+    // Only the pictures with words have a language's own, and only they are looked for.
+    const bool worded = std::any_of(ArtWords.begin(), ArtWords.end(),
+                                    [&](const TArtWord& word) { return name == QLatin1String(word.Picture); });
+    if (ChosenLanguage.isEmpty() || !worded)
         return {};
     const QString locale = QLocale(ChosenLanguage).name();
     for (const QString& folder : {locale, locale.section(u'_', 0, 0)})

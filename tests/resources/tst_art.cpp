@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -104,7 +105,12 @@ TLettering ReadLettering(const QImage& image)
         return lettering;
     const int top = bands.first().first;
     int bottom = bands.last().second;
-    if (bands.size() > 1) {
+    // A mnemonic's bar is a row of its own, a pixel of the single-size picture
+    // tall, five above its bottom edge, where no letter reaches; the dots and
+    // marks of some scripts stand apart from their letters too, but higher.
+    const int scale = image.height() / 22;
+    if (bands.size() > 1 && bands.last().first == image.height() - 5 * scale
+        && bands.last().second == bands.last().first + scale - 1) {
         int left = image.width(), right = -1;
         for (int y = bands.last().first; y <= bands.last().second; ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -179,6 +185,20 @@ TLettering ReadLettering(const QImage& image)
 int LetterCount(const QString& text)
 {
     return int(std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace() && !c.isMark(); }));
+}
+
+// How wide each of the letters of text is, in a script's usual measure: a
+// Chinese or Japanese character, square, as wide as two Latin letters.
+QList<int> LetterWidths(const QString& text)
+{
+    QList<int> widths;
+    for (const QChar c : text)
+        if (!c.isSpace() && !c.isMark())
+            widths << (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana
+                               || c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul
+                           ? 2
+                           : 1);
+    return widths;
 }
 
 QList<TTranslatedWords> Catalogues()
@@ -405,10 +425,13 @@ void TestArt::ownWordUnderlinesItsLetter_data()
                     << catalogue.Language << picture << catalogue.Words.value(picture);
 }
 
-// The bar stands under the letter the catalogue marks, the one Alt takes:
-// counted from the left, or from the right in a word written right to left.
-// The letters are told apart in the double-size picture, where each keeps
-// its yellow whole; the single-size bar lies where the double one does.
+// The bar stands under the letter the catalogue marks, the one Alt takes.
+// It spans whole pieces of ink, one letter's and not a gap between two; which
+// letter is told by where it stands along the word, counted from the left, or
+// from the right in a word written right to left, so that a letter of several
+// strokes counts once. The letters are told apart in the double-size
+// picture, where each keeps its yellow whole; the single-size bar lies where
+// the double one does.
 void TestArt::ownWordUnderlinesItsLetter()
 {
     QFETCH(QString, language);
@@ -418,27 +441,54 @@ void TestArt::ownWordUnderlinesItsLetter()
     const TUnmarked marked = Unmarked(word);
     QCOMPARE(marked.Marked.size(), 1);
     const TLettering own = ReadLettering(File(language + u'/' + picture, true));
-    QCOMPARE(own.Letters.size(), LetterCount(marked.Text));
     QVERIFY(own.Underline);
-    const int before = LetterCount(marked.Text.left(marked.Marked.first()));
-    const int letter = marked.Text.isRightToLeft() ? int(own.Letters.size()) - 1 - before : before;
-    const auto [left, right] = own.Letters.at(letter);
-    const double middle = (own.Underline->first + own.Underline->second) / 2.0;
+    QVERIFY(!own.Letters.isEmpty());
+    const auto [barLeft, barRight] = *own.Underline;
+    // Two pixels either side: the bar's ends are rounded to whole pixels of
+    // the single-size picture.
+    int inkLeft = barRight, inkRight = barLeft;
+    for (const auto& [left, right] : std::as_const(own.Letters))
+        if (right > barLeft + 1 && left < barRight - 1) {
+            QVERIFY2(left >= barLeft - 2 && right <= barRight + 2,
+                     qPrintable(QStringLiteral("ink at columns %1 to %2 reaches past the bar's %3 to %4")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(barLeft)
+                                    .arg(barRight)));
+            inkLeft = std::min(inkLeft, left);
+            inkRight = std::max(inkRight, right);
+        }
     QVERIFY2(
-        left <= middle && middle <= right,
-        qPrintable(QStringLiteral("the bar's middle at column %1 is not under letter %2 of \"%3\", columns %4 to %5")
-                       .arg(middle)
-                       .arg(before + 1)
-                       .arg(marked.Text)
-                       .arg(left)
-                       .arg(right)));
+        inkLeft <= barLeft + 2 && inkRight >= barRight - 2,
+        qPrintable(QStringLiteral("the bar at columns %1 to %2 is under no whole letter").arg(barLeft).arg(barRight)));
+
+    // The letters in the order they stand, left to right.
+    QList<int> widths = LetterWidths(marked.Text);
+    const int before = LetterCount(marked.Text.left(marked.Marked.first()));
+    const int expected = marked.Text.isRightToLeft() ? int(widths.size()) - 1 - before : before;
+    if (marked.Text.isRightToLeft())
+        std::reverse(widths.begin(), widths.end());
+    const int wordLeft = own.Letters.first().first, wordRight = own.Letters.last().second;
+    const double along = ((barLeft + barRight) / 2.0 - wordLeft + 0.5) / (wordRight - wordLeft + 1);
+    double reached = 0;
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    int under = 0;
+    while (under + 1 < widths.size() && (reached + widths[under]) / total <= along)
+        reached += widths[under++];
+    QVERIFY2(under == expected, qPrintable(QStringLiteral("the bar stands %1 % along \"%2\", under letter %3, not %4")
+                                               .arg(qRound(along * 100))
+                                               .arg(marked.Text)
+                                               .arg(under + 1)
+                                               .arg(expected + 1)));
+
     const TLettering single = ReadLettering(File(language + u'/' + picture, false));
     QVERIFY(single.Underline);
+    const double middle = (barLeft + barRight + 1) / 2.0;
     const double singleMiddle = (single.Underline->first + single.Underline->second + 1) / 2.0;
-    QVERIFY2(std::abs(2 * singleMiddle - (middle + 0.5)) <= 2,
+    QVERIFY2(std::abs(2 * singleMiddle - middle) <= 2,
              qPrintable(QStringLiteral("the single-size bar's middle %1 is away from the double-size %2")
                             .arg(singleMiddle)
-                            .arg(middle)));
+                            .arg(middle / 2)));
 }
 
 void TestArt::pictureOfTheLanguage_data()

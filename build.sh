@@ -17,13 +17,18 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libbenchmark-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-    # Chinese, Japanese, Korean and Thai names in the hall of fame's tests, which skip them without;
-    # the pictures' words in the scripts the game's own font lacks, drawn by the art generator.
-    fonts-noto-cjk fonts-noto-core fonts-tlwg-loma-otf
+    # The Chinese, Japanese and Arabic windows' fonts, and the CJK and Thai names in the hall of fame's tests.
+    fonts-noto-cjk fonts-noto-ui-core fonts-tlwg-loma-otf
+    # The pictures' words in the scripts the game's own font lacks, drawn by the art generator.
+    fonts-noto-core
     xvfb xdotool openbox
+    # The start-up benchmark counts instructions under callgrind.
+    valgrind
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream dpkg-dev file x11-utils
+    # The desktop entry, the metainfo and the man page in every language, when building.
+    gettext po4a appstream
+    desktop-file-utils dpkg-dev file x11-utils man-db
     build-essential debhelper lintian
     clang libclang-rt-14-dev llvm
     acl e2fsprogs mount util-linux
@@ -66,6 +71,7 @@ case "${1:-}" in
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            gettext po4a appstream
             fonts-liberation2 qt6-wayland
         )
         install_missing
@@ -84,6 +90,7 @@ case "${1:-}" in
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            gettext po4a appstream
             fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-noto-core fonts-noto-cjk
             acl e2fsprogs mount util-linux
         )

@@ -25,6 +25,8 @@ stage="$out/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
 "$build"/bench/shell/startup_bench "$stage/usr/bin/marvolet" "$build"/bench/shell/floor 15 \
     2> /dev/null | tee "$out/startup.txt"
+# Instructions, which do not drift with the machine's load, in the C locale and in German.
+bench/shell/startup_icount.sh "$stage/usr/bin/marvolet" "$build"/bench/shell/floor | tee -a "$out/startup.txt"
 while IFS= read -r line; do
     summary+=("$line")
 done < <(grep -E '^[a-z_]+ [0-9.]+ ' "$out/startup.txt")

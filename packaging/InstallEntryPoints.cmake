@@ -2,7 +2,8 @@
 # name the game and the launcher by the full paths they are installed at. Those
 # paths are known only now: a package installs under /usr whatever prefix the
 # build was configured for.
-#   MARVOLET_SOURCE_DIR    the folder of the launcher and the entry's template
+#   MARVOLET_SOURCE_DIR    the folder of the launcher
+#   MARVOLET_DESKTOP_TEMPLATE  the entry's template, its texts translated
 #   MARVOLET_GAME          the game, relative to the prefix or absolute
 #   MARVOLET_LAUNCHER      the launcher, relative to the prefix or absolute
 #   MARVOLET_APPLICATIONS  the entry's folder, relative to the prefix or absolute
@@ -44,6 +45,6 @@ string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "%" "%%" MARVOLET_EXEC "${exec}")
 string(REPLACE "\\" "\\\\" MARVOLET_TRY_EXEC "${game}")
 
-file(READ "${MARVOLET_SOURCE_DIR}/${MARVOLET_DESKTOP_ID}.desktop.in" text)
+file(READ "${MARVOLET_DESKTOP_TEMPLATE}" text)
 marvolet_install_file("${applications}/${MARVOLET_DESKTOP_ID}.desktop" "${text}"
     OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -1,15 +1,15 @@
 #include "Application.h"
 
 #include "Boxes.h"
+#include "ProgramStyle.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStyle>
-#include <QStyleFactory>
 
 void ApplyProgramLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TProgramStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
 }

@@ -4,6 +4,7 @@
 #include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"
+#include "Mnemonic.h"
 #include "ModalResult.h"
 #include "NameLabel.h"
 #include "SoftButt.h"
@@ -63,7 +64,7 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
 
     for (int level = 1; level <= HallLevelCount; ++level) {
         auto* box = new QGroupBox(
-            QCoreApplication::translate(LevelCaptionContext, LevelInfo(level).Caption.data()).remove(u'&'), Panel1);
+            WithoutMnemonic(QCoreApplication::translate(LevelCaptionContext, LevelInfo(level).Caption.data())), Panel1);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(level));
         box->setGeometry(QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
         // Tab walks a screen reader from level to level; the style draws no

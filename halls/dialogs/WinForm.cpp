@@ -6,6 +6,7 @@
 #include "Halls.h"
 #include "ModalResult.h"
 #include "Placement.h"
+#include "ProgramFont.h"
 #include "SoftButt.h"
 
 #include <QFrame>
@@ -16,7 +17,8 @@
 namespace {
 
 constexpr int NameLength = 13;
-// The heading's font size, in pixels as designed rather than points, to fit its label.
+// The heading's font size, in pixels as designed rather than points, to fit
+// its label; a script whose own font is smaller takes it smaller alike.
 constexpr int HeadingPixelSize = 19;
 QString Caption()
 {
@@ -45,7 +47,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     resize(OuterWidth, OuterHeight);
 
     QFont big = font();
-    big.setPixelSize(HeadingPixelSize);
+    big.setPixelSize(HeadingPixelSize * font().pixelSize() / ProgramFontPixelSize);
     big.setBold(true);
     Label1->setFont(big);
     // On the button face a label would paint in the button's text colour;

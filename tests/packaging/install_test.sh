@@ -41,6 +41,11 @@ icon_sizes=(16 22 32 48 64 128 256 512)
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/marvolet.png")
 done
+# The man page in each language of i18n/man, as man(1) looks for it under the reader's locale.
+for po in "$(dirname "$0")"/../../i18n/man/*.po; do
+    [ -e "$po" ] || continue
+    expected+=("usr/share/man/$(basename "$po" .po)/man6/marvolet.6")
+done
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
@@ -76,7 +81,15 @@ metainfo_keywords=$(sed -n 's|.*<keyword>\(.*\)</keyword>.*|\1|p' "$metainfo")
 store_text=$(sed -n '/<description>/,/<\/description>/p' "$metainfo")
 ! grep -nE '[~$]|[[:alnum:]._-]/[[:alnum:]._-]|\.dat\b' <<< "$store_text" \
     || fail "the metainfo's store text names a file path"
-head -n 1 "$root/usr/share/man/man6/marvolet.6" | grep -q '^\.TH MARVOLET 6' || fail "man page header"
+for page in "$root"/usr/share/man/man6/marvolet.6 "$root"/usr/share/man/*/man6/marvolet.6; do
+    [ -e "$page" ] || continue
+    # po4a heads a translated page with comments; the header's title and section are the English.
+    header=$(sed -n '/^\.\\"/!{p;q}' "$page")
+    grep -q '^\.TH MARVOLET 6 ' <<< "$header" || fail "${page#"$root"} has no man page header"
+done
+# Only the game's own pages: none for a language that was not translated whole, no empty folder.
+stray=$(find "$root/usr/share/man" -mindepth 1 \( -type d -empty -o -type f ! -name marvolet.6 \) -print)
+[ -z "$stray" ] || fail "the man pages' folders hold more than the pages: $stray"
 
 # An install prefix that the launcher and the entry must quote: each still names its file.
 odd_root=$work/odd-root

@@ -56,6 +56,19 @@ grep -qx 'Exec="/usr/libexec/marvolet/desktop-launcher"' "$entry" \
     || fail "the packaged desktop entry does not start the packaged launcher"
 grep -qx 'TryExec=/usr/games/marvolet' "$entry" || fail "the packaged desktop entry does not name the packaged game"
 gzip -t "$root/usr/share/man/man6/marvolet.6.gz" || fail "the man page is not compressed"
+# Each language's man page, compressed as Debian ships man pages, and the entry in every language
+# of the catalogues.
+for po in "$(dirname "$0")"/../../i18n/man/*.po; do
+    [ -e "$po" ] || continue
+    page=$root/usr/share/man/$(basename "$po" .po)/man6/marvolet.6.gz
+    gzip -t "$page" || fail "${page#"$root"} is not in the package, compressed"
+done
+while read -r language; do
+    [ -n "$language" ] || continue
+    grep -q "^GenericName\[$language\]=" "$entry" || fail "the packaged desktop entry is not translated into $language"
+    grep -q "<summary xml:lang=\"$language\">" "$root/usr/share/metainfo/org.marvolet.Marvolet.metainfo.xml" \
+        || fail "the packaged metainfo is not translated into $language"
+done < <(grep -v '^#' "$(dirname "$0")/../../i18n/desktop/LINGUAS")
 
 # Stripped, hardened (PIE, relro, -z now), with no RUNPATH, and its symbols in the debug
 # package under its build id.

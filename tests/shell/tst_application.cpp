@@ -1,10 +1,12 @@
 #include "Application.h"
+#include "Catalogues.h"
 
 #include "MessageBoxAnswerer.h"
 #include "TestMain.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -21,6 +23,8 @@ class TestApplication : public QObject {
 
 private slots:
     void programLook();
+    void mnemonicsUnderlined_data();
+    void mnemonicsUnderlined();
     void timerSlotThrowing_data();
     void timerSlotThrowing();
     void buttonSlotThrowing();
@@ -28,12 +32,33 @@ private slots:
 
 void TestApplication::programLook()
 {
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY2(style, "the program's style is not in place");
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
     const QFont font = QApplication::font();
     QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), ProgramFontPixelSize);
     QVERIFY2(QFontInfo(font).family() == QStringLiteral("Liberation Sans"),
              "the font is not installed (Debian package fonts-liberation2)");
+}
+
+void TestApplication::mnemonicsUnderlined_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("underlined");
+    QTest::newRow("English") << "en_GB" << true;
+    QTest::newRow("German") << "de_DE" << true;
+    QTest::newRow("Japanese") << "ja_JP" << true;
+    QTest::newRow("Arabic, whose letters join") << "ar_EG" << false;
+}
+
+void TestApplication::mnemonicsUnderlined()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, underlined);
+    TCatalogues catalogues{QLocale(language)};
+    catalogues.Install();
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut) != 0, underlined);
 }
 
 void TestApplication::timerSlotThrowing_data()

@@ -15,7 +15,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -100,7 +100,20 @@ std::pair<QString, QRect> ParentArea(const QWidget& widget)
     const QWidget* parent = widget.parentWidget();
     if (!parent || widget.isWindow())
         return {};
-    return {Who(*parent), parent->contentsRect().translated(-widget.pos())};
+    QRect area = parent->contentsRect();
+    // A group box keeps room for its title, whose own ink is held off the
+    // box's children; what its children draw must stay inside its frame.
+    if (const auto* box = qobject_cast<const QGroupBox*>(parent)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        area = box->style()
+                   ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box)
+                   .adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
+    }
+    return {Who(*parent), area.translated(-widget.pos())};
 }
 
 // A text that does not fit, and whether only along its line: a longer
@@ -244,11 +257,18 @@ void MeasureMenus(const QMenuBar& bar, qreal scale, TMeasured& measured)
     const QList<QAction*> titles = bar.actions();
     for (QAction* title : titles) {
         const QRect place = bar.actionGeometry(title);
-        if (place.isEmpty() || place.right() >= bar.width()) {
-            measured.Faults << TFault{QStringLiteral("%1: the title \"%2\" does not fit the bar's %3 px")
-                                          .arg(Who(bar), title->text())
-                                          .arg(bar.width()),
-                                      true};
+        // A title the bar cannot hold goes behind its extension button.
+        if (place.isEmpty() || !bar.rect().contains(place)) {
+            measured.Faults << TFault{
+                QStringLiteral("%1: the title \"%2\" at %3,%4 %5×%6 is not inside the bar's %7×%8")
+                    .arg(Who(bar), title->text())
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height())
+                    .arg(bar.width())
+                    .arg(bar.height()),
+                place.height() <= bar.height()};
             continue;
         }
         QList<std::pair<QString, QRect>> neighbours;
@@ -496,41 +516,31 @@ const TLook* TestFit::English(const QString& name, const TOpen& open, const QStr
 void TestFit::scriptFontHoldsItsLines_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("families");
     QTest::addColumn<QString>("sample");
-    QTest::newRow("English") << "en"
-                             << "Liberation Sans"
-                             << "Ågjy|(QÉ)";
-    QTest::newRow("Polish") << "pl"
-                            << "Liberation Sans"
-                            << "ŻÓŁĆ żółć";
-    QTest::newRow("Arabic") << "ar"
-                            << "Liberation Sans"
-                            << "مستوى الصعوبة";
-    QTest::newRow("Simplified Chinese") << "zh_CN"
-                                        << "Noto Sans CJK SC"
-                                        << "游戏难度(&G)";
-    QTest::newRow("Traditional Chinese") << "zh_TW"
-                                         << "Noto Sans CJK TC"
-                                         << "遊戲難度(&G)";
-    QTest::newRow("Japanese") << "ja"
-                              << "Noto Sans CJK JP"
-                              << "ゲーム難易度(&G)";
-    QTest::newRow("Korean") << "ko"
-                            << "Noto Sans CJK KR"
-                            << "게임 난이도(&G)";
+    const QStringList liberation{QStringLiteral("Liberation Sans")};
+    QTest::newRow("English") << "en" << liberation << "Ågjy|(QÉ)";
+    QTest::newRow("Polish") << "pl" << liberation << "ŻÓŁĆ żółć";
+    QTest::newRow("Hebrew") << "he" << liberation << "שם השחקן";
+    QTest::newRow("Arabic") << "ar" << QStringList{"Liberation Sans", "Noto Naskh Arabic UI"}
+                            << "مستوى الصعوبة أفضل خمسة";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << QStringList{"Noto Sans CJK SC"} << "游戏难度(&G)";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << QStringList{"Noto Sans CJK TC"} << "遊戲難度(&G)";
+    QTest::newRow("Japanese") << "ja" << QStringList{"Noto Sans CJK JP"} << "ゲーム難易度(&G)";
+    QTest::newRow("Korean") << "ko" << QStringList{"Noto Sans CJK KR"} << "게임 난이도(&G)";
 }
 
-// A script's own font is installed, and a line of its glyphs stays inside
+// A script's own faces are installed, and a line of its glyphs stays inside
 // a 13-px label as the labels draw it, at the top of their box.
 void TestFit::scriptFontHoldsItsLines()
 {
     QFETCH(QString, language);
-    QFETCH(QString, family);
+    QFETCH(QStringList, families);
     QFETCH(QString, sample);
     const QFont font = ProgramFont(QLocale(language));
-    QCOMPARE(font.family(), family);
-    QVERIFY2(QFontInfo(font).family() == family, qPrintable(family + QStringLiteral(" is not installed")));
+    QCOMPARE(font.families(), families);
+    for (const QString& family : std::as_const(families))
+        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family + QStringLiteral(" is not installed")));
     const QRect label(0, 0, 200, LabelHeight);
     for (const qreal scale : {1.0, 2.0}) {
         const QRectF ink = TextInk(sample, font, label, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, scale);

@@ -1,6 +1,7 @@
 #include "FormKit.h"
 
 #include "Art.h"
+#include "DesignedPlace.h"
 #include "SoftButt.h"
 
 #include <QKeySequence>
@@ -40,7 +41,7 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
 {
     auto* button = new TSoftButt(parent);
     button->setObjectName(name);
-    button->setGeometry(place);
+    PlaceAsDesigned(*button, place);
     button->SetGlyph(ArtPixmap(picture));
     button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
@@ -53,7 +54,7 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 {
     QLabel* label = NewLabel(parent, name, text);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(place);
+    PlaceAsDesigned(*label, place);
     label->show();
     return label;
 }
@@ -61,8 +62,8 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
 {
     QLabel* label = NewLabel(parent, name, text);
-    label->move(place);
-    label->adjustSize();
+    label->ensurePolished();
+    PlaceAsDesigned(*label, QRect(place, label->sizeHint()));
     label->show();
     return label;
 }

@@ -1,4 +1,5 @@
-// In a right-to-left layout every window reads from the right: each widget
+// The windows take the direction of the language the game speaks. In a
+// right-to-left layout every window reads from the right: each widget
 // sits at the mirror of its left-to-right place in its parent, whether the
 // window was built right to left or turned while it was up. The board is the
 // same for everyone: its cells keep their places and the arrows move as on
@@ -7,6 +8,7 @@
 #include "AboutBox.h"
 #include "BoardLayout.h"
 #include "Boxes.h"
+#include "Catalogues.h"
 #include "Counter.h"
 #include "Form1.h"
 #include "Form3.h"
@@ -22,6 +24,7 @@
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMap>
 #include <QMessageBox>
 #include <QStyle>
@@ -155,6 +158,9 @@ class TestRightToLeft : public QObject {
 private slots:
     void cleanup();
 
+    void directionOfTheLanguage_data();
+    void directionOfTheLanguage();
+
     void windowsMirror_data();
     void windowsMirror();
     void boardAsForEveryone_data();
@@ -165,7 +171,36 @@ private slots:
 
 void TestRightToLeft::cleanup()
 {
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+    // Back to the direction the catalogues tell, as in the program.
+    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+}
+
+void TestRightToLeft::directionOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("C") << "C" << Qt::LeftToRight;
+    QTest::newRow("German") << "de_DE" << Qt::LeftToRight;
+    // The game speaks no Hebrew, so Qt's Hebrew catalogue stays out too.
+    QTest::newRow("Hebrew") << "he_IL" << Qt::LeftToRight;
+    // A catalogue of the test's own, in a language Qt has none of.
+    QTest::newRow("Urdu") << "ur_PK" << Qt::RightToLeft;
+}
+
+void TestRightToLeft::directionOfTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(Qt::LayoutDirection, direction);
+    {
+        TCatalogues catalogues{QLocale(locale)};
+        catalogues.Install();
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        TFormFixture form;
+        QVERIFY(ShowActive(*form));
+        QCOMPARE(form->layoutDirection(), direction);
+    }
+    // The English the tests speak is left to right again.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void TestRightToLeft::windowsMirror_data()

@@ -59,6 +59,16 @@ TOpen MainWindow()
     return [](TFormFixture& form, const std::function<void(QWidget&)>& inspect) { inspect(*form); };
 }
 
+// The main window after a new game on a board of another width, which
+// resizes the window while it is up.
+TOpen MainWindowResized()
+{
+    return [](TFormFixture& form, const std::function<void(QWidget&)>& inspect) {
+        PlayCustom(form, 10, 6);
+        inspect(*form);
+    };
+}
+
 // A box the game shows modally, seen from inside its own event loop.
 TOpen Box(const std::function<void(QWidget*)>& show)
 {
@@ -216,6 +226,7 @@ void TestRightToLeft::windowsMirror_data()
         const char* Kept;
     } windows[] = {
         {"main window", MainWindow(), "SoftPann1"},
+        {"main window after a wider game", MainWindowResized(), "SoftPann1"},
         {"field size dialog", Owned(&TForm1TestDoor::FieldSizeDialog), ""},
         {"hall of fame", Owned(&TForm1TestDoor::HallOfFameViewer), ""},
         {"congratulations", Owned(&TForm1TestDoor::CongratulationsDialog), ""},

@@ -1,5 +1,6 @@
-// Qt's own -reverse on the command line turns every window right to left, and
-// the catalogues the program installs after it, in any language, leave it so.
+// Qt's own -reverse on the command line turns the windows against the
+// direction of the language the game speaks: right to left in a language
+// written left to right, left to right in one written right to left.
 
 #include "Catalogues.h"
 #include "Form1.h"
@@ -18,38 +19,42 @@ class TestReverse : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowsStayReversed_data();
-    void windowsStayReversed();
+    void windowsTurned_data();
+    void windowsTurned();
 };
 
-void TestReverse::windowsStayReversed_data()
+void TestReverse::windowsTurned_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("C") << "C";
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    // Qt's catalogue of Hebrew is right to left on its own.
-    QTest::newRow("Hebrew") << "he_IL";
-    QTest::newRow("Arabic") << "ar_EG";
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("C") << "C" << Qt::RightToLeft;
+    QTest::newRow("English") << "en_US" << Qt::RightToLeft;
+    QTest::newRow("German") << "de_DE" << Qt::RightToLeft;
+    // The game speaks no Hebrew, so its windows are English ones.
+    QTest::newRow("Hebrew") << "he_IL" << Qt::RightToLeft;
+    // A catalogue of the test's own, in a language Qt has none of.
+    QTest::newRow("Urdu") << "ur_PK" << Qt::LeftToRight;
 }
 
-void TestReverse::windowsStayReversed()
+void TestReverse::windowsTurned()
 {
     QFETCH(QString, locale);
+    QFETCH(Qt::LayoutDirection, direction);
+    // The tests speak English.
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     {
         TCatalogues catalogues{QLocale(locale)};
         catalogues.Install();
-        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
 
         TFormFixture form;
         QVERIFY(ShowActive(*form));
-        QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
-        // The top bar reads from the right: the counter first, then Play.
+        QCOMPARE(form->layoutDirection(), direction);
+        // The top bar reads from the window's start: the counter first, then Play.
         const QWidget* counter = Child<QWidget>(*form, "Counter1");
         const QWidget* play = Child<QWidget>(*form, "SoftButt1");
         QVERIFY(counter && play);
-        QVERIFY(counter->x() > play->x());
+        QCOMPARE(counter->x() > play->x(), direction == Qt::RightToLeft);
     }
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 }

@@ -8,40 +8,50 @@
 
 namespace {
 
-// Lives as long as its widget and watches the widget's parent, whose size
-// and direction decide where the designed place lies.
+// Lives as long as its widget and watches the widget and its parent, whose
+// size and direction decide where the designed place lies.
 class TDesignedPlace : public QObject {
 public:
     TDesignedPlace(QWidget& widget, QWidget& parent) : QObject(&widget), FWidget(widget)
     {
         parent.installEventFilter(this);
+        widget.installEventFilter(this);
     }
 
     void Set(const QRect& place)
     {
-        FPlace = place;
-        Place();
+        FCorner = place.topLeft();
+        Place(place.size());
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The widget moved to another parent keeps the place it was last given.
-        if (watched == FWidget.parentWidget()
-            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
-            Place();
+        // A widget that sizes itself (a counter given more digits) keeps the
+        // size it took, and the side it starts from; a widget moved to another
+        // parent keeps the place it was last given.
+        const bool parentChanged =
+            watched == FWidget.parentWidget()
+            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange);
+        const bool resized = watched == &FWidget && event->type() == QEvent::Resize;
+        if (!FPlacing && (parentChanged || resized))
+            Place(FWidget.size());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Place()
+    void Place(QSize size)
     {
         const QWidget& parent = *FWidget.parentWidget();
-        FWidget.setGeometry(QStyle::visualRect(parent.layoutDirection(), parent.rect(), FPlace));
+        FPlacing = true;
+        FWidget.setGeometry(QStyle::visualRect(parent.layoutDirection(), parent.rect(), QRect(FCorner, size)));
+        FPlacing = false;
     }
 
     QWidget& FWidget;
-    QRect FPlace;
+    // The designed corner, top left in a left-to-right window.
+    QPoint FCorner;
+    bool FPlacing = false;
 };
 
 }  // namespace

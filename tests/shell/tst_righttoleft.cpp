@@ -59,6 +59,15 @@ TOpen MainWindow()
     return [](TFormFixture& form, const std::function<void(QWidget&)>& inspect) { inspect(*form); };
 }
 
+// The main window after a game so long that the counter took a fifth digit.
+TOpen MainWindowAfterLongGame()
+{
+    return [](TFormFixture& form, const std::function<void(QWidget&)>& inspect) {
+        form->ShowSeconds(12345);
+        inspect(*form);
+    };
+}
+
 // The main window after a new game on a board of another width, which
 // resizes the window while it is up.
 TOpen MainWindowResized()
@@ -175,6 +184,8 @@ private slots:
     void windowsMirror();
     void boardAsForEveryone_data();
     void boardAsForEveryone();
+    void counterKeepsTheWidthItTook_data();
+    void counterKeepsTheWidthItTook();
     void counterReadsLeftToRight_data();
     void counterReadsLeftToRight();
 };
@@ -227,6 +238,7 @@ void TestRightToLeft::windowsMirror_data()
     } windows[] = {
         {"main window", MainWindow(), "SoftPann1"},
         {"main window after a wider game", MainWindowResized(), "SoftPann1"},
+        {"main window after a long game", MainWindowAfterLongGame(), "SoftPann1"},
         {"field size dialog", Owned(&TForm1TestDoor::FieldSizeDialog), ""},
         {"hall of fame", Owned(&TForm1TestDoor::HallOfFameViewer), ""},
         {"congratulations", Owned(&TForm1TestDoor::CongratulationsDialog), ""},
@@ -313,6 +325,33 @@ void TestRightToLeft::boardAsForEveryone()
     QTest::keyClick(form.Form(), Qt::Key(key));
     QVERIFY(cursor->isVisible());
     QCOMPARE(cursor->pos(), CellButtonPos(cell.x(), cell.y()));
+}
+
+void TestRightToLeft::counterKeepsTheWidthItTook_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// A fifth digit widens the counter for good, from the side the top bar starts
+// at, and the next game on a wider board keeps it so.
+void TestRightToLeft::counterKeepsTheWidthItTook()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    TFormFixture form;
+    QVERIFY(ShowActive(*form));
+    const auto* counter = Child<TCounter>(*form, "Counter1");
+    QVERIFY(counter);
+    const auto designed = [&] {
+        return QStyle::visualRect(direction, counter->parentWidget()->rect(), counter->geometry());
+    };
+    form->ShowSeconds(12345);
+    QCOMPARE(designed(), QRect(2, 0, 90, 24));
+    PlayCustom(form, 10, 6);
+    QCOMPARE(counter->Value(), QStringLiteral("0"));
+    QCOMPARE(designed(), QRect(2, 0, 90, 24));
 }
 
 void TestRightToLeft::counterReadsLeftToRight_data()

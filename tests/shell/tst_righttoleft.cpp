@@ -1,7 +1,8 @@
 // The windows take the direction of the language the game speaks. In a
 // right-to-left layout every window reads from the right: each widget
 // sits at the mirror of its left-to-right place in its parent, whether the
-// window was built right to left or turned while it was up. The board is the
+// window was built right to left or turned while it was up, a right-to-left
+// language installed meanwhile among the ways. The board is the
 // same for everyone: its cells keep their places and the arrows move as on
 // the screen. The counter's digits read left to right.
 
@@ -33,6 +34,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -169,7 +171,11 @@ QString Differences(const TPlaces& shown, const TPlaces& expected)
 
 }  // namespace
 
+// What turns a window that is up right to left; it holds what keeps it so.
+using TTurn = std::function<std::shared_ptr<void>()>;
+
 Q_DECLARE_METATYPE(TOpen)
+Q_DECLARE_METATYPE(TTurn)
 
 class TestRightToLeft : public QObject {
     Q_OBJECT
@@ -229,8 +235,20 @@ void TestRightToLeft::windowsMirror_data()
     QTest::addColumn<TOpen>("open");
     // The widget whose insides keep their places; none for a window that mirrors whole.
     QTest::addColumn<QString>("kept");
-    // Whether the window turns while it is up rather than being built right to left.
-    QTest::addColumn<bool>("turned");
+    // The direction the window is built in, and what turns it once it is up.
+    QTest::addColumn<Qt::LayoutDirection>("built");
+    QTest::addColumn<TTurn>("turn");
+    const TTurn none = [] { return std::shared_ptr<void>(); };
+    const TTurn direction = [] {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        return std::shared_ptr<void>();
+    };
+    // A right-to-left language installed, as a change of language does.
+    const TTurn language = [] {
+        auto catalogues = std::make_shared<TCatalogues>(QLocale(QStringLiteral("ur_PK")));
+        catalogues->Install();
+        return std::shared_ptr<void>(catalogues);
+    };
     const struct {
         const char* Name;
         TOpen Open;
@@ -254,9 +272,12 @@ void TestRightToLeft::windowsMirror_data()
          ""},
     };
     for (const auto& window : windows) {
-        QTest::addRow("%s, built right to left", window.Name)
-            << window.Open << QString::fromLatin1(window.Kept) << false;
-        QTest::addRow("%s, turned while up", window.Name) << window.Open << QString::fromLatin1(window.Kept) << true;
+        const QString kept = QString::fromLatin1(window.Kept);
+        QTest::addRow("%s, built right to left", window.Name) << window.Open << kept << Qt::RightToLeft << none;
+        QTest::addRow("%s, turned while up", window.Name)
+            << window.Open << kept << Qt::LayoutDirectionAuto << direction;
+        QTest::addRow("%s, turned by a language", window.Name)
+            << window.Open << kept << Qt::LayoutDirectionAuto << language;
     }
 }
 
@@ -264,7 +285,8 @@ void TestRightToLeft::windowsMirror()
 {
     QFETCH(TOpen, open);
     QFETCH(QString, kept);
-    QFETCH(bool, turned);
+    QFETCH(Qt::LayoutDirection, built);
+    QFETCH(TTurn, turn);
 
     TPlaces leftToRight;
     {
@@ -274,11 +296,11 @@ void TestRightToLeft::windowsMirror()
     }
     QVERIFY(!leftToRight.isEmpty());
 
-    QApplication::setLayoutDirection(turned ? Qt::LeftToRight : Qt::RightToLeft);
+    QApplication::setLayoutDirection(built);
     TFormFixture form;
     QVERIFY(ShowActive(*form));
     open(form, [&](QWidget& window) {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const std::shared_ptr<void> turned = turn();
         // Qt's own layouts follow the new direction when their request comes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);

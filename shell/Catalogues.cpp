@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <initializer_list>
+
 namespace {
 
 const QString Folder = QStringLiteral(":/i18n");
@@ -23,9 +25,12 @@ TCatalogues::TCatalogues(const QLocale& locale)
     static_cast<void>(FEnglish.load(Name + Separator + QStringLiteral("en"), Folder));
     // Qt's catalogue follows the game's: in a language the game has none of,
     // the boxes keep their English words and the windows their direction.
-    if (FGame.load(locale, Name, Separator, Folder))
+    if (FGame.load(locale, Name, Separator, Folder)) {
         static_cast<void>(FQt.load(QLocale(FGame.language()), QStringLiteral("qtbase"), Separator,
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        // Qt's catalogue is only recommended: the direction must not depend on it.
+        FDirection.SetLanguage(QLocale(FGame.language()));
+    }
 }
 
 TCatalogues::~TCatalogues()
@@ -41,7 +46,7 @@ TCatalogues::~TCatalogues()
 
 void TCatalogues::Install()
 {
-    for (QTranslator* catalogue : {&FEnglish, &FQt, &FGame})
+    for (QTranslator* catalogue : std::initializer_list<QTranslator*>{&FEnglish, &FQt, &FGame, &FDirection})
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     FInstalled = this;

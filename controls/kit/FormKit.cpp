@@ -2,6 +2,7 @@
 
 #include "Art.h"
 #include "ArtWords.h"
+#include "DesignedPlace.h"
 #include "SoftButt.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
 {
     auto* button = new TSoftButt(parent);
     button->setObjectName(name);
-    button->setGeometry(place);
+    PlaceAsDesigned(*button, place);
     button->SetGlyph(ArtPixmap(picture));
     button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
@@ -57,7 +58,7 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 {
     QLabel* label = NewLabel(parent, name, text);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(place);
+    PlaceAsDesigned(*label, place);
     label->show();
     return label;
 }
@@ -65,8 +66,8 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
 {
     QLabel* label = NewLabel(parent, name, text);
-    label->move(place);
-    label->adjustSize();
+    label->ensurePolished();
+    PlaceAsDesigned(*label, QRect(place, label->sizeHint()));
     label->show();
     return label;
 }

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "Art.h"
+#include "DesignedPlace.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
@@ -23,13 +24,13 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
     Panel1->setMidLineWidth(0);
-    Panel1->setGeometry(8, 8, 201, 73);
+    PlaceAsDesigned(*Panel1, {8, 8, 201, 73});
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setPixmap(ArtPixmap(QStringLiteral("Icon")));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setGeometry(8, 8, 41, 41);
+    PlaceAsDesigned(*ProgramIcon, {8, 8, 41, 41});
 
     ProductName =
         MakeFittedLabel(Panel1, QStringLiteral("ProductName"), QPoint(56, 8), QStringLiteral("Quenby Marvolet"));
@@ -42,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent, CloseOnlyWindowFlags
     Image1 = new QLabel(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(ArtPixmap(QStringLiteral("Maker")));
-    Image1->setGeometry(56, 56, 8, 7);
+    PlaceAsDesigned(*Image1, {56, 56, 8, 7});
     //: The small picture of a heart in the about box, read between "Built with" and "by the Marvolet team".
     Image1->setAccessibleName(tr("heart"));
 

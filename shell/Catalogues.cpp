@@ -1,5 +1,7 @@
 #include "Catalogues.h"
 
+#include "Art.h"
+
 #include "ProgramFont.h"
 
 #include <QApplication>
@@ -7,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+
+#include <initializer_list>
 
 namespace {
 
@@ -21,9 +25,12 @@ TCatalogues::TCatalogues(const QLocale& locale)
     static_cast<void>(FEnglish.load(Name + Separator + QStringLiteral("en"), Folder));
     // Qt's catalogue follows the game's: in a language the game has none of,
     // the boxes keep their English words and the windows their direction.
-    if (FGame.load(locale, Name, Separator, Folder))
+    if (FGame.load(locale, Name, Separator, Folder)) {
         static_cast<void>(FQt.load(QLocale(FGame.language()), QStringLiteral("qtbase"), Separator,
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        // Qt's catalogue is only recommended: the direction must not depend on it.
+        FDirection.SetLanguage(QLocale(FGame.language()));
+    }
 }
 
 TCatalogues::~TCatalogues()
@@ -31,6 +38,7 @@ TCatalogues::~TCatalogues()
     // The translators leave the application with this object.
     if (FInstalled == this) {
         FInstalled = nullptr;
+        SetArtLanguage({});
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
     }
@@ -38,10 +46,12 @@ TCatalogues::~TCatalogues()
 
 void TCatalogues::Install()
 {
-    for (QTranslator* catalogue : {&FEnglish, &FQt, &FGame})
+    for (QTranslator* catalogue : std::initializer_list<QTranslator*>{&FEnglish, &FQt, &FGame, &FDirection})
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     FInstalled = this;
+    // The pictures with words follow the texts.
+    SetArtLanguage(Language());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setFont(ProgramFont(QLocale(Language())));
 }

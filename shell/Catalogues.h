@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DirectionCatalogue.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -8,6 +10,7 @@
 // of the locale's UI languages that has one (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG), Qt's own of that language for the standard boxes' buttons, and
 // always the English one under them, which holds the English plural forms.
+// The windows take the direction of the game's catalogue's language.
 // They are read when made, before any application exists, and take effect
 // once installed in one, with the font their script needs (ProgramFont);
 // the English font comes back when they go.
@@ -20,6 +23,7 @@ public:
     ~TCatalogues();
 
     // Into the application that exists now; the last installed is asked first.
+    // The pictures with words are then those of its language, where it has them.
     void Install();
 
     // The language of the game catalogue installed last ("de_DE"), which the
@@ -32,4 +36,5 @@ private:
     QTranslator FEnglish;
     QTranslator FQt;
     QTranslator FGame;
+    TDirectionCatalogue FDirection;
 };

@@ -16,6 +16,7 @@
 #include "Boxes.h"
 #include "ChoiceMenuAccessible.h"
 #include "Counter.h"
+#include "DesignedPlace.h"
 #include "FormKit.h"
 #include "ModalResult.h"
 #include "Placement.h"
@@ -103,7 +104,7 @@ void TForm1::CreateComponents()
     Counter1->SetCounterType(ctLed);
     Counter1->SetNumDigits(4);
     Counter1->SetValue(QStringLiteral("0"));
-    Counter1->setGeometry(2, 0, 72, 24);
+    PlaceAsDesigned(*Counter1, {2, 0, 72, 24});
     //: The counter's value for a screen reader: the seconds of this game.
     Counter1->SetValuePhrase([](int seconds) { return tr("%n seconds", nullptr, seconds); });
     Counter1->setAccessibleDescription(tr("Time of this game"));
@@ -120,6 +121,10 @@ void TForm1::CreateComponents()
     SoftPann1->setPalette(board);
     SoftPann1->setAutoFillBackground(true);
     SoftPann1->setAccessibleName(tr("Board"));
+    // The puzzle is the same for everyone: in a right-to-left window the
+    // first cell stays at the top left and the arrows move as on the screen,
+    // while the top bar above mirrors as a tool bar does.
+    SoftPann1->setLayoutDirection(Qt::LeftToRight);
 
     CellCursor = new TCellCursor(SoftPann1);
     CellCursor->setObjectName(QStringLiteral("CellCursor"));

@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "CellGrid.h"
+#include "DesignedPlace.h"
 #include "FormKit.h"
 #include "Game.h"
 #include "ModalResult.h"
@@ -28,7 +29,7 @@ TSpinEdit* MakeSpinEdit(QWidget* parent, const QString& name, const QRect& place
     edit->setObjectName(name);
     edit->setRange(MinFieldSide, MaxFieldSide);
     edit->setValue(MinFieldSide);
-    edit->setGeometry(place);
+    PlaceAsDesigned(*edit, place);
     return edit;
 }
 
@@ -57,7 +58,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
 
     GroupBox2 = new QGroupBox(tr("Field Size"), SoftPann1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(8, 8, 113, 121);
+    PlaceAsDesigned(*GroupBox2, {8, 8, 113, 121});
 
     Label1 = MakeFittedLabel(GroupBox2, QStringLiteral("Label1"), QPoint(8, 16), tr("Field Width"));
     SpinEdit1 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit1"), {8, 32, 89, 22});
@@ -65,7 +66,7 @@ TForm3::TForm3(TGame& game, QWidget* owner)
     Bevel1 = new QFrame(GroupBox2);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(0, 64, 113, 2);
+    PlaceAsDesigned(*Bevel1, {0, 64, 113, 2});
 
     Label2 = MakeFittedLabel(GroupBox2, QStringLiteral("Label2"), QPoint(8, 72), tr("Field Height"));
     SpinEdit2 = MakeSpinEdit(GroupBox2, QStringLiteral("SpinEdit2"), {8, 88, 89, 22});

@@ -1,8 +1,11 @@
 #include "FormKit.h"
 
 #include "Art.h"
+#include "ArtWords.h"
+#include "DesignedPlace.h"
 #include "SoftButt.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
@@ -26,12 +29,14 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text)
 
 QKeySequence PictureMnemonic(const QString& picture)
 {
-    // The letters resources/generator underlines; Play has none, since F2
-    // starts a game.
-    if (picture == QLatin1String("Ok"))
-        return QKeySequence(Qt::ALT | Qt::Key_O);
-    if (picture == QLatin1String("Clear"))
-        return QKeySequence(Qt::ALT | Qt::Key_C);
+    // The letter the picture underlines is the one its text marks: the
+    // translation's where the language has a picture of its own, else the
+    // English text's. Play marks none, since F2 starts a game.
+    for (const TArtWord& word : ArtWords)
+        if (picture == QLatin1String(word.Picture))
+            return QKeySequence::mnemonic(ArtFolder(picture).isEmpty()
+                                              ? QString::fromUtf8(word.Text)
+                                              : QCoreApplication::translate(ArtWordsContext, word.Text));
     return {};
 }
 
@@ -40,7 +45,7 @@ TSoftButt* MakeSoftButt(QWidget* parent, const QString& name, const QString& pic
 {
     auto* button = new TSoftButt(parent);
     button->setObjectName(name);
-    button->setGeometry(place);
+    PlaceAsDesigned(*button, place);
     button->SetGlyph(ArtPixmap(picture));
     button->setShortcut(PictureMnemonic(picture));
     button->setAccessibleName(accessibleName);
@@ -53,7 +58,7 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 {
     QLabel* label = NewLabel(parent, name, text);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(place);
+    PlaceAsDesigned(*label, place);
     label->show();
     return label;
 }
@@ -61,8 +66,8 @@ QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place,
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text)
 {
     QLabel* label = NewLabel(parent, name, text);
-    label->move(place);
-    label->adjustSize();
+    label->ensurePolished();
+    PlaceAsDesigned(*label, QRect(place, label->sizeHint()));
     label->show();
     return label;
 }

@@ -20,6 +20,9 @@ class TSoftButt;
     return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
+// Every place here is as designed, for a left-to-right window, and mirrored in
+// a right-to-left one (PlaceAsDesigned).
+
 // A soft button at place showing the program's picture of that name at its own
 // size, sharp on a screen of any density. A screen reader tells it by
 // accessibleName and accessibleDescription, since it shows only a picture. A
@@ -29,15 +32,18 @@ class TSoftButt;
                                       const QString& accessibleName, const QString& accessibleDescription);
 
 // The shortcut of the soft button showing picture: Alt and the letter the
-// picture underlines, or none.
+// picture underlines, in the player's language where the picture is, or none.
 [[nodiscard]] QKeySequence PictureMnemonic(const QString& picture);
 
 // Labels hold plain text, so that a name from the player or the file shows as
 // typed, and one made on a window that is already up shows at once.
 
-// A label in a fixed box with its text at the top; what does not fit is clipped.
+// A label in a fixed box with its text at the top; what does not fit is
+// clipped. The alignment is the designed one, which the label turns for a
+// right-to-left text as Qt does.
 [[nodiscard]] QLabel* MakeBoxedLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                                      Qt::Alignment alignment = Qt::AlignLeft);
 
-// A label sized to its text, its top-left corner at place.
+// A label sized to its text, its top-left corner at place; in a right-to-left
+// window its top-right corner at the mirrored place.
 [[nodiscard]] QLabel* MakeFittedLabel(QWidget* parent, const QString& name, const QPoint& place, const QString& text);

@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "Boxes.h"
+#include "DesignedPlace.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "Levels.h"
@@ -60,13 +61,13 @@ TForm4::TForm4(THalls& halls, QWidget* owner)
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    PlaceAsDesigned(*Panel1, {0, 0, ClientWidth, ClientHeight});
 
     for (int level = 1; level <= HallLevelCount; ++level) {
         auto* box = new QGroupBox(
             WithoutMnemonic(QCoreApplication::translate(LevelCaptionContext, LevelInfo(level).Caption.data())), Panel1);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(level));
-        box->setGeometry(QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
+        PlaceAsDesigned(*box, QRect(BoxPlaces[level - 1], QSize(BoxWidth, BoxHeight)));
         // Tab walks a screen reader from level to level; the style draws no
         // focus on a box, so the screen stays as it is.
         box->setFocusPolicy(Qt::TabFocus);
@@ -126,7 +127,7 @@ void TForm4::FormShow()
             // no script is cut, but never reaches into the next row.
             const int height = std::min(name->LineHeight(), PlaceStep);
             // A label clips what does not fit it, so a long name ends before the time column.
-            name->setGeometry(NameLeft, PlaceStep * p, NameWidth, height);
+            PlaceAsDesigned(*name, {NameLeft, PlaceStep * p, NameWidth, height});
             name->show();
             FLabels.push_back(name);
             QLabel* time = MakeBoxedLabel(box, QString(), QRect(TimeLeft, PlaceStep * p, TimeWidth, height),

@@ -14,10 +14,9 @@ namespace {
 
 constexpr QChar FirstStrongIsolate(0x2068), PopDirectionalIsolate(0x2069);
 
-// The lead comes first, whatever the name's script and the window's direction,
-// as the places of the columns are the same in both.
+// The lead comes first in the window's direction, whatever the name's script,
+// as the row's columns are mirrored with the window.
 constexpr Qt::Alignment ShownAlignment = Qt::AlignLeft | Qt::AlignTop;
-constexpr int ShownFlags = ShownAlignment | Qt::TextForceLeftToRight;
 
 // Whether c is right-to-left or a directional control, either of which could
 // carry the text around it into another direction.
@@ -98,5 +97,8 @@ void TNameLabel::paintEvent(QPaintEvent* /*event*/)
     // Whole pixels, as the labels beside it are lowered by.
     const qreal lowering = Lowering();
     painter.translate(0, qRound(lowering) - lowering);
-    style()->drawItemText(&painter, contentsRect(), ShownFlags, palette(), isEnabled(), ShownText(), foregroundRole());
+    const Qt::LayoutDirection direction = layoutDirection();
+    const int flags = int(QStyle::visualAlignment(direction, ShownAlignment))
+                      | (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), ShownText(), foregroundRole());
 }

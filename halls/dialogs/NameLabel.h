@@ -10,7 +10,8 @@ class QWidget;
 // any script. Its text is the lead and the name as they are; it shows a name
 // with right-to-left letters or directional controls as a run isolated from
 // the lead (U+2068 … U+2069), so that the name neither takes the lead into its
-// own direction nor turns the label's alignment.
+// own direction nor turns the label's alignment. The line takes the label's
+// layout direction: the lead starts it, at the left or at the right.
 class TNameLabel : public QLabel {
     Q_OBJECT
 

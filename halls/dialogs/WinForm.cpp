@@ -2,6 +2,7 @@
 
 #include "Boxes.h"
 #include "CodePointLimit.h"
+#include "DesignedPlace.h"
 #include "FormKit.h"
 #include "Halls.h"
 #include "ModalResult.h"
@@ -59,7 +60,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Label1->setText(Caption());
 
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(24, 72, 209, 97);
+    PlaceAsDesigned(*Panel1, {24, 72, 209, 97});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
@@ -67,7 +68,7 @@ TWinForm::TWinForm(THalls& halls, QWidget* owner)
     Label3->setBuddy(Edit1);
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(44, 32, 121, 21);
+    PlaceAsDesigned(*Edit1, {44, 32, 121, 21});
     new TCodePointLimit(Edit1, NameLength);
 
     connect(SoftButt1, &TSoftButt::clicked, this, ReportingSlot(this, &TWinForm::SoftButt1Click));

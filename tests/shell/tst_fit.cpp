@@ -179,7 +179,12 @@ std::optional<TShownText> LabelText(const QLabel& label, qreal scale)
         return std::nullopt;
     const int margin = label.margin();
     const QRect drawn = label.contentsRect().adjusted(margin, margin, -margin, -margin);
-    int flags = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
+    // A label aligns by its text's own direction, not its window's; a name
+    // row lays itself out in its window's, its name an isolated run.
+    const Qt::LayoutDirection direction = label.inherits("TNameLabel")   ? label.layoutDirection()
+                                          : label.text().isRightToLeft() ? Qt::RightToLeft
+                                                                         : Qt::LeftToRight;
+    int flags = int(QStyle::visualAlignment(direction, label.alignment()));
     if (label.wordWrap())
         flags |= Qt::TextWordWrap;
     if (label.buddy())
@@ -553,22 +558,27 @@ void TestFit::scriptFontHoldsItsLines()
 
 void TestFit::inkIsReckonedWhereItIsDrawn_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<TOpen>("open");
     QTest::addColumn<QString>("window");
     QTest::addColumn<qreal>("scale");
-    for (const TPlayerWindow& window : PlayerWindows())
-        for (const qreal scale : {1.0, 2.0})
-            QTest::addRow("%s, scale %g", window.Name, scale)
-                << window.Open << QString::fromLatin1(window.ClassName) << scale;
+    // English, and Arabic for windows that read from the right.
+    for (const char* language : {"en", "ar"})
+        for (const TPlayerWindow& window : PlayerWindows())
+            for (const qreal scale : {1.0, 2.0})
+                QTest::addRow("%s, %s, scale %g", language, window.Name, scale)
+                    << QString::fromLatin1(language) << window.Open << QString::fromLatin1(window.ClassName) << scale;
 }
 
-// The fit reckons a label's ink from its text, font and alignment, where it
-// may reach past the box; inside the box it must find what the label draws.
 void TestFit::inkIsReckonedWhereItIsDrawn()
 {
+    QFETCH(QString, language);
     QFETCH(TOpen, open);
     QFETCH(QString, window);
     QFETCH(qreal, scale);
+
+    TCatalogues catalogues{QLocale(language)};
+    catalogues.Install();
 
     QStringList mismatches;
     int compared = 0;

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -33,15 +34,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The labels of one box in place order, the name before the time.
+// Where a widget's place is in the design: its place in its parent, taken
+// back out of the mirror of a right-to-left parent.
+QRect Designed(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    return parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), widget.geometry())
+                  : widget.geometry();
+}
+
+// The labels of one box in place order, the name before the time in the
+// window's direction.
 QList<QLabel*> BoxLabels(const QWidget& viewer, int level)
 {
     const auto* box = viewer.findChild<QGroupBox*>(QStringLiteral("GroupBox%1").arg(level));
     if (!box)
         return {};
     QList<QLabel*> labels = box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    std::sort(labels.begin(), labels.end(),
-              [](const QLabel* a, const QLabel* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+        return std::pair(Designed(*a).y(), Designed(*a).x()) < std::pair(Designed(*b).y(), Designed(*b).x());
+    });
     return labels;
 }
 
@@ -442,9 +454,11 @@ void TestForm4::nameInAnyScript()
     // The label holds the name as typed: the marks that isolate it are only drawn.
     QCOMPARE(nameLabel->text(), QStringLiteral("3) ") + name);
     QCOMPARE(timeLabel->text(), QStringLiteral("42"));
-    QCOMPARE(nameLabel->geometry().topLeft(), QPoint(10, 20 * Place));
+    // A right-to-left window mirrors the columns: the place number and the
+    // name on the right, the time on the left.
+    QCOMPARE(Designed(*nameLabel).topLeft(), QPoint(10, 20 * Place));
     QCOMPARE(nameLabel->width(), 160);
-    QCOMPARE(timeLabel->geometry().topLeft(), QPoint(170, 20 * Place));
+    QCOMPARE(Designed(*timeLabel).topLeft(), QPoint(170, 20 * Place));
     QCOMPARE(timeLabel->width(), 24);
     QVERIFY(nameLabel->height() <= 20);
     QCOMPARE(timeLabel->height(), nameLabel->height());
@@ -452,10 +466,14 @@ void TestForm4::nameInAnyScript()
     // The place number leads the row and the time stays in its column, drawn
     // as beside a Latin name; a taller script may only lower them together.
     const QImage shown = Rendered(*nameLabel, scale), latinShown = Rendered(*latinName, scale);
-    // The lead's ink ends before its blank; the name's starts after it.
+    // The lead's ink ends before its blank; the name's starts after it. Both
+    // count from the row's start, the right edge in a right-to-left window.
     const int leadWidth = qRound(nameLabel->fontMetrics().horizontalAdvance(QStringLiteral("3)")) * scale);
-    const QImage lead = shown.copy(0, 0, leadWidth, shown.height());
-    const QImage latinLead = latinShown.copy(0, 0, leadWidth, latinShown.height());
+    const auto leadOf = [&](const QImage& row) {
+        return row.copy(QStyle::visualRect(direction, row.rect(), QRect(0, 0, leadWidth, row.height())));
+    };
+    const QImage lead = leadOf(shown), latinLead = leadOf(latinShown);
+    QVERIFY(!InkBounds(latinLead).isEmpty());
     QCOMPARE(InkOnly(lead), InkOnly(latinLead));
     QCOMPARE(InkBounds(lead).left(), InkBounds(latinLead).left());
     const int lowered = InkBounds(lead).top() - InkBounds(latinLead).top();
@@ -465,7 +483,9 @@ void TestForm4::nameInAnyScript()
     QCOMPARE(InkBounds(time).left(), InkBounds(latinTimeShown).left());
     QCOMPARE(InkBounds(time).top() - InkBounds(latinTimeShown).top(), lowered);
     // The name follows its place number.
-    QVERIFY(!InkBounds(shown.copy(leadWidth, 0, shown.width() - leadWidth, shown.height())).isEmpty());
+    QVERIFY(
+        !InkBounds(shown.copy(QStyle::visualRect(direction, shown.rect(), shown.rect().adjusted(leadWidth, 0, 0, 0))))
+             .isEmpty());
 
     // Nothing of the name is cut: drawn with room on every side, its ink keeps
     // within the label's box.
@@ -494,19 +514,27 @@ void TestForm4::englishRowsLookAsBefore_data()
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<Qt::LayoutDirection>("direction");
+    // The mark that gives a plain label the line's direction: a right-to-left
+    // window starts a name's line at the right, as a right-to-left text starts.
+    QTest::addColumn<QString>("mark");
     // Whether a label one line of the font tall cut the foot of the
     // parentheses, as it did at scale 2.
     QTest::addColumn<bool>("cut");
+    const QString none, rightToLeft(QChar(0x200f));
     for (const auto& [scale, cut] : {std::pair(1.0, false), std::pair(2.0, true)}) {
-        QTest::addRow("Unknown, scale %g", scale) << QByteArray("Unknown") << scale << Qt::LeftToRight << cut;
+        QTest::addRow("Unknown, scale %g", scale) << QByteArray("Unknown") << scale << Qt::LeftToRight << none << cut;
         QTest::addRow("descenders and parentheses, scale %g", scale)
-            << QByteArray("gjpqy (Jr.)") << scale << Qt::LeftToRight << cut;
-        QTest::addRow("13 wide letters, scale %g", scale) << QByteArray(13, 'W') << scale << Qt::LeftToRight << cut;
-        QTest::addRow("ampersand, scale %g", scale) << QByteArray("Tom & Jerry") << scale << Qt::LeftToRight << cut;
+            << QByteArray("gjpqy (Jr.)") << scale << Qt::LeftToRight << none << cut;
+        QTest::addRow("13 wide letters, scale %g", scale)
+            << QByteArray(13, 'W') << scale << Qt::LeftToRight << none << cut;
+        QTest::addRow("ampersand, scale %g", scale)
+            << QByteArray("Tom & Jerry") << scale << Qt::LeftToRight << none << cut;
         QTest::addRow("right-to-left window, scale %g", scale)
-            << QByteArray("Unknown") << scale << Qt::RightToLeft << cut;
+            << QByteArray("Unknown") << scale << Qt::RightToLeft << rightToLeft << cut;
         QTest::addRow("ampersand in a right-to-left window, scale %g", scale)
-            << QByteArray("Tom & Jerry") << scale << Qt::RightToLeft << cut;
+            << QByteArray("Tom & Jerry") << scale << Qt::RightToLeft << rightToLeft << cut;
+        QTest::addRow("descenders and parentheses in a right-to-left window, scale %g", scale)
+            << QByteArray("gjpqy (Jr.)") << scale << Qt::RightToLeft << rightToLeft << cut;
     }
 }
 
@@ -515,6 +543,7 @@ void TestForm4::englishRowsLookAsBefore()
     QFETCH(QByteArray, name);
     QFETCH(qreal, scale);
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, mark);
     QFETCH(bool, cut);
     QApplication::setLayoutDirection(direction);
     THallsTestDoor::Level(*FHalls, 2).Names[3] = name.toStdString();
@@ -531,7 +560,8 @@ void TestForm4::englishRowsLookAsBefore()
         before.setTextFormat(Qt::PlainText);
         before.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         before.setFont(label->font());
-        before.setText(label->text());
+        // A time is a number, which a label lays out left to right in either direction.
+        before.setText((qobject_cast<const TNameLabel*>(label) ? mark : QString()) + label->text());
         before.resize(label->width(), QFontMetrics(label->font()).height());
         QVERIFY(label->height() >= before.height());
         const QImage now = Rendered(*label, scale), then = Rendered(before, scale);

@@ -19,6 +19,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fonts-urw-base35
     # The Chinese, Japanese and Arabic windows' fonts, and the CJK and Thai names in the hall of fame's tests.
     fonts-noto-cjk fonts-noto-ui-core fonts-tlwg-loma-otf
+    # The pictures' words in the scripts the game's own font lacks, drawn by the art generator.
+    fonts-noto-core
     xvfb xdotool openbox
     # The start-up benchmark counts instructions under callgrind.
     valgrind
@@ -83,12 +85,13 @@ case "${1:-}" in
         # The unit tests run on the offscreen platform: no X server, compositor,
         # accessibility bus, packaging tools, benchmark library or second compiler.
         # Those that need root to mount or to act as other users are left to test.
+        # The Noto fonts let the art's test redraw every language's pictures.
         packages=(
             cmake make g++ pkg-config
             qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             gettext po4a appstream
-            fonts-liberation2 fonts-dejavu-core fonts-urw-base35
+            fonts-liberation2 fonts-dejavu-core fonts-urw-base35 fonts-noto-core fonts-noto-cjk
             acl e2fsprogs mount util-linux
         )
         install_missing
@@ -128,7 +131,9 @@ case "${1:-}" in
     art)
         install_missing
         build build
-        QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art
+        # A language's pictures are drawn afresh from its catalogue: none is left from an older word.
+        find resources/art -mindepth 1 -maxdepth 1 -type d -exec rm -rf {} +
+        QT_QPA_PLATFORM=offscreen ./build/resources/generator/artgen resources/art i18n
         ;;
     *)
         echo "usage: $0 run|check|test|fuzz [SECONDS]|bench|package|art" >&2

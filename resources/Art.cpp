@@ -1,14 +1,21 @@
 #include "Art.h"
 
+#include "ArtWords.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QResource>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+QString ChosenLanguage;
 
 // The picture as raw pixels, when the build embedded it so; a null image otherwise.
 QImage RawFile(const QString& name, bool doubleSize)
@@ -23,6 +30,25 @@ QImage RawFile(const QString& name, bool doubleSize)
 }
 
 }  // namespace
+
+void SetArtLanguage(const QString& language)
+{
+    ChosenLanguage = language;
+}
+
+QString ArtFolder(const QString& name)
+{
+    // Only the pictures with words have a language's own, and only they are looked for.
+    const bool worded = std::any_of(ArtWords.begin(), ArtWords.end(),
+                                    [&](const TArtWord& word) { return name == QLatin1String(word.Picture); });
+    if (ChosenLanguage.isEmpty() || !worded)
+        return {};
+    const QString locale = QLocale(ChosenLanguage).name();
+    for (const QString& folder : {locale, locale.section(u'_', 0, 0)})
+        if (QFile::exists(QStringLiteral(":/art/") + folder + u'/' + name + QStringLiteral(".png")))
+            return folder + u'/';
+    return {};
+}
 
 QPixmap ArtFile(const QString& name, bool doubleSize)
 {
@@ -53,10 +79,11 @@ QPixmap ArtFile(const QString& name, bool doubleSize)
 
 QPixmap ArtPixmap(const QString& name)
 {
+    const QString file = ArtFolder(name) + name;
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap picture = ArtFile(name, true);
+        QPixmap picture = ArtFile(file, true);
         if (!picture.isNull())
             return picture;
     }
-    return ArtFile(name, false);
+    return ArtFile(file, false);
 }

@@ -1,5 +1,7 @@
 #include "Catalogues.h"
 
+#include "Art.h"
+
 #include "ProgramFont.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ TCatalogues::~TCatalogues()
     // The translators leave the application with this object.
     if (FInstalled == this) {
         FInstalled = nullptr;
+        SetArtLanguage({});
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             QApplication::setFont(ProgramFont(QLocale(QLocale::English)));
     }
@@ -42,6 +45,8 @@ void TCatalogues::Install()
         if (!catalogue->isEmpty())
             QCoreApplication::installTranslator(catalogue);
     FInstalled = this;
+    // The pictures with words follow the texts.
+    SetArtLanguage(Language());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setFont(ProgramFont(QLocale(Language())));
 }

@@ -20,6 +20,7 @@ public:
     ~TCatalogues();
 
     // Into the application that exists now; the last installed is asked first.
+    // The pictures with words are then those of its language, where it has them.
     void Install();
 
     // The language of the game catalogue installed last ("de_DE"), which the

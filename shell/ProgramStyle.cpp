@@ -1,13 +1,23 @@
 #include "ProgramStyle.h"
 
 #include "BoardLayout.h"
+#include "Catalogues.h"
 
+#include <QLocale>
 #include <QStyleFactory>
 
 #include <algorithm>
 
 TProgramStyle::TProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
+}
+
+int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const
+{
+    if (hint == SH_UnderlineShortcut && QLocale(TCatalogues::Language()).script() == QLocale::ArabicScript)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QSize TProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

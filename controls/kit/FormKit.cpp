@@ -1,8 +1,10 @@
 #include "FormKit.h"
 
 #include "Art.h"
+#include "ArtWords.h"
 #include "SoftButt.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
@@ -26,12 +28,14 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text)
 
 QKeySequence PictureMnemonic(const QString& picture)
 {
-    // The letters resources/generator underlines; Play has none, since F2
-    // starts a game.
-    if (picture == QLatin1String("Ok"))
-        return QKeySequence(Qt::ALT | Qt::Key_O);
-    if (picture == QLatin1String("Clear"))
-        return QKeySequence(Qt::ALT | Qt::Key_C);
+    // The letter the picture underlines is the one its text marks: the
+    // translation's where the language has a picture of its own, else the
+    // English text's. Play marks none, since F2 starts a game.
+    for (const TArtWord& word : ArtWords)
+        if (picture == QLatin1String(word.Picture))
+            return QKeySequence::mnemonic(ArtFolder(picture).isEmpty()
+                                              ? QString::fromUtf8(word.Text)
+                                              : QCoreApplication::translate(ArtWordsContext, word.Text));
     return {};
 }
 

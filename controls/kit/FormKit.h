@@ -29,7 +29,7 @@ class TSoftButt;
                                       const QString& accessibleName, const QString& accessibleDescription);
 
 // The shortcut of the soft button showing picture: Alt and the letter the
-// picture underlines, or none.
+// picture underlines, in the player's language where the picture is, or none.
 [[nodiscard]] QKeySequence PictureMnemonic(const QString& picture);
 
 // Labels hold plain text, so that a name from the player or the file shows as

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSize>
 #include <QString>
+#include <QTextStream>
 
 #include <functional>
 #include <stdexcept>
@@ -36,3 +37,13 @@ struct TArtPicture {
 // The cell pictures, the button pictures, the program icon in its sizes and the
 // small mark of the about box.
 [[nodiscard]] std::vector<TArtPicture> Pictures();
+
+// A language's word is drawn only where its letters stand at least this share
+// of the English word's height in the same picture.
+inline constexpr double MinimumWordHeight = 0.8;
+
+// The pictures with words of every language of the catalogues in
+// catalogueFolder whose word stands tall enough, each called
+// "<language>/<picture>"; report gets a line for every language and picture,
+// saying which keeps the English one and why.
+[[nodiscard]] std::vector<TArtPicture> LanguagePictures(const QString& catalogueFolder, QTextStream& report);

@@ -11,15 +11,23 @@
 // pixels on any machine that has the same font packages.
 class TGlyphs {
 public:
-    // Loads the font file; throws std::runtime_error when it is missing or unreadable.
-    TGlyphs(const QString& fontFile, int weight);
+    // Loads the font file, and of a collection the face called family; throws
+    // std::runtime_error when it is missing or unreadable.
+    TGlyphs(const QString& fontFile, int weight, const QString& family = {});
+
+    // Whether the font itself has a glyph for every character of text.
+    [[nodiscard]] bool Covers(const QString& text) const;
 
     // The outline of text, scaled uniformly to fit box and centred in it.
     [[nodiscard]] QPainterPath Fitted(const QString& text, const QRectF& box) const;
 
     // The bounds of the letter at index in the outline Fitted gives for the
-    // same text and box.
+    // same text and box, in either direction of writing.
     [[nodiscard]] QRectF FittedLetter(const QString& text, qsizetype index, const QRectF& box) const;
+
+    // How tall the letters of that outline stand above their baseline: the
+    // height a reader sees, whether or not the word has a descender.
+    [[nodiscard]] double FittedHeight(const QString& text, const QRectF& box) const;
 
     // The outline of one digit. All ten digits share one scale and one baseline,
     // chosen so that the tallest fills the height of box; each is centred

@@ -1,5 +1,8 @@
 #include "Catalogue.h"
 #include "Fonts.h"
+#include "TranslatedWords.h"
+
+#include "ArtWords.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -8,6 +11,7 @@
 #include <QRadialGradient>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -75,25 +79,45 @@ void PaintLettering(QPainter& p, const QPainterPath& shape)
     p.fillPath(shape, WordFill);
 }
 
+// Where a word's letters go in a picture of size: a word whose button answers
+// Alt and a letter sits higher, leaving room below for that letter's underline.
+QRectF LetteringBox(QSize size, bool marked)
+{
+    return marked ? QRectF(2.2, 2.4, size.width() - 4.4, size.height() - 11.0)
+                  : QRectF(2.2, 4.6, size.width() - 4.4, size.height() - 9.2);
+}
+
 // A word in yellow letters outlined in blue on a light grey ground. A word
 // whose button answers Alt and a letter has that letter underlined, as a
-// desktop shows a mnemonic; its letters sit higher to leave room below.
-TArtPicture Word(const char* name, std::optional<qsizetype> mnemonic = std::nullopt)
+// desktop shows a mnemonic.
+TArtPicture Word(const QString& name, QSize size, const TGlyphs& glyphs, const QString& text,
+                 std::optional<qsizetype> mnemonic)
 {
-    const QString text = QString::fromLatin1(name);
-    const QSize size = CatalogueSize(name);
-    return {text, size, [text, size, mnemonic](QPainter& p) {
+    return {name, size, [&glyphs, text, size, mnemonic](QPainter& p) {
                 p.fillRect(QRectF(QPointF(0, 0), size), WordGround);
-                const QRectF box = mnemonic ? QRectF(2.2, 2.4, size.width() - 4.4, size.height() - 11.0)
-                                            : QRectF(2.2, 4.6, size.width() - 4.4, size.height() - 9.2);
-                PaintLettering(p, SansBold().Fitted(text, box));
+                const QRectF box = LetteringBox(size, mnemonic.has_value());
+                PaintLettering(p, glyphs.Fitted(text, box));
                 if (!mnemonic)
                     return;
-                const QRectF letter = SansBold().FittedLetter(text, *mnemonic, box);
+                const QRectF letter = glyphs.FittedLetter(text, *mnemonic, box);
                 QPainterPath underline;
                 underline.addRect(QRectF(std::round(letter.left()), size.height() - 5, std::round(letter.width()), 1));
                 PaintLettering(p, underline);
             }};
+}
+
+// The English picture of name, drawn from its own text.
+TArtPicture Word(const char* name)
+{
+    const TArtWord* word = std::find_if(ArtWords.begin(), ArtWords.end(),
+                                        [name](const TArtWord& w) { return qstrcmp(w.Picture, name) == 0; });
+    if (word == ArtWords.end())
+        throw std::out_of_range(std::string("no word for the picture ") + name);
+    const TUnmarked english = Unmarked(QString::fromLatin1(word->Text));
+    std::optional<qsizetype> mnemonic;
+    if (!english.Marked.isEmpty())
+        mnemonic = english.Marked.first();
+    return Word(QString::fromLatin1(name), CatalogueSize(name), SansBold(), english.Text, mnemonic);
 }
 
 // A board of three by three cells just after one move at its centre: the
@@ -181,8 +205,8 @@ std::vector<TArtPicture> Pictures()
         {QStringLiteral("CellSet"), CatalogueSize("CellSet"), PaintCellSet},
         {QStringLiteral("CellClear"), CatalogueSize("CellClear"), PaintCellClear},
         Word("Play"),
-        Word("Ok", 0),
-        Word("Clear", 0),
+        Word("Ok"),
+        Word("Clear"),
         Icon("Icon16"),
         Icon("Icon22"),
         Icon("Icon"),
@@ -192,4 +216,42 @@ std::vector<TArtPicture> Pictures()
         Icon("Icon256"),
         {QStringLiteral("Maker"), CatalogueSize("Maker"), PaintMaker},
     };
+}
+
+std::vector<TArtPicture> LanguagePictures(const QString& catalogueFolder, QTextStream& report)
+{
+    std::vector<TArtPicture> pictures;
+    for (const TTranslatedWords& catalogue : ReadEveryCatalogue(catalogueFolder))
+        for (const TArtWord& word : ArtWords) {
+            const QString name = QString::fromLatin1(word.Picture);
+            const QString translation = catalogue.Words.value(name);
+            const TUnmarked english = Unmarked(QString::fromLatin1(word.Text));
+            const TUnmarked own = Unmarked(translation);
+            const QSize size = CatalogueSize(word.Picture);
+            const QRectF box = LetteringBox(size, !english.Marked.isEmpty());
+            const TGlyphs* glyphs = WordFont(own.Text, catalogue.Language);
+            report << catalogue.Language << '\t' << name << '\t' << translation << '\t';
+            // A picture keeps its key's kind: a letter where English has one, none where it has none.
+            if (translation.isEmpty()) {
+                report << "English kept: no translation" << Qt::endl;
+            } else if (own.Marked.size() != english.Marked.size()) {
+                report << "English kept: the translation must mark " << english.Marked.size() << " letter(s) with &"
+                       << Qt::endl;
+            } else if (!glyphs) {
+                report << "English kept: no font has its letters" << Qt::endl;
+            } else {
+                const double height = glyphs->FittedHeight(own.Text, box) / SansBold().FittedHeight(english.Text, box);
+                const int percent = int(std::floor(height * 100));
+                if (height < MinimumWordHeight) {
+                    report << "English kept: letters " << percent << " % of the English height" << Qt::endl;
+                    continue;
+                }
+                report << "own picture: letters " << percent << " % of the English height" << Qt::endl;
+                std::optional<qsizetype> mnemonic;
+                if (!own.Marked.isEmpty())
+                    mnemonic = own.Marked.first();
+                pictures.push_back(Word(catalogue.Language + u'/' + name, size, *glyphs, own.Text, mnemonic));
+            }
+        }
+    return pictures;
 }

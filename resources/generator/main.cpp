@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -22,7 +23,7 @@ bool Write(const TArtPicture& picture, const QDir& folder, int scale, QTextStrea
         picture.Paint(p);
     }
     const QString file = folder.filePath(picture.Name + (scale == 1 ? QString() : QStringLiteral("@2x")) + ".png");
-    if (!image.save(file, "PNG")) {
+    if (!QFileInfo(file).dir().mkpath(QStringLiteral(".")) || !image.save(file, "PNG")) {
         err << "artgen: cannot write " << file << Qt::endl;
         return false;
     }
@@ -31,8 +32,10 @@ bool Write(const TArtPicture& picture, const QDir& folder, int scale, QTextStrea
 
 }  // namespace
 
-// Usage: artgen FOLDER — paints every picture of the game, at its own size and at
-// twice its size, into FOLDER as PNG files.
+// Usage: artgen FOLDER CATALOGUES — paints every picture of the game, at its own
+// size and at twice its size, into FOLDER as PNG files, and the pictures with
+// words of each language of the catalogues in CATALOGUES into FOLDER/<language>;
+// prints which language keeps which English picture.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -40,8 +43,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: artgen FOLDER" << Qt::endl;
+    if (args.size() != 3) {
+        err << "usage: artgen FOLDER CATALOGUES" << Qt::endl;
         return 2;
     }
     const QDir folder(args.at(1));
@@ -52,6 +55,9 @@ int main(int argc, char* argv[])
     try {
         std::vector<TArtPicture> all = DigitStrips();
         for (TArtPicture& picture : Pictures())
+            all.push_back(std::move(picture));
+        QTextStream out(stdout);
+        for (TArtPicture& picture : LanguagePictures(args.at(2), out))
             all.push_back(std::move(picture));
         for (const TArtPicture& picture : all)
             for (const int scale : {1, 2})

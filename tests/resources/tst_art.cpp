@@ -1,4 +1,6 @@
 #include "Art.h"
+#include "ArtWords.h"
+#include "TranslatedWords.h"
 
 #include "Density.h"
 
@@ -8,7 +10,12 @@
 #include <QPixmap>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,6 +76,141 @@ bool Underlined(const QImage& image)
     return y >= 0;
 }
 
+// The yellow letters of a picture with a word, as a player reads them off it.
+struct TLettering {
+    // The rows of the letters' tops and of their baseline.
+    int Top = 0;
+    int Baseline = 0;
+    // Each letter's columns from left to right, its dots and accents counted in.
+    QList<std::pair<int, int>> Letters;
+    // The columns of a bar under the letters, apart from them by a row.
+    std::optional<std::pair<int, int>> Underline;
+
+    // How tall the letters stand above their baseline, descenders left out.
+    [[nodiscard]] int Height() const { return Baseline - Top + 1; }
+};
+
+TLettering ReadLettering(const QImage& image)
+{
+    QList<std::pair<int, int>> bands;  // runs of rows holding yellow, top down
+    for (int y = 0; y < image.height(); ++y)
+        if (YellowIn(image, y)) {
+            if (bands.isEmpty() || bands.last().second != y - 1)
+                bands.append({y, y});
+            else
+                bands.last().second = y;
+        }
+    TLettering lettering;
+    if (bands.isEmpty())
+        return lettering;
+    const int top = bands.first().first;
+    int bottom = bands.last().second;
+    // A mnemonic's bar is a row of its own, a pixel of the single-size picture
+    // tall, five above its bottom edge, where no letter reaches; the dots and
+    // marks of some scripts stand apart from their letters too, but higher.
+    const int scale = image.height() / 22;
+    if (bands.size() > 1 && bands.last().first == image.height() - 5 * scale
+        && bands.last().second == bands.last().first + scale - 1) {
+        int left = image.width(), right = -1;
+        for (int y = bands.last().first; y <= bands.last().second; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Yellow(image.pixelColor(x, y)))
+                    left = std::min(left, x), right = std::max(right, x);
+        lettering.Underline = std::pair(left, right);
+        bottom = bands[bands.size() - 2].second;
+    }
+    lettering.Top = top;
+    // The letters' pieces: yellow pixels that touch, corners included. A
+    // piece that stands mostly over or under another (a dot, an accent, a
+    // stroke the grid split) belongs to its letter.
+    struct TPiece {
+        int Left, Right, Bottom;
+    };
+    QList<TPiece> pieces;
+    QList<int> piece(image.width() * (bottom + 1), -1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!Yellow(image.pixelColor(x, y)) || piece[y * image.width() + x] >= 0)
+                continue;
+            pieces.append({x, x, y});
+            QList<QPoint> open{QPoint(x, y)};
+            piece[y * image.width() + x] = int(pieces.size()) - 1;
+            while (!open.isEmpty()) {
+                const QPoint at = open.takeLast();
+                TPiece& grown = pieces.last();
+                grown.Left = std::min(grown.Left, at.x());
+                grown.Right = std::max(grown.Right, at.x());
+                grown.Bottom = std::max(grown.Bottom, at.y());
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = at + QPoint(dx, dy);
+                        if (next.x() < 0 || next.x() >= image.width() || next.y() < top || next.y() > bottom)
+                            continue;
+                        int& mark = piece[next.y() * image.width() + next.x()];
+                        if (mark < 0 && Yellow(image.pixelColor(next))) {
+                            mark = int(pieces.size()) - 1;
+                            open.append(next);
+                        }
+                    }
+            }
+        }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype a = 0; a < pieces.size() && !merged; ++a)
+            for (qsizetype b = a + 1; b < pieces.size() && !merged; ++b) {
+                const int overlap =
+                    std::min(pieces[a].Right, pieces[b].Right) - std::max(pieces[a].Left, pieces[b].Left) + 1;
+                const int narrower = std::min(pieces[a].Right - pieces[a].Left, pieces[b].Right - pieces[b].Left) + 1;
+                if (2 * overlap >= narrower) {
+                    pieces[a] = {std::min(pieces[a].Left, pieces[b].Left), std::max(pieces[a].Right, pieces[b].Right),
+                                 std::max(pieces[a].Bottom, pieces[b].Bottom)};
+                    pieces.removeAt(b);
+                    merged = true;
+                }
+            }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const TPiece& a, const TPiece& b) { return a.Left < b.Left; });
+    // Most letters end on the baseline; those that end below it descend.
+    QList<int> ends;
+    for (const TPiece& letter : std::as_const(pieces)) {
+        lettering.Letters.append({letter.Left, letter.Right});
+        ends << letter.Bottom;
+    }
+    std::sort(ends.begin(), ends.end());
+    lettering.Baseline = ends.at(ends.size() / 2);
+    return lettering;
+}
+
+// How many letters a reader counts in text: its marks sit on their letters.
+int LetterCount(const QString& text)
+{
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace() && !c.isMark(); }));
+}
+
+// How wide each of the letters of text is, in a script's usual measure: a
+// Chinese or Japanese character, square, as wide as two Latin letters.
+QList<int> LetterWidths(const QString& text)
+{
+    QList<int> widths;
+    for (const QChar c : text)
+        if (!c.isSpace() && !c.isMark())
+            widths << (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana
+                               || c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul
+                           ? 2
+                           : 1);
+    return widths;
+}
+
+QList<TTranslatedWords> Catalogues()
+{
+    return ReadEveryCatalogue(QStringLiteral(MARVOLET_SOURCE_DIR "/i18n"));
+}
+
+bool HasOwnPicture(const QString& language, const QString& picture)
+{
+    return QFile::exists(QStringLiteral(":/art/%1/%2.png").arg(language, picture));
+}
+
 }  // namespace
 
 class TestArt : public QObject {
@@ -86,6 +228,12 @@ private slots:
     void mnemonicUnderlined_data();
     void mnemonicUnderlined();
     void unknownNameIsNull();
+    void ownWordStandsTall_data();
+    void ownWordStandsTall();
+    void ownWordUnderlinesItsLetter_data();
+    void ownWordUnderlinesItsLetter();
+    void pictureOfTheLanguage_data();
+    void pictureOfTheLanguage();
 };
 
 void TestArt::initTestCase()
@@ -226,6 +374,155 @@ void TestArt::filesReadAsDecoded()
 void TestArt::unknownNameIsNull()
 {
     QVERIFY(ArtPixmap("NoSuchPicture").isNull());
+}
+
+void TestArt::ownWordStandsTall_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("doubleSize");
+    QTest::addColumn<QString>("word");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords)
+            for (const bool doubleSize : {false, true})
+                if (const QString picture = QString::fromLatin1(art.Picture);
+                    HasOwnPicture(catalogue.Language, picture))
+                    QTest::addRow("%s, %s%s", qPrintable(catalogue.Language), art.Picture, doubleSize ? "@2x" : "")
+                        << catalogue.Language << picture << doubleSize << catalogue.Words.value(picture);
+}
+
+// A language's own word is drawn no smaller than four fifths of the English
+// letters in the same picture, one pixel given for rounding to the grid, and
+// underlined where its text marks a letter, as the English one is.
+void TestArt::ownWordStandsTall()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(bool, doubleSize);
+    QFETCH(QString, word);
+
+    const TLettering english = ReadLettering(File(picture, doubleSize));
+    const TLettering own = ReadLettering(File(language + u'/' + picture, doubleSize));
+    QVERIFY2(own.Height() + 1 >= 0.8 * english.Height(),
+             qPrintable(QStringLiteral("\"%1\" stands %2 px, the English %3 px")
+                            .arg(word)
+                            .arg(own.Height())
+                            .arg(english.Height())));
+    QCOMPARE(own.Underline.has_value(), !Unmarked(word).Marked.isEmpty());
+    QCOMPARE(own.Underline.has_value(), english.Underline.has_value());
+}
+
+void TestArt::ownWordUnderlinesItsLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("word");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords)
+            if (const QString picture = QString::fromLatin1(art.Picture);
+                HasOwnPicture(catalogue.Language, picture) && !Unmarked(QString::fromLatin1(art.Text)).Marked.isEmpty())
+                QTest::addRow("%s, %s", qPrintable(catalogue.Language), art.Picture)
+                    << catalogue.Language << picture << catalogue.Words.value(picture);
+}
+
+// The bar stands under the letter the catalogue marks, the one Alt takes.
+// It spans whole pieces of ink, one letter's and not a gap between two; which
+// letter is told by where it stands along the word, counted from the left, or
+// from the right in a word written right to left, so that a letter of several
+// strokes counts once. The letters are told apart in the double-size
+// picture, where each keeps its yellow whole; the single-size bar lies where
+// the double one does.
+void TestArt::ownWordUnderlinesItsLetter()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(QString, word);
+
+    const TUnmarked marked = Unmarked(word);
+    QCOMPARE(marked.Marked.size(), 1);
+    const TLettering own = ReadLettering(File(language + u'/' + picture, true));
+    QVERIFY(own.Underline);
+    QVERIFY(!own.Letters.isEmpty());
+    const auto [barLeft, barRight] = *own.Underline;
+    // Two pixels either side: the bar's ends are rounded to whole pixels of
+    // the single-size picture.
+    int inkLeft = barRight, inkRight = barLeft;
+    for (const auto& [left, right] : std::as_const(own.Letters))
+        if (right > barLeft + 1 && left < barRight - 1) {
+            QVERIFY2(left >= barLeft - 2 && right <= barRight + 2,
+                     qPrintable(QStringLiteral("ink at columns %1 to %2 reaches past the bar's %3 to %4")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(barLeft)
+                                    .arg(barRight)));
+            inkLeft = std::min(inkLeft, left);
+            inkRight = std::max(inkRight, right);
+        }
+    QVERIFY2(
+        inkLeft <= barLeft + 2 && inkRight >= barRight - 2,
+        qPrintable(QStringLiteral("the bar at columns %1 to %2 is under no whole letter").arg(barLeft).arg(barRight)));
+
+    // The letters in the order they stand, left to right.
+    QList<int> widths = LetterWidths(marked.Text);
+    const int before = LetterCount(marked.Text.left(marked.Marked.first()));
+    const int expected = marked.Text.isRightToLeft() ? int(widths.size()) - 1 - before : before;
+    if (marked.Text.isRightToLeft())
+        std::reverse(widths.begin(), widths.end());
+    const int wordLeft = own.Letters.first().first, wordRight = own.Letters.last().second;
+    const double along = ((barLeft + barRight) / 2.0 - wordLeft + 0.5) / (wordRight - wordLeft + 1);
+    double reached = 0;
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    int under = 0;
+    while (under + 1 < widths.size() && (reached + widths[under]) / total <= along)
+        reached += widths[under++];
+    QVERIFY2(under == expected, qPrintable(QStringLiteral("the bar stands %1 % along \"%2\", under letter %3, not %4")
+                                               .arg(qRound(along * 100))
+                                               .arg(marked.Text)
+                                               .arg(under + 1)
+                                               .arg(expected + 1)));
+
+    const TLettering single = ReadLettering(File(language + u'/' + picture, false));
+    QVERIFY(single.Underline);
+    const double middle = (barLeft + barRight + 1) / 2.0;
+    const double singleMiddle = (single.Underline->first + single.Underline->second + 1) / 2.0;
+    QVERIFY2(std::abs(2 * singleMiddle - middle) <= 2,
+             qPrintable(QStringLiteral("the single-size bar's middle %1 is away from the double-size %2")
+                            .arg(singleMiddle)
+                            .arg(middle / 2)));
+}
+
+void TestArt::pictureOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("folder");
+    for (const TTranslatedWords& catalogue : Catalogues())
+        for (const TArtWord& art : ArtWords) {
+            const QString picture = QString::fromLatin1(art.Picture);
+            const bool own = HasOwnPicture(catalogue.Language, picture);
+            // The language as the installed catalogue names it: "de_DE", "pt_BR".
+            QTest::addRow("%s, %s: %s", qPrintable(catalogue.Language), art.Picture,
+                          own ? "its own picture" : "the English picture stays")
+                << QLocale(catalogue.Language).name() << picture << (own ? catalogue.Language + u'/' : QString());
+        }
+}
+
+// Each picture shows in the language's words where the generator drew them,
+// and where their letters would stand too small, in the English words.
+void TestArt::pictureOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    QFETCH(QString, folder);
+
+    SetArtLanguage(language);
+    const QString chosen = ArtFolder(picture);
+    const QImage shown = ArtPixmap(picture).toImage();
+    SetArtLanguage({});
+    QCOMPARE(chosen, folder);
+    QImage file = File(folder + picture, ExpectedArtRatio() > 1).convertToFormat(shown.format());
+    file.setDevicePixelRatio(shown.devicePixelRatio());
+    QCOMPARE(shown, file);
 }
 
 QTEST_MAIN(TestArt)

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Catalogues.h"
 
 #include "MessageBoxAnswerer.h"
 #include "TestMain.h"
@@ -22,6 +23,8 @@ class TestApplication : public QObject {
 
 private slots:
     void programLook();
+    void mnemonicsUnderlined_data();
+    void mnemonicsUnderlined();
     void timerSlotThrowing_data();
     void timerSlotThrowing();
     void buttonSlotThrowing();
@@ -37,6 +40,25 @@ void TestApplication::programLook()
     QCOMPARE(font.pixelSize(), ProgramFontPixelSize);
     QVERIFY2(QFontInfo(font).family() == QStringLiteral("Liberation Sans"),
              "the font is not installed (Debian package fonts-liberation2)");
+}
+
+void TestApplication::mnemonicsUnderlined_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("underlined");
+    QTest::newRow("English") << "en_GB" << true;
+    QTest::newRow("German") << "de_DE" << true;
+    QTest::newRow("Japanese") << "ja_JP" << true;
+    QTest::newRow("Arabic, whose letters join") << "ar_EG" << false;
+}
+
+void TestApplication::mnemonicsUnderlined()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, underlined);
+    TCatalogues catalogues{QLocale(language)};
+    catalogues.Install();
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut) != 0, underlined);
 }
 
 void TestApplication::timerSlotThrowing_data()

@@ -6,11 +6,49 @@
 // the game speaks counts its seconds as that language counts, and takes the
 // direction of Qt's catalogue of it.
 
+#include "ArtWords.h"
 #include "Catalogues.h"
+#include "FormKit.h"
+#include "TranslatedWords.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+namespace {
+
+const QString CatalogueFolder = QStringLiteral(MARVOLET_SOURCE_DIR "/i18n");
+
+// The finished translations of a context of the catalogue file.
+QStringList Translations(const QString& file, const QString& context)
+{
+    QFile ts(file);
+    if (!ts.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&ts);
+    QStringList texts;
+    QString name;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == u"name")
+                name = xml.readElementText();
+            else if (xml.name() == u"translation" && name == context
+                     && xml.attributes().value(QStringLiteral("type")).isEmpty())
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    return texts;
+}
+
+QString Letter(const QKeySequence& key)
+{
+    return key.isEmpty() ? QString() : key.toString().section(u'+', -1).toUpper();
+}
+
+}  // namespace
 
 class TestCatalogues : public QObject {
     Q_OBJECT
@@ -18,6 +56,8 @@ class TestCatalogues : public QObject {
 private slots:
     void textsOfTheLocale_data();
     void textsOfTheLocale();
+    void pictureLettersUniqueInTheirDialog_data();
+    void pictureLettersUniqueInTheirDialog();
 };
 
 void TestCatalogues::textsOfTheLocale_data()
@@ -126,6 +166,63 @@ void TestCatalogues::textsOfTheLocale()
     QCOMPARE(QCoreApplication::translate("TWinForm", "Congratulations!!!"), heading);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
+}
+
+void TestCatalogues::pictureLettersUniqueInTheirDialog_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QStringList>("pictures");
+
+    const struct {
+        const char* Name;
+        const char* Context;
+        QStringList Pictures;
+    } dialogs[] = {
+        {"field size dialog", "TForm3", {QStringLiteral("Ok")}},
+        {"hall of fame", "TForm4", {QStringLiteral("Ok"), QStringLiteral("Clear")}},
+        {"congratulations", "TWinForm", {QStringLiteral("Ok")}},
+        {"about box", "TAboutBox", {QStringLiteral("Ok")}},
+    };
+    const QDir folder(CatalogueFolder);
+    for (const QString& file : folder.entryList({QStringLiteral("marvolet_*.ts")}, QDir::Files, QDir::Name))
+        for (const auto& dialog : dialogs)
+            QTest::addRow("%s, %s", qPrintable(file), dialog.Name)
+                << folder.filePath(file) << QString::fromLatin1(dialog.Context) << dialog.Pictures;
+}
+
+// A picture's word marks one letter where the English one does and none where
+// it has none, and in each dialog the letters its pictures underline, and
+// those Alt takes while a picture stays English, differ from each other and
+// from the dialog's own marked texts.
+void TestCatalogues::pictureLettersUniqueInTheirDialog()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QStringList, pictures);
+
+    const TTranslatedWords words = ReadTranslatedWords(file);
+    QStringList written, taken;
+    for (const QString& text : Translations(file, context))
+        if (const TUnmarked own = Unmarked(text); !own.Marked.isEmpty())
+            written << own.Text.mid(own.Marked.first(), 1).toUpper();
+    taken = written;
+    for (const TArtWord& word : ArtWords) {
+        const QString picture = QString::fromLatin1(word.Picture);
+        // A word not yet translated is lupdate's to report; its picture stays English.
+        const TUnmarked own = Unmarked(words.Words.value(picture));
+        if (words.Words.contains(picture))
+            QCOMPARE(own.Marked.size(), Unmarked(QString::fromLatin1(word.Text)).Marked.size());
+        if (pictures.contains(picture) && !own.Marked.isEmpty())
+            written << own.Text.mid(own.Marked.first(), 1).toUpper();
+    }
+    TCatalogues catalogues{QLocale(QFileInfo(file).completeBaseName().mid(9))};
+    catalogues.Install();
+    for (const QString& picture : std::as_const(pictures))
+        taken << Letter(PictureMnemonic(picture));
+    for (const QStringList& letters : {written, taken})
+        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
+                 qPrintable(letters.join(u' ')));
 }
 
 QTEST_MAIN(TestCatalogues)

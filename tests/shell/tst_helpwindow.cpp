@@ -184,6 +184,7 @@ void TestHelpWindow::pagesInTheLanguage_data()
         {"de_AT", "qrc:/help/de/"},
         {"ja_JP", "qrc:/help/ja/"},
         {"ar_EG", "qrc:/help/ar/"},
+        {"zh_CN", "qrc:/help/zh_CN/"},
         {"en_US", "qrc:/help/"},
         {"C", "qrc:/help/"},
         // The game has no catalogue of Dutch, so no pages either.

@@ -1,3 +1,4 @@
+#include "Catalogues.h"
 #include "Form1.h"
 
 #include "Counter.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QToolButton>
 #include <QtMath>
@@ -153,15 +155,29 @@ void TestHighDensity::picturesAreTheScreensArt_data()
     // main window.
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("button");
-    QTest::newRow("set cell") << "CellSet" << QString() << TForm1::CellButtonName(1, 2);
-    QTest::newRow("clear cell") << "CellClear" << QString() << TForm1::CellButtonName(2, 2);
-    QTest::newRow("Play") << "Play" << QString() << "SoftButt1";
+    // The language whose catalogue is installed: its own pictures with words
+    // are as sharp as the English ones.
+    QTest::addColumn<QString>("locale");
+    const QString english = QStringLiteral("en_US");
+    QTest::newRow("set cell") << "CellSet" << QString() << TForm1::CellButtonName(1, 2) << english;
+    QTest::newRow("clear cell") << "CellClear" << QString() << TForm1::CellButtonName(2, 2) << english;
+    QTest::newRow("Play") << "Play" << QString() << "SoftButt1" << english;
     QTest::newRow("Ok of the hall of fame") << "Ok"
                                             << "Halloffame1"
-                                            << "SoftButt1";
+                                            << "SoftButt1" << english;
     QTest::newRow("Clear of the hall of fame") << "Clear"
                                                << "Halloffame1"
-                                               << "SoftButt2";
+                                               << "SoftButt2" << english;
+    QTest::newRow("Polish Play") << "pl/Play" << QString() << "SoftButt1"
+                                 << "pl_PL";
+    QTest::newRow("German Ok of the hall of fame") << "de/Ok"
+                                                   << "Halloffame1"
+                                                   << "SoftButt1"
+                                                   << "de_DE";
+    QTest::newRow("German Clear of the hall of fame") << "de/Clear"
+                                                      << "Halloffame1"
+                                                      << "SoftButt2"
+                                                      << "de_DE";
 }
 
 // Every picture is its file for the screen, the double-size one at any ratio
@@ -172,6 +188,9 @@ void TestHighDensity::picturesAreTheScreensArt()
     QFETCH(QString, art);
     QFETCH(QString, menuItem);
     QFETCH(QString, button);
+    QFETCH(QString, locale);
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
     TFormFixture form;
     const std::optional<TButtonShot> shot = ShotOf(form, menuItem, button);
     QVERIFY(shot);

@@ -1,4 +1,5 @@
 #include "AboutBox.h"
+#include "Catalogues.h"
 #include "CellCursor.h"
 #include "Form1.h"
 
@@ -11,14 +12,19 @@
 #include "Form1TestDoor.h"
 #include "GameSetup.h"
 #include "ModalAnswerer.h"
+#include "PlayerWindows.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(TBoardMode)
 
@@ -104,6 +110,8 @@ private slots:
     void cursorStaysOnASmallerBoard();
     void otherKeysAreLeftAlone();
     void dialogKeepsItsKeys();
+    void pictureLetterPressesItsButton_data();
+    void pictureLetterPressesItsButton();
 };
 
 void TestKeyboard::firstKeyOnlyShowsTheRing_data()
@@ -400,6 +408,77 @@ void TestKeyboard::dialogKeepsItsKeys()
     QVERIFY(answerer.Done());
     QVERIFY(RingOver(*form, 1, 1));
     QVERIFY(AllClear(form));
+}
+
+void TestKeyboard::pictureLetterPressesItsButton_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("presses");
+
+    const auto row = [](const char* locale, const char* window, const char* button, const char* picture,
+                        char32_t letter, bool presses) {
+        QTest::addRow("%s, %s, %s, Alt+%s", locale, window, picture, qPrintable(QString::fromUcs4(&letter, 1)))
+            << QString::fromLatin1(locale) << QString::fromLatin1(window) << QString::fromLatin1(button) << int(letter)
+            << presses;
+    };
+    for (const char* window : {"field size dialog", "hall of fame", "congratulations", "about box"}) {
+        row("en_US", window, "SoftButt1", "Ok", U'O', true);
+        // German, French and Italian draw "OK"; Spanish keeps the English picture, its "Aceptar" too long.
+        row("de_DE", window, "SoftButt1", "Ok", U'O', true);
+        row("es_ES", window, "SoftButt1", "Ok", U'O', true);
+        // Russian draws "ОК" in Cyrillic letters, which the Latin O does not press.
+        row("ru_RU", window, "SoftButt1", "Ok", U'О', true);
+        row("ru_RU", window, "SoftButt1", "Ok", U'O', false);
+    }
+    row("en_US", "hall of fame", "SoftButt2", "Clear", U'C', true);
+    row("de_DE", "hall of fame", "SoftButt2", "Clear", U'L', true);
+    row("de_DE", "hall of fame", "SoftButt2", "Clear", U'C', false);
+    row("es_ES", "hall of fame", "SoftButt2", "Clear", U'B', true);
+    row("tr_TR", "hall of fame", "SoftButt2", "Clear", U'E', true);
+    row("tr_TR", "hall of fame", "SoftButt2", "Clear", U'T', false);
+    // Russian keeps the English picture of Clear, and its key.
+    row("ru_RU", "hall of fame", "SoftButt2", "Clear", U'C', true);
+}
+
+// Alt and the letter a soft button's picture underlines press it, in the
+// player's language where the picture is drawn in it; another letter does not.
+void TestKeyboard::pictureLetterPressesItsButton()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, presses);
+
+    TCatalogues catalogues{QLocale(locale)};
+    catalogues.Install();
+    const auto shown = std::find_if(PlayerWindows().begin(), PlayerWindows().end(),
+                                    [&](const TPlayerWindow& w) { return window == QLatin1String(w.Name); });
+    QVERIFY(shown != PlayerWindows().end());
+    bool down = false;
+    int clicks = -1;
+    const bool opened = Opened(shown->Open, QString::fromLatin1(shown->ClassName), [&](const QWidget& dialog) {
+        TSoftButt* soft = dialog.findChild<TSoftButt*>(button);
+        if (!soft || !QTest::qWaitForWindowActive(dialog.windowHandle()))
+            return;
+        // The press is the point here, not what the dialog does on the click.
+        QObject::disconnect(soft, &TSoftButt::clicked, nullptr, nullptr);
+        QSignalSpy clicked(soft, &TSoftButt::clicked);
+        // With the letter's own text: the test library spells only ASCII keys itself.
+        const QString text = QString::fromUcs4(reinterpret_cast<const char32_t*>(&key), 1).toLower();
+        QTest::sendKeyEvent(QTest::Press, dialog.windowHandle(), Qt::Key(key), text, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, dialog.windowHandle(), Qt::Key(key), text, Qt::AltModifier);
+        down = soft->isDown();
+        if (presses)
+            static_cast<void>(clicked.wait());
+        clicks = int(clicked.count());
+    });
+    QVERIFY(opened);
+    QCOMPARE(down, presses);
+    QCOMPARE(clicks, presses ? 1 : 0);
 }
 
 MARVOLET_TEST_MAIN(TestKeyboard, taProgram)

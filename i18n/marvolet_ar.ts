@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>it is a link that another user made in a folder others can write, so it is not followed</source>
-        <translation>إنه رابط أنشأه مستخدم آخر في مجلد يمكن لغيره الكتابة فيه، لذا لا يُتبَع</translation>
+        <translation>إنه رابط أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه، لذا لا يُتبَع</translation>
     </message>
     <message>
         <source>the file is read-only</source>

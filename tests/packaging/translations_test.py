@@ -212,14 +212,6 @@ with tempfile.TemporaryDirectory() as root:
 
     # The man page: the English one, and one for each catalogue, which po4a makes only when the
     # catalogue is translated whole.
-    # Chinese and Japanese put no blanks between words, and groff 1.22 has no other place to
-    # break or stretch their lines; lintian lets those two warnings pass for them too.
-    def warnings(language, stderr):
-        lines = stderr.strip().splitlines()
-        if language.split("_")[0] in ("zh", "ja"):
-            lines = [line for line in lines if "can't break line" not in line and "cannot adjust line" not in line]
-        return "\n".join(lines)
-
     man_template = template_ids(os.path.join(man_dir, "marvolet.pot"))
     with open(os.path.join(source, "packaging", "marvolet.6"), encoding="utf-8") as file:
         english_name = re.search(r"^\.SH NAME\n(.*)$", file.read(), re.M).group(1).replace("\\-", "-")
@@ -237,12 +229,12 @@ with tempfile.TemporaryDirectory() as root:
             continue
         text = run("preconv", "-e", "UTF-8", page)
         rendered = run("groff", "-ww", "-z", "-man", "-Tutf8", input=text.stdout)
-        if rendered.returncode != 0 or warnings(language, rendered.stderr):
-            fail(row, f"groff warns: {warnings(language, rendered.stderr)}")
+        if rendered.returncode != 0 or rendered.stderr:
+            fail(row, f"groff warns: {rendered.stderr.strip()}")
         manned = run("man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page,
                      env={**os.environ, "LC_ALL": "C.UTF-8", "MANWIDTH": "80"})
-        if manned.returncode != 0 or warnings(language, manned.stderr):
-            fail(row, f"man warns: {warnings(language, manned.stderr)}")
+        if manned.returncode != 0 or manned.stderr:
+            fail(row, f"man warns: {manned.stderr.strip()}")
         whatis = run("lexgrog", page)
         expected = f'{page}: "{name_line}"'
         if whatis.stdout.strip() != expected:

@@ -134,6 +134,9 @@ void TestCatalogues::textsOfTheLocale_data()
                           QStringLiteral("キャンセル")};
     QTest::newRow("ja_JP, one") << "ja_JP" << 1 << "1 秒" << ja[0] << ja[1] << ja[2] << Qt::LeftToRight;
     QTest::newRow("ja_JP, 9999") << "ja_JP" << 9999 << "9999 秒" << ja[0] << ja[1] << ja[2] << Qt::LeftToRight;
+    const QString zh[] = {QStringLiteral("超级简单(&S)  (3X3)"), QStringLiteral("恭喜！！！"), QStringLiteral("取消")};
+    QTest::newRow("zh_CN, one") << "zh_CN" << 1 << "1 秒" << zh[0] << zh[1] << zh[2] << Qt::LeftToRight;
+    QTest::newRow("zh_CN, 9999") << "zh_CN" << 9999 << "9999 秒" << zh[0] << zh[1] << zh[2] << Qt::LeftToRight;
     // Arabic, the game's one right-to-left language, counts in six forms: none, one, two, three to ten, eleven to 99,
     // and the hundreds' first three; the hundred's last two digits choose the form.
     const QString ar[] = {QStringLiteral("سهل جدً&ا  (3X3)"), QStringLiteral("تهانينا!!!"), QStringLiteral("إلغاء")};

@@ -362,14 +362,25 @@ class TChecks:
         wait_for(lambda: not dialog.get_state_set().contains(Atspi.StateType.VISIBLE), 5,
                  "the congratulations dialog to close")
 
+    def shown_windows(self):
+        """The game's windows that are mapped, its menus' popups among them."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
+                               capture_output=True, text=True)
+        return len(found.stdout.split())
+
     def menu_keys(self, *keys):
-        """Keys typed into the main window. A menu item's press action would
-        open a modal window inside the call and keep its answer waiting."""
+        """Keys typed into the main window, each but the last opening a menu;
+        the next key waits for that menu, or it would reach the window under it.
+        A menu item's press action would open a modal window inside the call and
+        keep its answer waiting."""
         window = subprocess.run(["xdotool", "search", "--name", "^Marvolet$"], capture_output=True, text=True,
                                 check=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-        for key in keys:
+        for place, key in enumerate(keys):
+            shown = self.shown_windows()
             subprocess.run(["xdotool", "key", key], check=True)
+            if place < len(keys) - 1:
+                wait_for(lambda: self.shown_windows() > shown, 5, "the menu that %s opens" % key)
 
     def viewer_boxes(self):
         Atspi = self.Atspi

@@ -1,7 +1,6 @@
 #include "Catalogues.h"
 
 #include "Art.h"
-
 #include "ProgramFont.h"
 
 #include <QApplication>
@@ -26,10 +25,11 @@ TCatalogues::TCatalogues(const QLocale& locale)
     // Qt's catalogue follows the game's: in a language the game has none of,
     // the boxes keep their English words and the windows their direction.
     if (FGame.load(locale, Name, Separator, Folder)) {
-        static_cast<void>(FQt.load(QLocale(FGame.language()), QStringLiteral("qtbase"), Separator,
+        FTextLocale = QLocale(FGame.language());
+        static_cast<void>(FQt.load(FTextLocale, QStringLiteral("qtbase"), Separator,
                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
         // Qt's catalogue is only recommended: the direction must not depend on it.
-        FDirection.SetLanguage(QLocale(FGame.language()));
+        FDirection.SetLanguage(FTextLocale);
     }
 }
 
@@ -53,7 +53,7 @@ void TCatalogues::Install()
     // The pictures with words follow the texts.
     SetArtLanguage(Language());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setFont(ProgramFont(QLocale(Language())));
+        QApplication::setFont(ProgramFont(FTextLocale));
 }
 
 QString TCatalogues::Language()
@@ -61,4 +61,9 @@ QString TCatalogues::Language()
     if (!FInstalled)
         return {};
     return FInstalled->FGame.isEmpty() ? FInstalled->FEnglish.language() : FInstalled->FGame.language();
+}
+
+QLocale TCatalogues::TextLocale()
+{
+    return FInstalled ? FInstalled->FTextLocale : QLocale(QLocale::English);
 }

@@ -30,6 +30,10 @@ public:
     // texts speak; empty while none is installed.
     [[nodiscard]] static QString Language();
 
+    // That language as a locale, English while none is installed: its script
+    // chooses the windows' font and how they mark mnemonics.
+    [[nodiscard]] static QLocale TextLocale();
+
 private:
     static inline const TCatalogues* FInstalled = nullptr;
 
@@ -37,4 +41,6 @@ private:
     QTranslator FQt;
     QTranslator FGame;
     TDirectionCatalogue FDirection;
+    // The language the installed texts speak.
+    QLocale FTextLocale{QLocale::English};
 };

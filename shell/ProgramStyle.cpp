@@ -3,7 +3,6 @@
 #include "BoardLayout.h"
 #include "Catalogues.h"
 
-#include <QLocale>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -15,7 +14,7 @@ TProgramStyle::TProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLitera
 int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returnData) const
 {
-    if (hint == SH_UnderlineShortcut && QLocale(TCatalogues::Language()).script() == QLocale::ArabicScript)
+    if (hint == SH_UnderlineShortcut && TCatalogues::TextLocale().script() == QLocale::ArabicScript)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -39,16 +39,18 @@ constexpr std::array ScriptFonts{
 
 QFont ProgramFont(const QLocale& language)
 {
-    QFont font;
-    font.setFamilies({QString::fromLatin1(ProgramFamily)});
-    font.setPixelSize(ProgramFontPixelSize);
+    QStringList families{QString::fromLatin1(ProgramFamily)};
+    int pixelSize = ProgramFontPixelSize;
     for (const TScriptFont& choice : ScriptFonts)
         if (language.script() == choice.Script) {
-            QStringList families{QString::fromLatin1(choice.Family)};
+            families = QStringList{QString::fromLatin1(choice.Family)};
             if (choice.Fallback)
                 families << QString::fromLatin1(choice.Fallback);
-            font.setFamilies(families);
-            font.setPixelSize(choice.PixelSize);
+            pixelSize = choice.PixelSize;
+            break;
         }
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
     return font;
 }

@@ -10,6 +10,7 @@
 #include "SoftButt.h"
 
 #include "FindChild.h"
+#include "Focused.h"
 #include "Form1Fixture.h"
 #include "GameSetup.h"
 #include "ModalAnswerer.h"
@@ -34,13 +35,7 @@ TXServer::TState ServerState = TXServer::xsNotInstalled;
 // never stands in for a focus that was not given.
 bool HasKeyboardFocus(QWidget& window)
 {
-    const QString id = QString::number(window.winId());
-    return QTest::qWaitFor(
-        [&] {
-            return QApplication::activeWindow() == &window
-                   && Xdotool({QStringLiteral("getwindowfocus")}).Out.trimmed() == id;
-        },
-        WaitMs);
+    return FocusedByServer(window, WaitMs);
 }
 
 bool ShownWithPointerAway(TForm1& form)

@@ -6,13 +6,24 @@
 #include <QTest>
 #include <QWidget>
 
-bool FocusedByWindowManager(QWidget& window, int timeoutMs)
+namespace {
+
+// Whether the toolkit has window active and xdotool's query names it.
+bool Focused(QWidget& window, const QString& query, int timeoutMs)
 {
     const QString id = QString::number(window.winId());
     return QTest::qWaitFor(
-        [&] {
-            return QApplication::activeWindow() == &window
-                   && Xdotool({QStringLiteral("getactivewindow")}).Out.trimmed() == id;
-        },
-        timeoutMs);
+        [&] { return QApplication::activeWindow() == &window && Xdotool({query}).Out.trimmed() == id; }, timeoutMs);
+}
+
+}  // namespace
+
+bool FocusedByWindowManager(QWidget& window, int timeoutMs)
+{
+    return Focused(window, QStringLiteral("getactivewindow"), timeoutMs);
+}
+
+bool FocusedByServer(QWidget& window, int timeoutMs)
+{
+    return Focused(window, QStringLiteral("getwindowfocus"), timeoutMs);
 }
